@@ -1,0 +1,160 @@
+#pragma once
+// An in-memory list of fixed-layout entries addressed by 1-based position.
+// Entries are added in the order of a key (after every entry with an equal
+// key, so equal keys keep their arrival order), appended outside the order,
+// read, overwritten and deleted by position, and re-sorted stably by a key.
+//
+// A key is an Ordering: a three-way comparison of two entries. orderBy()
+// builds one from a list of fields, each ascending: fixed-width text fields
+// compare byte by byte in character-code order (the shorter one extended with
+// blanks), numbers and decimals numerically.
+//
+// Positions index a small array of slot numbers while the entries themselves
+// stay put, so inserting into a list of tens of thousands of entries moves
+// only four bytes per entry behind the insertion point.
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+namespace rl {
+
+// Error code of a list operation on a position that holds no entry.
+inline constexpr int kEntryNotFound = 30;
+
+template <class Entry> using Ordering = std::function<int(const Entry &, const Entry &)>;
+
+// Three-way comparison of two values of one field.
+template <class Field> int compareField(const Field &a, const Field &b) {
+  if constexpr (std::is_array_v<Field>) {
+    static_assert(sizeof(a[0]) == 1, "text fields are arrays of bytes");
+    return compareText(fieldText(a), fieldText(b));
+  } else {
+    return a < b ? -1 : (b < a ? 1 : 0);
+  }
+}
+
+namespace detail {
+template <class Entry, class Field>
+int compareMember(const Entry &a, const Entry &b, Field Entry::*m) {
+  if constexpr (std::is_array_v<Field>) {
+    return compareField(a.*m, b.*m);
+  } else {
+    // Copies, because members of packed records cannot be bound to references.
+    const Field x = a.*m;
+    const Field y = b.*m;
+    return compareField(x, y);
+  }
+}
+} // namespace detail
+
+// The key made of the given fields, compared in turn, each ascending.
+template <class Entry, class... Fields> Ordering<Entry> orderBy(Fields Entry::*...members) {
+  return [=](const Entry &a, const Entry &b) {
+    int result = 0;
+    (void)(((result = detail::compareMember(a, b, members)) != 0) || ...);
+    return result;
+  };
+}
+
+template <class Entry> class SortedList {
+  static_assert(std::is_trivially_copyable_v<Entry>, "entries are plain records");
+
+public:
+  SortedList() = default;
+  explicit SortedList(Ordering<Entry> order) : order_(std::move(order)) {}
+
+  // The key used by add(entry) and sort(); does not reorder what is there.
+  void setOrder(Ordering<Entry> order) { order_ = std::move(order); }
+  const Ordering<Entry> &order() const { return order_; }
+
+  std::size_t count() const { return positions_.size(); }
+  bool empty() const { return positions_.empty(); }
+
+  // Inserts after the last entry whose key is not greater (binary search).
+  // Without a key the entry is appended.
+  void add(const Entry &entry) { add(entry, order_); }
+  void add(const Entry &entry, const Ordering<Entry> &key) {
+    if (!key) return append(entry);
+    const auto at = std::upper_bound(
+        positions_.begin(), positions_.end(), entry,
+        [&](const Entry &e, std::uint32_t slot) { return key(e, slots_[slot]) < 0; });
+    positions_.insert(at, store(entry));
+  }
+
+  // Adds at the end, outside the order.
+  void append(const Entry &entry) { positions_.push_back(store(entry)); }
+
+  // position is 1-based. 0 on success, kEntryNotFound when no entry is there.
+  int get(std::size_t position, Entry &into) const {
+    if (!valid(position)) return kEntryNotFound;
+    into = slots_[positions_[position - 1]];
+    return 0;
+  }
+  int put(std::size_t position, const Entry &from) {
+    if (!valid(position)) return kEntryNotFound;
+    slots_[positions_[position - 1]] = from;
+    return 0;
+  }
+  int remove(std::size_t position) {
+    if (!valid(position)) return kEntryNotFound;
+    freeSlots_.push_back(positions_[position - 1]);
+    positions_.erase(positions_.begin() + static_cast<std::ptrdiff_t>(position - 1));
+    return 0;
+  }
+
+  // Direct access for loops that know the position is valid (1-based).
+  const Entry &at(std::size_t position) const { return slots_[positions_.at(position - 1)]; }
+  Entry &at(std::size_t position) { return slots_[positions_.at(position - 1)]; }
+
+  // Removes every entry and releases the memory.
+  void free() {
+    positions_ = {};
+    slots_ = {};
+    freeSlots_ = {};
+  }
+
+  // Stable re-sort by the list's key, or by another key that then becomes
+  // the list's key.
+  void sort() {
+    if (!order_) return;
+    std::stable_sort(positions_.begin(), positions_.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return order_(slots_[a], slots_[b]) < 0;
+    });
+  }
+  void sort(Ordering<Entry> key) {
+    order_ = std::move(key);
+    sort();
+  }
+
+  // First position (1-based) of an entry for which match holds, 0 if none.
+  template <class Predicate> std::size_t find(Predicate match) const {
+    for (std::size_t i = 0; i < positions_.size(); ++i)
+      if (match(slots_[positions_[i]])) return i + 1;
+    return 0;
+  }
+
+private:
+  bool valid(std::size_t position) const { return position >= 1 && position <= positions_.size(); }
+  std::uint32_t store(const Entry &entry) {
+    if (!freeSlots_.empty()) {
+      const std::uint32_t slot = freeSlots_.back();
+      freeSlots_.pop_back();
+      slots_[slot] = entry;
+      return slot;
+    }
+    slots_.push_back(entry);
+    return static_cast<std::uint32_t>(slots_.size() - 1);
+  }
+
+  Ordering<Entry> order_;
+  std::vector<Entry> slots_;             // entries, in no particular order
+  std::vector<std::uint32_t> freeSlots_; // slots of deleted entries, for reuse
+  std::vector<std::uint32_t> positions_; // slot of the entry at each position
+};
+
+} // namespace rl

@@ -1,0 +1,138 @@
+#include "platform/sorted_list.h"
+
+#include "platform/decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rl {
+namespace {
+
+#pragma pack(push, 1)
+struct Round {
+  char COURSE[8];
+  std::uint8_t SCORE;
+  char DATE[5];
+  std::int16_t POINTER;
+};
+#pragma pack(pop)
+
+Round round(const char *course, int score, const char *date, int pointer) {
+  Round r{};
+  setText(r.COURSE, course);
+  r.SCORE = static_cast<std::uint8_t>(score);
+  setText(r.DATE, date);
+  r.POINTER = static_cast<std::int16_t>(pointer);
+  return r;
+}
+
+std::vector<int> pointers(const SortedList<Round> &list) {
+  std::vector<int> out;
+  for (std::size_t i = 1; i <= list.count(); ++i)
+    out.push_back(list.at(i).POINTER);
+  return out;
+}
+
+const auto byCourse = orderBy(&Round::COURSE, &Round::SCORE, &Round::DATE);
+const auto byScore = orderBy(&Round::SCORE, &Round::COURSE, &Round::DATE);
+const auto byDate = orderBy(&Round::DATE, &Round::COURSE, &Round::SCORE);
+
+SortedList<Round> sample() {
+  SortedList<Round> list(byCourse);
+  list.add(round("Pine", 85, "80001", 1));
+  list.add(round("Oak", 100, "79990", 2));
+  list.add(round("pine", 72, "", 3));
+  list.add(round("Pine", 85, "79000", 4));
+  list.add(round("Oak", 92, "80500", 5));
+  return list;
+}
+
+TEST(SortedList, AddKeepsKeyOrderWithTextsInCharacterCodeOrder) {
+  // "Oak" < "Pine" < "pine": upper case before lower case.
+  EXPECT_EQ(pointers(sample()), (std::vector<int>{5, 2, 4, 1, 3}));
+}
+
+TEST(SortedList, EqualKeysKeepArrivalOrder) {
+  SortedList<Round> list(orderBy(&Round::COURSE));
+  for (int i = 1; i <= 5; ++i)
+    list.add(round(i % 2 ? "Oak" : "Elm", 0, "", i));
+  EXPECT_EQ(pointers(list), (std::vector<int>{2, 4, 1, 3, 5}));
+}
+
+TEST(SortedList, ResortIsStableAndBecomesTheListsKey) {
+  SortedList<Round> list = sample();
+  list.sort(byScore);
+  EXPECT_EQ(pointers(list), (std::vector<int>{3, 4, 1, 5, 2})); // equal 85s by date text
+  list.sort(byDate);
+  EXPECT_EQ(pointers(list), (std::vector<int>{3, 4, 2, 1, 5})); // blank date first
+  list.add(round("Elm", 80, "80000", 6));
+  EXPECT_EQ(pointers(list), (std::vector<int>{3, 4, 2, 6, 1, 5}));
+}
+
+TEST(SortedList, TextsOfDifferentWidthsCompareAsBlankPadded) {
+  struct Narrow {
+    char NAME[3];
+  };
+  struct Wide {
+    char NAME[6];
+  };
+  Narrow n{};
+  Wide w{};
+  setText(n.NAME, "ab");
+  setText(w.NAME, "ab");
+  EXPECT_EQ(compareText(fieldText(n.NAME), fieldText(w.NAME)), 0);
+  setText(w.NAME, "ab!");
+  EXPECT_LT(compareText(fieldText(n.NAME), fieldText(w.NAME)), 0); // blank < '!'
+  setText(w.NAME, "ab\xE9");
+  EXPECT_LT(compareText(fieldText(n.NAME), fieldText(w.NAME)), 0); // unsigned bytes
+}
+
+TEST(SortedList, PositionsAreOneBasedAndCheckedEverywhere) {
+  SortedList<Round> list = sample();
+  Round r{};
+  EXPECT_EQ(list.get(0, r), kEntryNotFound);
+  EXPECT_EQ(list.get(6, r), kEntryNotFound);
+  EXPECT_EQ(list.put(6, r), kEntryNotFound);
+  EXPECT_EQ(list.remove(0), kEntryNotFound);
+  EXPECT_EQ(list.count(), 5u);
+
+  ASSERT_EQ(list.get(1, r), 0);
+  EXPECT_EQ(r.POINTER, 5);
+  r.POINTER = 50;
+  ASSERT_EQ(list.put(1, r), 0);
+  ASSERT_EQ(list.remove(2), 0);
+  EXPECT_EQ(pointers(list), (std::vector<int>{50, 4, 1, 3}));
+  list.add(round("Pine", 90, "", 7));    // reuses the deleted entry's slot
+  list.append(round("Aspen", 1, "", 9)); // outside the order
+  EXPECT_EQ(pointers(list), (std::vector<int>{50, 4, 1, 7, 3, 9}));
+  EXPECT_EQ(list.find([](const Round &e) { return e.POINTER == 7; }), 4u);
+  EXPECT_EQ(list.find([](const Round &e) { return e.POINTER == 8; }), 0u);
+
+  list.free();
+  EXPECT_EQ(list.count(), 0u);
+  EXPECT_EQ(list.get(1, r), kEntryNotFound);
+}
+
+TEST(SortedList, OrdersDecimalFieldsByValue) {
+  struct Course {
+    PackedDecimal<3, 1> RATING;
+    int ID;
+  };
+  SortedList<Course> list(orderBy(&Course::RATING));
+  const char *ratings[] = {"7.5", "-7.5", "70", "-0.5", "69.9"};
+  for (int i = 0; i < 5; ++i) {
+    Course c{};
+    c.RATING = Decimal(ratings[i]);
+    c.ID = i;
+    list.add(c);
+  }
+  std::vector<int> ids;
+  for (std::size_t i = 1; i <= list.count(); ++i)
+    ids.push_back(list.at(i).ID);
+  EXPECT_EQ(ids, (std::vector<int>{1, 3, 0, 4, 2}));
+}
+
+} // namespace
+} // namespace rl
