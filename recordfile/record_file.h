@@ -1,0 +1,156 @@
+#pragma once
+// One open record file: a 512-byte header followed by pages that hold a single
+// ordered tree of variable-length records, changed in memory and written by a
+// two-phase commit through a log area, so that a stop at any moment leaves the
+// old or the new state on disk, never a mixture.
+//
+// Guarantees:
+// - One RecordFile object exists per (FileSystem, path); paths are compared
+//   exactly (case-sensitive). Every open() adds a use, every close() removes
+//   one; the last close commits, truncates the file at its end of data and
+//   closes it.
+// - Every call returns an error number: 0, an operating-system number from
+//   FileSystem, err::InvalidDataFile (36) for a file that is not a record
+//   file, err::InsufficientMemory (8), or err::FileSystemError (90) for a
+//   failed consistency check. After a 90 the file carries a failure mark:
+//   every later call except close() fails with 90 and the same check number,
+//   and close() releases the file without committing.
+// - A damaged file never makes a call crash or read out of bounds; it gives
+//   36 or 90.
+// - The empty record (header and data empty) that starts every tree is never
+//   returned and can be neither inserted nor removed.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/file.h"
+#include "recordfile/error_text.h"
+
+namespace rl {
+
+// The consistency checks a 90 can carry; fileErrorCode() gives the number.
+namespace check {
+inline constexpr int CompressedLiteralsTooLong = 522;
+inline constexpr int CompressedRunTooLong = 530;
+inline constexpr int DuplicateHeader = 706;
+inline constexpr int RecordTooLong = 824;
+inline constexpr int NumbersExhausted = 1173;
+inline constexpr int SplitSingleRecord = 1364;
+inline constexpr int StoredSizeNotClass = 1477;
+inline constexpr int RecordsOverrunPage = 1602;
+inline constexpr int ImageAboveEstimate = 1659;
+inline constexpr int PageTooLarge = 1678;
+inline constexpr int PageOutsideBlocks = 1735;
+inline constexpr int BlockTableInconsistent = 1781;
+inline constexpr int ParentPointerInconsistent = 1891;
+inline constexpr int PageMoveInconsistent = 1894;
+// A descent met a page twice, a child whose level is not one below its
+// parent's, or an index page without a separator for the key.
+inline constexpr int TreeShapeBroken = 1960;
+// Phase 2 of a commit could not be finished; the armed log repairs the file
+// at its next opening for writing.
+inline constexpr int CommitUnfinished = 1990;
+inline constexpr int ShortRead = 2172;
+inline constexpr int ReadLengthNotAligned = 2272;
+inline constexpr int ReadFailure = 2277;
+inline constexpr int WriteLengthNotAligned = 2286;
+} // namespace check
+
+inline constexpr char kCorruptionText[] = "Possible data corruption in file";
+
+// Longest record (header and data together).
+inline constexpr std::size_t kMaxRecordLength = 15093;
+// The last number next() may issue: the most significant byte stays below FE.
+inline constexpr std::uint32_t kLastIssuableNumber = 0xFDFFFFFF;
+
+// A record as the tree holds it: `bytes` is header followed by data.
+struct Record {
+  std::string bytes;
+  std::uint16_t headerLength = 0;
+
+  std::string_view header() const { return std::string_view(bytes).substr(0, headerLength); }
+  std::string_view data() const { return std::string_view(bytes).substr(headerLength); }
+};
+
+// Order of records: unsigned bytes of the common header length, then the
+// shorter header first. Negative, zero or positive like memcmp.
+int compareHeaders(std::string_view a, std::string_view b);
+
+class RecordFileImpl;
+
+class RecordFile {
+public:
+  // Opens path (or shares the object already open for it). `create` creates
+  // a missing operating-system file; a zero-length file is a new, empty
+  // record file. A later open of a shared object that asks for write access
+  // the object was opened without gets err::AccessDenied. When the file has
+  // an armed log and is opened for writing, the log is replayed first.
+  static int open(FileSystem &fs, const std::string &path, FileAccess access, FileShare share,
+                  bool create, RecordFile *&file);
+
+  // Removes one use. The last use commits (unless failure-marked), truncates
+  // the file at its end of data and frees this object; `this` is invalid
+  // afterwards in that case. A failure-marked file drops its changes in
+  // memory and clears the mark.
+  int close();
+
+  const std::string &path() const;
+  int useCount() const;
+  bool writable() const;
+
+  // Failure mark: 0 when not set, else the consistency check's number.
+  int failureCheck() const;
+  // The file error code text that goes with a 90: the check number in decimal.
+  std::string fileErrorCode() const;
+
+  // Header fields as held in memory.
+  std::uint32_t lastIssuedNumber() const;
+  std::uint32_t changeCounter() const;
+  std::uint64_t endOfData() const;
+
+  // Adds 1 to the last issued number and returns it (check 1173 when the
+  // number would reach FE000000). The number stays used even when nothing
+  // else changes; the next commit that writes pages carries it.
+  int nextNumber(std::uint32_t &number);
+
+  // Searches; `record` is empty when there is no such record. Successor: the
+  // first record whose header is greater than key. Predecessor: the last
+  // record whose header is less than key.
+  int findExact(std::string_view header, std::optional<Record> &record);
+  int findSuccessor(std::string_view key, std::optional<Record> &record);
+  int findPredecessor(std::string_view key, std::optional<Record> &record);
+
+  // Changes, held in memory until commit(). insert: check 706 when the
+  // header exists, check 824 when header + data exceed kMaxRecordLength.
+  // remove and replaceData give err::RecordNotFound (no mark) when no record
+  // has that header. replaceData rewrites in place when the length stays the
+  // same, else it removes and inserts the record.
+  int insert(std::string_view header, std::string_view data);
+  int remove(std::string_view header);
+  int replaceData(std::string_view header, std::string_view data);
+
+  bool hasChanges() const;
+  // Writes every changed page and the header. A write error before the log is
+  // armed returns the operating-system number, drops the changes in memory
+  // and re-reads the header: the file stays in its previous state.
+  int commit();
+  // Drops every change and cached page and reads the header again.
+  int discard();
+
+  // Byte-range lock of a record or table number (single attempt; kLockBusy
+  // when another open holds it).
+  int lockNumber(std::uint32_t number);
+  int unlockNumber(std::uint32_t number);
+
+  RecordFile(const RecordFile &) = delete;
+  RecordFile &operator=(const RecordFile &) = delete;
+  ~RecordFile();
+
+private:
+  explicit RecordFile(std::unique_ptr<RecordFileImpl> impl);
+  std::unique_ptr<RecordFileImpl> impl_;
+};
+
+} // namespace rl
