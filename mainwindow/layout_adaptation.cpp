@@ -1,0 +1,93 @@
+// Computes the main window's enlarged layout; see layout_adaptation.h.
+#include "mainwindow/layout_adaptation.h"
+
+#include "mainwindow/main_controls.h"
+
+#include <algorithm>
+
+namespace rl {
+namespace {
+
+using namespace mainwin;
+
+inline constexpr int kStatisticsPoints = 10;
+
+// How one control is adapted. Unset bases are the design values; the size
+// is scaled only where scaleSize says so.
+struct Rule {
+  int control;
+  std::optional<int> baseX{}, baseY{}, baseHeight{};
+  bool scaleSize = false;
+  const char *extraX = "1";
+  const char *extraY = "1";
+  std::optional<int> fontPoints{};
+};
+
+std::vector<Rule> rules() {
+  std::vector<Rule> r = {
+      // Photo buttons: they have no design position of their own.
+      {IMAGEBUTTON, 300, 230},
+      {ADDBUTTON, 303, 242},
+      {IMAGEBUTTON2, 335, 230},
+      {ADDBUTTON2, 338, 242},
+      {IMAGEBUTTON3, 370, 230},
+      {ADDBUTTON3, 373, 242},
+      {GHOLE, 300, 150, {}, false, "1", "1.1"},
+      {SHEET, {}, {}, 256, true},
+      {LISTTITLE},
+      {GOLFLIST, {}, {}, {}, true},
+      {PANEL, {}, {}, 235, true},
+      {TOTSTATS, {}, {}, {}, false, "1.05", "1", kStatisticsPoints},
+      {STATS},
+  };
+  for (int c = FIRST_STATISTIC; c <= LAST_STATISTIC; ++c)
+    r.push_back({c, {}, {}, {}, false, "1", "1", kStatisticsPoints});
+  for (int c = LISTBY; c <= LISTBY_DATE; ++c)
+    r.push_back({c});
+  for (int c = NEW; c <= TOTALS; ++c)
+    r.push_back({c});
+  return r;
+}
+
+int scaled(int base, const Decimal &factor, const char *extra = "1") {
+  return static_cast<int>((Decimal(base) * factor * Decimal(extra)).wholePart());
+}
+
+} // namespace
+
+bool needsLayoutAdaptation(int windowWidth) {
+  return Decimal(windowWidth) / Decimal(kDesignWindowWidth) > Decimal(1);
+}
+
+std::vector<ControlPlacement> resolutionPlacements(const Decimal &factor,
+                                                   const DesignLayout &design) {
+  std::vector<ControlPlacement> out;
+  for (const Rule &rule : rules()) {
+    const DesignRect d = design(rule.control);
+    ControlPlacement p{.control = rule.control};
+    p.x = scaled(rule.baseX.value_or(d.x), factor, rule.extraX);
+    p.y = scaled(rule.baseY.value_or(d.y), factor, rule.extraY);
+    if (rule.scaleSize) {
+      p.width = scaled(d.width, factor);
+      p.height = scaled(rule.baseHeight.value_or(d.height), factor);
+    }
+    p.fontPoints = rule.fontPoints;
+    out.push_back(p);
+  }
+  return out;
+}
+
+std::optional<Decimal> layoutFactorFor(const DesignLayout &design, int clientWidth,
+                                       int clientHeight) {
+  for (int hundredths = 155; hundredths >= 100; --hundredths) {
+    const Decimal factor = Decimal::fromScaled(hundredths, 2);
+    const auto placements = resolutionPlacements(factor, design);
+    const bool fits = std::all_of(placements.begin(), placements.end(), [&](const auto &p) {
+      return !p.width || (*p.x + *p.width <= clientWidth && *p.y + *p.height <= clientHeight);
+    });
+    if (fits) return factor;
+  }
+  return std::nullopt;
+}
+
+} // namespace rl

@@ -1,0 +1,53 @@
+#pragma once
+// Enlargement of the main window's layout on wide screens.
+//
+// The main window is designed for a window 429 dialog units wide. When the
+// maximized window is wider, its controls are moved (and some enlarged) by a
+// factor of 1.55 and the statistics texts are raised to 10 points. Every new
+// value is base x factor (x a further factor for two values), cut to its
+// whole part: 203 x 1.55 = 314.65 gives 314.
+//
+// The sheet holds every other control, and at 1.55 it reaches 650 units to
+// the right and 400 down. A window too small for that gets the largest
+// factor, in hundredths below 1.55, at which the sheet still fits, so the
+// layout never runs past the window's edge; a window that cannot hold even
+// the layout at factor 1 keeps its design layout.
+#include "platform/decimal.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace rl {
+
+inline constexpr int kDesignWindowWidth = 429;
+
+// A control's rectangle as the layout declares it (0 size = natural size).
+struct DesignRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+using DesignLayout = std::function<DesignRect(int control)>;
+
+// One assignment of the adaptation; unset members stay as they are.
+struct ControlPlacement {
+  int control = 0;
+  std::optional<int> x, y, width, height, fontPoints;
+  friend bool operator==(const ControlPlacement &, const ControlPlacement &) = default;
+};
+
+// Whether a window this many dialog units wide is adapted (width / 429 > 1).
+bool needsLayoutAdaptation(int windowWidth);
+
+// The factor for a client area of this size: 1.55 when the layout fits,
+// else the largest smaller factor (in hundredths, at least 1) that fits;
+// none when not even factor 1 fits.
+std::optional<Decimal> layoutFactorFor(const DesignLayout &design, int clientWidth,
+                                       int clientHeight);
+
+// The assignments at the given factor, in the order they are made: photo
+// buttons, photo box, sheet, headings and list, statistics, list-order
+// controls, toolbar buttons. Design positions come from the window layout.
+std::vector<ControlPlacement> resolutionPlacements(const Decimal &factor,
+                                                   const DesignLayout &design);
+
+} // namespace rl

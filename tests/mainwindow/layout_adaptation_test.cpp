@@ -1,0 +1,102 @@
+// The wide-screen layout: trigger, factor choice and the resulting numbers.
+#include "mainwindow/layout_adaptation.h"
+
+#include "mainwindow/main_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace rl {
+namespace {
+
+using namespace mainwin;
+
+// The design rectangles the adaptation reads (sizes only where it scales them).
+DesignRect design(int control) {
+  static const std::map<int, DesignRect> rects = {
+      {SHEET, {3, 3, 417, 245}},    {LISTTITLE, {70, 60}},     {GOLFLIST, {9, 73, 185, 152}},
+      {PANEL, {199, 20, 215, 223}}, {TOTSTATS, {220, 25}},     {STATS, {265, 79}},
+      {TOT18ROUNDS, {266, 65}},     {RPAR5, {253, 225}},       {FIRST_STATISTIC, {203, 41}},
+      {LISTBY, {12, 231}},          {LISTBYSCORE, {12, 231}},  {LISTBY_COURSE, {57, 232}},
+      {LISTBY_SCORE, {107, 232}},   {LISTBY_DATE, {157, 232}}, {TOTALS, {159, 20}},
+  };
+  const auto it = rects.find(control);
+  return it == rects.end() ? DesignRect{} : it->second;
+}
+
+std::map<int, ControlPlacement> byControl(const std::vector<ControlPlacement> &list) {
+  std::map<int, ControlPlacement> m;
+  for (const auto &p : list)
+    m[p.control] = p;
+  return m;
+}
+
+TEST(LayoutAdaptation, RunsOnlyOnWindowsWiderThanTheDesign) {
+  EXPECT_FALSE(needsLayoutAdaptation(100));
+  EXPECT_FALSE(needsLayoutAdaptation(429));
+  EXPECT_TRUE(needsLayoutAdaptation(430));
+  EXPECT_TRUE(needsLayoutAdaptation(2000));
+}
+
+TEST(LayoutAdaptation, FixedFactorGivesTheDesignedNumbers) {
+  const auto p = byControl(resolutionPlacements(Decimal("1.55"), design));
+  struct Case {
+    int control;
+    std::optional<int> x{}, y{}, width{}, height{};
+  };
+  const Case cases[] = {
+      {GHOLE, 465, 255},          {SHEET, 4, 4, 646, 396},  {GOLFLIST, 13, 113, 286, 235},
+      {PANEL, 308, 31, 333, 364}, {TOTSTATS, 358, 38},      {LISTTITLE, 108, 93},
+      {FIRST_STATISTIC, 314, 63}, {TOT18ROUNDS, 412, 100},  {RPAR5, 392, 348},
+      {LISTBY, 18, 358},          {LISTBYSCORE, 18, 358},   {LISTBY_COURSE, 88, 359},
+      {LISTBY_SCORE, 165, 359},   {LISTBY_DATE, 243, 359},  {TOTALS, 246, 31},
+      {IMAGEBUTTON, 465, 356},    {ADDBUTTON, 469, 375},    {IMAGEBUTTON2, 519, 356},
+      {ADDBUTTON2, 523, 375},     {IMAGEBUTTON3, 573, 356}, {ADDBUTTON3, 578, 375},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.control);
+    ASSERT_TRUE(p.count(c.control));
+    const ControlPlacement &got = p.at(c.control);
+    EXPECT_EQ(got.x, c.x);
+    EXPECT_EQ(got.y, c.y);
+    EXPECT_EQ(got.width, c.width);
+    EXPECT_EQ(got.height, c.height);
+  }
+}
+
+TEST(LayoutAdaptation, RaisesOnlyTheStatisticsTextsTo10Points) {
+  const auto list = resolutionPlacements(Decimal("1.55"), design);
+  for (const auto &p : list) {
+    SCOPED_TRACE(p.control);
+    const bool statistics =
+        p.control == TOTSTATS || (p.control >= FIRST_STATISTIC && p.control <= LAST_STATISTIC);
+    EXPECT_EQ(p.fontPoints, statistics ? std::optional<int>(10) : std::nullopt);
+  }
+  // Photo buttons first, toolbar buttons last.
+  EXPECT_EQ(list.front().control, IMAGEBUTTON);
+  EXPECT_EQ(list.back().control, TOTALS);
+}
+
+TEST(LayoutAdaptation, FactorIsFixedWhereTheLayoutFitsAndShrinksWhereItDoesNot) {
+  EXPECT_EQ(layoutFactorFor(design, 650, 400), Decimal("1.55"));
+  EXPECT_EQ(layoutFactorFor(design, 2000, 1200), Decimal("1.55"));
+  EXPECT_EQ(layoutFactorFor(design, 430, 400), Decimal("1.02"));
+  EXPECT_EQ(layoutFactorFor(design, 649, 400), Decimal("1.54"));
+  EXPECT_EQ(layoutFactorFor(design, 900, 330), Decimal("1.28"));
+  EXPECT_EQ(layoutFactorFor(design, 900, 250), std::nullopt);
+
+  // Whatever the window, the sized controls stay inside it.
+  for (const auto &[w, h] : {std::pair{430, 300}, {520, 360}, {640, 480}}) {
+    const auto factor = layoutFactorFor(design, w, h);
+    ASSERT_TRUE(factor);
+    for (const auto &p : resolutionPlacements(*factor, design)) {
+      if (!p.width) continue;
+      EXPECT_LE(*p.x + *p.width, w) << p.control;
+      EXPECT_LE(*p.y + *p.height, h) << p.control;
+    }
+  }
+}
+
+} // namespace
+} // namespace rl
