@@ -41,7 +41,4 @@ inline constexpr int BuildCancelled = 93;
 // Text of an error number: the fixed text, or "Unknown Error Posted : N".
 std::string errorText(int code);
 
-// The file error text that accompanies 90 (a failed consistency check).
-inline constexpr const char *kCorruptionText = "Possible data corruption in file";
-
 } // namespace rl
