@@ -1,0 +1,130 @@
+// Orders of the working lists and the making of their entries from records.
+#include "records/queues.h"
+
+#include <cstring>
+
+namespace rl {
+
+namespace {
+
+// Copies as much of a text field as fits into a narrower or wider one.
+template <std::size_t To, std::size_t From>
+void copyText(char (&to)[To], const char (&from)[From]) {
+  setText(to, fieldText(from));
+}
+
+template <class Entry> Entry blankEntry() {
+  Entry entry;
+  std::memset(&entry, 0, sizeof entry);
+  setText(entry.COURSE, "");
+  setText(entry.DATE, "");
+  setText(entry.SORTKEY, "");
+  setText(entry.COURSEKEY, "");
+  setText(entry.SCOREKEY, "");
+  setText(entry.DATEKEY, "");
+  return entry;
+}
+
+} // namespace
+
+Ordering<AllQueueEntry> allQueueOrder(ListOrder order) {
+  using E = TabQueueEntry;
+  Ordering<E> key;
+  switch (order) {
+  case ListOrder::Score:
+    key = orderBy<E>(&E::SCORE, &E::COURSE, &E::DATE);
+    break;
+  case ListOrder::Date:
+    key = orderBy<E>(&E::DATE, &E::COURSE, &E::SCORE);
+    break;
+  case ListOrder::Course:
+  default:
+    key = orderBy<E>(&E::COURSE, &E::SCORE, &E::DATE);
+    break;
+  }
+  return [key](const AllQueueEntry &a, const AllQueueEntry &b) { return key(a, b); };
+}
+
+Ordering<TabQueueEntry> tabQueueOrder() {
+  return orderBy<TabQueueEntry>(&TabQueueEntry::COURSE);
+}
+
+Ordering<CourseQueueEntry> courseQueueOrder() {
+  return orderBy<CourseQueueEntry>(&CourseQueueEntry::COURSENAME, &CourseQueueEntry::TEES);
+}
+
+Ordering<CourseTabEntry> courseTabOrder() {
+  return orderBy<CourseTabEntry>(&CourseTabEntry::COURSE);
+}
+
+TabQueueEntry blankTabEntry() {
+  return blankEntry<TabQueueEntry>();
+}
+AllQueueEntry blankAllEntry() {
+  return blankEntry<AllQueueEntry>();
+}
+
+AllQueueEntry makeAllQueueEntry(const RoundRecord &round, std::int32_t recordNumber) {
+  AllQueueEntry entry = blankAllEntry();
+  entry.NUMBER = round.NUMBER;
+  entry.PUTTS = round.PUTTS;
+  entry.MONEY = round.MONEY;
+  copyText(entry.COURSE, round.COURSE);
+  entry.SCORE = round.SCORE;
+  copyText(entry.DATE, round.DATE);
+  entry.POINTER = recordNumber;
+  copyText(entry.COURSEKEY, round.COURSEKEY);
+  copyText(entry.SCOREKEY, round.SCOREKEY);
+  return entry;
+}
+
+CourseQueueEntry makeCourseQueueEntry(const CourseRecord &course, std::int32_t recordNumber) {
+  CourseQueueEntry entry;
+  std::memset(&entry, 0, sizeof entry);
+  setText(entry.COURSEKEY, "");
+  setText(entry.SORTKEY, "");
+  entry.POINTER = recordNumber;
+  copyText(entry.COURSENAME, course.COURSENAME);
+  entry.LENGTH = storeInteger<std::int16_t>(course.LENGTH.value());
+  entry.PAR = storeInteger<std::int16_t>(course.PAR.value());
+  entry.RATING = storeInteger<std::int16_t>(course.RATING.value());
+  copyText(entry.TEES, course.TEES);
+  copyText(entry.CUSTOM, course.CUSTOM);
+  entry.NUMBER = course.NUMBER;
+  return entry;
+}
+
+std::string_view sortKeyOf(const TabQueueEntry &entry, ListOrder order) {
+  switch (order) {
+  case ListOrder::Score:
+    return fieldText(entry.SCOREKEY);
+  case ListOrder::Date:
+    return fieldText(entry.DATEKEY);
+  case ListOrder::Course:
+  default:
+    return fieldText(entry.COURSEKEY);
+  }
+}
+
+std::size_t RoundLists::shownCount() const {
+  return showsAll() ? ALLQUEUE.count() : TABQUEUE.count();
+}
+
+const TabQueueEntry &RoundLists::shownEntry(std::size_t position) const {
+  if (showsAll()) return ALLQUEUE.at(position);
+  return TABQUEUE.at(position);
+}
+
+void RoundLists::appendPending(std::int32_t recordNumber) {
+  if (showsAll()) {
+    AllQueueEntry entry = blankAllEntry();
+    entry.POINTER = recordNumber;
+    ALLQUEUE.append(entry);
+  } else {
+    TabQueueEntry entry = blankTabEntry();
+    entry.POINTER = recordNumber;
+    TABQUEUE.append(entry);
+  }
+}
+
+} // namespace rl

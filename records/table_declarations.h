@@ -1,0 +1,28 @@
+#pragma once
+// The declarations of the program's tables, built from their record layouts:
+// the rounds table ROUNDLEDGER (206 fields, 11 keys), the course table COURSE
+// (45 fields, 1 key), and the layout of the holding record CHANGE (no keys,
+// never stored; declared so that it is cleared like the others).
+#include "recordfile/declaration.h"
+#include "records/course_record.h"
+#include "records/round_record.h"
+
+namespace rl {
+
+const TableDeclaration &roundLedgerDeclaration();
+const TableDeclaration &courseDeclaration();
+const TableDeclaration &changeDeclaration();
+
+// A cleared record: every text blank, every number 0.
+void clearRecord(void *image, const TableDeclaration &table);
+inline void clearRecord(RoundRecord &record) {
+  clearRecord(&record, roundLedgerDeclaration());
+}
+inline void clearRecord(CourseRecord &record) {
+  clearRecord(&record, courseDeclaration());
+}
+inline void clearRecord(ChangeRecord &record) {
+  clearRecord(&record, changeDeclaration());
+}
+
+} // namespace rl
