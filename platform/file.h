@@ -40,12 +40,17 @@ public:
   virtual int size(std::uint64_t &length) = 0;
   // Exclusive byte-range lock, one attempt: 0 when taken, kLockBusy when
   // another open (of this or another process) holds an overlapping lock.
+  // Ranges must end below kReservedLockOffset.
   virtual int lock(std::uint64_t offset, std::uint64_t length) = 0;
   virtual int unlock(std::uint64_t offset, std::uint64_t length) = 0;
 };
 
 // Returned by File::lock when the range is held elsewhere.
 inline constexpr int kLockBusy = 33;
+
+// Lock offsets from here on belong to the file system itself (the real one
+// emulates sharing modes with locks there).
+inline constexpr std::uint64_t kReservedLockOffset = 0x300000000;
 
 class FileSystem {
 public:

@@ -29,7 +29,7 @@
 namespace rl {
 namespace {
 
-constexpr off_t kShareGuard = 0x300000000;
+constexpr off_t kShareGuard = kReservedLockOffset;
 enum ShareMarker : off_t { kReading = 1, kWriting = 2, kDenyingRead = 3, kDenyingWrite = 4 };
 constexpr off_t kMarkerCount = 4;
 
