@@ -1,0 +1,59 @@
+#pragma once
+// The program-wide state the main window and its dialogs share: the one
+// record buffer of each table, the working lists, and the variables through
+// which the windows hand each other their results. A new ProgramState is the
+// state at program start: texts blank, numbers 0, record buffers cleared,
+// CURRENTRECORD filled with blanks, lists empty, the list order by course.
+#include "records/course_record.h"
+#include "records/queues.h"
+#include "records/round_record.h"
+
+#include <cstdint>
+
+namespace rl {
+
+// The "ALL" tab's caption and control number; course tab i is kAllTab + i.
+inline constexpr std::string_view kAllTabText = "ALL";
+inline constexpr std::int16_t kAllTab = 32;
+
+struct ProgramState {
+  ProgramState();
+
+  // The record buffers, one per table for the whole program.
+  RoundRecord RLG;
+  CourseRecord COU;
+  ChangeRecord CHG;
+
+  // ALLQUEUE, TABQUEUE and which of them is shown (ACTQUEUE).
+  RoundLists rounds;
+  // The course list. It is the only list the course window works on, so it
+  // needs no active-list reference of its own.
+  CourseQueue CQUEUE;
+  // Course names that have rounds, one course tab each.
+  CourseTabQueue COURSEQUEUE;
+
+  char ROUNDLEDGERFILE[100]; // current player file name
+  char CHANGEFILE[80];       // Save As target
+  char CURRENTTEXT[80];      // caption of the selected tab: "ALL" or a course
+  std::int16_t CURRENTTAB;   // control number of the selected tab
+  ListOrder LISTBYSCORE;     // set through setListOrder
+  std::int32_t CURRENTPOINTER;
+  RoundRecord CURRENTRECORD; // the shown round exactly as read
+  char CURRENTSORTKEY[40];
+  char NEWSORTKEY[40];
+  std::int32_t PENDINGADD; // record number of a round added but not yet saved
+  bool SAVEROUND;          // a round window was left with Save
+  bool RDELETE;            // the player confirmed a round deletion
+  bool PRINTED;            // the score-card course choice printed
+  bool NEWFILE;            // start-up created the first player file
+  std::int32_t COURSENUMBER;
+  std::int32_t IWIDTH;
+  std::int32_t IHEIGHT;
+  std::int16_t GRAPHICNUMBER;
+
+  // Sets LISTBYSCORE and makes it ALLQUEUE's key for later additions and
+  // re-sorts (the entries already there keep their places until then).
+  void setListOrder(ListOrder order);
+};
+
+} // namespace rl
