@@ -1,7 +1,7 @@
 // Formatting through display pictures and reading typed text back.
 #include "platform/picture.h"
 
-#include "platform/datetime.h"
+#include "platform/clock.h"
 
 #include <algorithm>
 #include <cctype>
@@ -173,9 +173,11 @@ std::string Picture::format(const Decimal &value) const {
   case Kind::Date: {
     const std::int64_t day = value.wholePart();
     if (day <= 0 || day > INT32_MAX) return {};
-    const CalendarDate date = calendarDate(static_cast<std::int32_t>(day));
-    const std::string month = zeroMonth_ ? twoDigits(date.month) : std::to_string(date.month);
-    return month + "/" + twoDigits(date.day) + "/" + twoDigits(date.year);
+    const std::chrono::year_month_day date = dateOfDay(static_cast<std::int32_t>(day));
+    const int month = static_cast<int>(unsigned(date.month()));
+    const std::string monthText = zeroMonth_ ? twoDigits(month) : std::to_string(month);
+    return monthText + "/" + twoDigits(static_cast<int>(unsigned(date.day()))) + "/" +
+           twoDigits(int(date.year()));
   }
   case Kind::Time: {
     const std::int64_t time = value.wholePart();
@@ -255,7 +257,7 @@ std::optional<Decimal> Picture::readNumber(std::string_view typed) const {
     return Decimal::parse(text);
   }
   case Kind::Date: {
-    const auto day = readDate(typed, calendarDate(today()).year);
+    const auto day = readDate(typed, int(dateOfDay(clockNow().date).year()));
     if (!day) return std::nullopt;
     return Decimal(*day);
   }
@@ -293,8 +295,10 @@ std::optional<std::int32_t> Picture::readDate(std::string_view typed, int curren
     const int earliest = currentYear - 80;
     year = earliest + ((*year - earliest) % 100 + 100) % 100;
   }
-  const CalendarDate date{*year, *month, *day};
-  if (*year < 1801 || !isValidDate(date)) return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year(*year),
+                                         std::chrono::month(static_cast<unsigned>(*month)),
+                                         std::chrono::day(static_cast<unsigned>(*day))};
+  if (*year < 1801 || !date.ok()) return std::nullopt;
   return dayNumber(date);
 }
 

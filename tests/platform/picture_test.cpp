@@ -1,6 +1,6 @@
 #include "platform/picture.h"
 
-#include "platform/datetime.h"
+#include "platform/clock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 
 namespace rl {
 namespace {
+
+using std::chrono::year;
 
 std::string show(const char *picture, const char *value) {
   return Picture(picture).format(Decimal(value));
@@ -79,10 +81,10 @@ TEST(Picture, FormatsTextsDatesTimesAndPatterns) {
   EXPECT_EQ(Picture("@s30@").format("Pine"), "Pine");
   EXPECT_EQ(Picture("S3").format("ab"), "ab");
 
-  const std::int32_t day = dayNumber({2024, 1, 5});
+  const std::int32_t day = dayNumber(year(2024) / 1 / 5);
   EXPECT_EQ(Picture("d1").format(Decimal(day)), "1/05/24");
   EXPECT_EQ(Picture("d01").format(Decimal(day)), "01/05/24");
-  EXPECT_EQ(Picture("D01").format(Decimal(dayNumber({1999, 12, 31}))), "12/31/99");
+  EXPECT_EQ(Picture("D01").format(Decimal(dayNumber(year(1999) / 12 / 31))), "12/31/99");
   EXPECT_EQ(Picture("d1").format(Decimal(0)), "");
   // A date held as digits in a text field.
   EXPECT_EQ(Picture("d01").format(std::to_string(day) + "   "), "01/05/24");
@@ -163,22 +165,22 @@ TEST(Picture, ReadsTypedDatesWithATwoDigitYearWindow) {
   const Picture date("d1");
   struct Case {
     const char *typed;
-    CalendarDate date; // year 0 = rejected
+    int y, m, d; // y 0: rejected
   };
   const Case cases[] = {
-      {"1/5/24", {2024, 1, 5}},     {"01/05/2024", {2024, 1, 5}}, {"2/29/24", {2024, 2, 29}},
-      {"12-31-99", {1999, 12, 31}}, {"6/1/46", {1946, 6, 1}},     {"6/1/45", {2045, 6, 1}},
-      {"3/1/1900", {1900, 3, 1}},   {"2/29/23", {0, 0, 0}},       {"2/29/1900", {0, 0, 0}},
-      {"13/1/24", {0, 0, 0}},       {"0/1/24", {0, 0, 0}},        {"1/32/24", {0, 0, 0}},
-      {"1/5", {0, 0, 0}},           {"1/5/124", {0, 0, 0}},       {"1/5-24", {0, 0, 0}},
-      {"82537", {0, 0, 0}},         {"1/1/1800", {0, 0, 0}},      {"a/b/cc", {0, 0, 0}},
+      {"1/5/24", 2024, 1, 5},     {"01/05/2024", 2024, 1, 5}, {"2/29/24", 2024, 2, 29},
+      {"12-31-99", 1999, 12, 31}, {"6/1/46", 1946, 6, 1},     {"6/1/45", 2045, 6, 1},
+      {"3/1/1900", 1900, 3, 1},   {"2/29/23", 0, 0, 0},       {"2/29/1900", 0, 0, 0},
+      {"13/1/24", 0, 0, 0},       {"0/1/24", 0, 0, 0},        {"1/32/24", 0, 0, 0},
+      {"1/5", 0, 0, 0},           {"1/5/124", 0, 0, 0},       {"1/5-24", 0, 0, 0},
+      {"82537", 0, 0, 0},         {"1/1/1800", 0, 0, 0},      {"a/b/cc", 0, 0, 0},
   };
   for (const Case &c : cases) {
     const auto day = date.readDate(c.typed, 2026);
-    if (c.date.year == 0)
+    if (c.y == 0)
       EXPECT_FALSE(day.has_value()) << c.typed;
     else
-      EXPECT_EQ(day, dayNumber(c.date)) << c.typed;
+      EXPECT_EQ(day, dayNumber(year(c.y) / c.m / c.d)) << c.typed;
   }
   EXPECT_EQ(date.readDate("  ", 2026), 0);
 }
@@ -186,7 +188,7 @@ TEST(Picture, ReadsTypedDatesWithATwoDigitYearWindow) {
 TEST(Picture, EntryTextRoundTripsThroughTheField) {
   // A date entry stores the day number's digits, and shows them back.
   const Picture date("d1");
-  const std::string today = std::to_string(rl::today());
+  const std::string today = std::to_string(clockNow().date);
   const std::string shown = date.format(today);
   EXPECT_EQ(date.readText(shown), today);
   EXPECT_EQ(date.readText(""), "");
