@@ -83,7 +83,7 @@ void flushDirectoryOf(const std::string &path) {
 
 // True when an open of this layer, in any process, holds the file at path.
 bool openElsewhere(const std::string &path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   const bool held = lockedByOthers(fd, kShareGuard + kReading, kMarkerCount);
   ::close(fd);
@@ -187,7 +187,9 @@ int openDescriptor(const std::string &path, FileAccess access, bool create, int 
   int error = 0;
   for (const int mode : {O_RDWR, narrow}) {
     flags = mode;
-    fd = ::open(path.c_str(), mode | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+    // Not blocking keeps a named pipe from hanging the open; it is refused
+    // below with everything else that is not a regular file.
+    fd = ::open(path.c_str(), mode | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
     if (fd >= 0) {
       if (create) flushDirectoryOf(path);
       return 0;
@@ -202,6 +204,8 @@ int openDescriptor(const std::string &path, FileAccess access, bool create, int 
 // other open; 0 when the open may go ahead, else 5 with nothing held.
 int claimSharing(int fd, int flags, FileAccess access, FileShare share) {
   const bool guarded = descriptorWrites(flags) && lockRange(fd, F_WRLCK, kShareGuard, 1, true) == 0;
+  // A descriptor that permissions kept write-only cannot hold shared locks;
+  // its exclusive markers also keep out opens with the same access or sharing.
   const short markerType = descriptorReads(flags) ? F_RDLCK : F_WRLCK;
   struct Claim {
     bool wanted;
@@ -237,7 +241,7 @@ public:
     int flags = 0;
     if (const int result = openDescriptor(path, access, create, fd, flags)) return result;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
       ::close(fd);
       return kAccessDenied;
     }

@@ -258,6 +258,7 @@ TEST(PosixFileSystem, OpenErrorsUseTheRecordLayerNumbers) {
   TempDirectory directory;
   writeText(directory.file("plain"), "x");
   fs::create_directory(directory.file("folder"));
+  ::mkfifo(directory.file("pipe").c_str(), 0666);
   struct Case {
     std::string path;
     bool create;
@@ -269,6 +270,7 @@ TEST(PosixFileSystem, OpenErrorsUseTheRecordLayerNumbers) {
       {directory.file("nodir/new.tps"), true, kPathNotFound},
       {directory.file("plain/inside.tps"), false, kPathNotFound},
       {directory.file("folder"), false, kAccessDenied},
+      {directory.file("pipe"), false, kAccessDenied},
       {directory.file(std::string(300, 'n')), false, kInvalidName},
       {"", false, kInvalidName},
       {std::string("a\0b", 3), true, kInvalidName},
