@@ -4,6 +4,8 @@
 // beyond 38 digits saturates.
 #include "platform/decimal.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -89,9 +91,8 @@ Decimal Decimal::fromScaled(std::int64_t coefficient, int places) {
 }
 
 std::optional<Decimal> Decimal::parse(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  text = withoutBlanks(text);
+  if (text.empty()) return std::nullopt;
   bool negative = false;
   if (text.front() == '-' || text.front() == '+') {
     negative = text.front() == '-';

@@ -2,6 +2,7 @@
 #include "platform/picture.h"
 
 #include "platform/clock.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,12 +12,6 @@
 namespace rl {
 
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool allDigits(std::string_view text) {
   return !text.empty() &&
@@ -214,7 +209,7 @@ std::string Picture::format(std::string_view text) const {
 // A typed number: optional "$" and sign in either order, the whole part
 // (grouped or not), the decimals.
 std::optional<Decimal> Picture::readAmount(std::string_view typed) const {
-  std::string_view rest = trimmed(typed);
+  std::string_view rest = withoutBlanks(typed);
   if (rest.empty()) return Decimal();
   bool negative = false, sign = false, dollar = false;
   for (; !rest.empty(); rest.remove_prefix(1)) {
@@ -252,7 +247,7 @@ std::optional<Decimal> Picture::readNumber(std::string_view typed) const {
     return value;
   }
   case Kind::Text: {
-    const std::string_view text = trimmed(typed);
+    const std::string_view text = withoutBlanks(typed);
     if (text.empty()) return Decimal();
     return Decimal::parse(text);
   }
@@ -262,7 +257,7 @@ std::optional<Decimal> Picture::readNumber(std::string_view typed) const {
     return Decimal(*day);
   }
   case Kind::Time: {
-    const std::string_view text = trimmed(typed);
+    const std::string_view text = withoutBlanks(typed);
     if (text.empty()) return Decimal();
     const auto colon = text.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
@@ -280,7 +275,7 @@ std::optional<Decimal> Picture::readNumber(std::string_view typed) const {
 
 std::optional<std::int32_t> Picture::readDate(std::string_view typed, int currentYear) const {
   if (kind_ != Kind::Date) return std::nullopt;
-  const std::string_view text = trimmed(typed);
+  const std::string_view text = withoutBlanks(typed);
   if (text.empty()) return 0;
   const auto first = text.find_first_of("/-");
   if (first == std::string_view::npos) return std::nullopt;
@@ -304,7 +299,7 @@ std::optional<std::int32_t> Picture::readDate(std::string_view typed, int curren
 
 std::optional<std::string> Picture::readText(std::string_view typed) const {
   if (kind_ == Kind::Text) {
-    const std::string_view text = typed.substr(0, typed.find_last_not_of(' ') + 1);
+    const std::string_view text = withoutTrailingBlanks(typed);
     if (text.size() > static_cast<std::size_t>(width_)) return std::nullopt;
     return std::string(text);
   }

@@ -31,11 +31,21 @@ template <std::size_t N> std::string_view fieldText(const char (&field)[N]) {
   return std::string_view(field, N);
 }
 
+// The text without its trailing blanks.
+inline std::string_view withoutTrailingBlanks(std::string_view text) {
+  return text.substr(0, text.find_last_not_of(' ') + 1); // npos + 1 is 0
+}
+
+// The text without its leading and trailing blanks.
+inline std::string_view withoutBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view()
+                                         : withoutTrailingBlanks(text.substr(first));
+}
+
 // The field without its trailing blanks.
 template <std::size_t N> std::string_view trimmedText(const char (&field)[N]) {
-  std::string_view text(field, N);
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+  return withoutTrailingBlanks(fieldText(field));
 }
 
 // Stores text left-aligned, cut to the field's width and padded with blanks.
