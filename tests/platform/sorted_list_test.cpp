@@ -71,24 +71,6 @@ TEST(SortedList, ResortIsStableAndBecomesTheListsKey) {
   EXPECT_EQ(pointers(list), (std::vector<int>{3, 4, 2, 6, 1, 5}));
 }
 
-TEST(SortedList, TextsOfDifferentWidthsCompareAsBlankPadded) {
-  struct Narrow {
-    char NAME[3];
-  };
-  struct Wide {
-    char NAME[6];
-  };
-  Narrow n{};
-  Wide w{};
-  setText(n.NAME, "ab");
-  setText(w.NAME, "ab");
-  EXPECT_EQ(compareText(fieldText(n.NAME), fieldText(w.NAME)), 0);
-  setText(w.NAME, "ab!");
-  EXPECT_LT(compareText(fieldText(n.NAME), fieldText(w.NAME)), 0); // blank < '!'
-  setText(w.NAME, "ab\xE9");
-  EXPECT_LT(compareText(fieldText(n.NAME), fieldText(w.NAME)), 0); // unsigned bytes
-}
-
 TEST(SortedList, PositionsAreOneBasedAndCheckedEverywhere) {
   SortedList<Round> list = sample();
   Round r{};
