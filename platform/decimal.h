@@ -3,10 +3,10 @@
 //
 // A Decimal is a signed coefficient with a count of decimal places. Sums,
 // differences and products keep every digit (up to 38 significant digits,
-// far beyond any figure of this program); a quotient keeps at least 32
-// significant digits, cut toward zero; division by zero gives 0 and raises
-// no error. Values are kept without trailing zeros after the point, so equal
-// values are equal representations.
+// far beyond any figure of this program); a quotient keeps 32 significant
+// digits (at most 38 places after the point), cut toward zero; division by
+// zero gives 0 and raises no error. Values are kept without trailing zeros
+// after the point, so equal values are equal representations.
 //
 // Storing a value:
 //  - into a DECIMAL(d,p) field rounds it to p places, half away from zero
