@@ -7,19 +7,16 @@
 
 namespace rl {
 
-namespace {
-
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
+std::string trimmedName(std::string_view name) {
+  const auto first = name.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
+  const auto last = name.find_last_not_of(" \t\r\n");
+  return std::string(name.substr(first, last - first + 1));
 }
 
-} // namespace
-
 TableName splitTableName(std::string_view name, FileSystem &fs) {
-  name = trimmed(name);
+  const std::string whole = trimmedName(name);
+  name = whole;
   std::size_t from = 0;
   while (true) {
     const std::size_t at = name.find(kTableSeparator, from);

@@ -21,6 +21,9 @@ struct TableName {
   std::string table; // upper case; "UNNAMED" when the name names none
 };
 
+// The name without the blanks, tabs and line breaks around it.
+std::string trimmedName(std::string_view name);
+
 // Splits at the first "\!" whose left part is not an existing directory.
 // Surrounding blanks of the whole name are ignored.
 TableName splitTableName(std::string_view name, FileSystem &fs);

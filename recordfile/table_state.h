@@ -1,0 +1,78 @@
+#pragma once
+// What the record layer keeps per table between operations (internal to
+// recordfile/): the description built from the declaration, the open file,
+// the state bits the state rules test, the current record and the walk.
+#include <cstdint>
+#include <string>
+
+#include "platform/file.h"
+#include "recordfile/collation.h"
+#include "recordfile/declaration.h"
+#include "recordfile/file_operation.h"
+#include "recordfile/key_upkeep.h"
+#include "recordfile/record_file.h"
+
+namespace rl {
+
+struct TableState {
+  TableState(const TableDeclaration &d, void *b, FileSystem &f)
+      : declaration(d), buffer(static_cast<std::uint8_t *>(b)), fs(&f) {}
+
+  const TableDeclaration &declaration;
+  std::uint8_t *buffer;
+  FileSystem *fs;
+  // The name variable as the program holds it, declared length included.
+  std::string nameVariable;
+  bool described = false;
+
+  RecordFile *file = nullptr;
+  std::uint32_t table = 0;
+  std::string completedPath;
+  std::string tableName;
+  Collation collation = Collation::defaults();
+
+  bool open = false;
+  bool writeAccess = false;
+  bool exclusive = false;
+  bool openedExclusive = false; // by the open mode, kept across LOCKfilesec and UNLOCK
+  bool locked = false;
+  bool building = false;
+  bool fullBuild = false;
+
+  bool current = false;
+  std::uint32_t recno = 0;
+  std::string copy; // the record as last read or written
+
+  enum class Walk { None, Begin, From, After };
+  Walk walk = Walk::None;
+  int order = -1;                // -1: record-number order, else the key number
+  std::string position;          // From: search header; After: header of the last record read
+  bool searchNeedsRecno = false; // From: append record number 0 (forward) or FFFFFFFF (backward)
+
+  TableContext context() const { return {*file, table, declaration, collation}; }
+  std::string_view image() const {
+    return {reinterpret_cast<const char *>(buffer), declaration.recordSize};
+  }
+  void setImage(std::string_view image);
+  // The table joined the running transaction.
+  bool inTransaction() const;
+};
+
+// The running transaction (one at a time in the program).
+struct Transaction {
+  TableState *table = nullptr;
+};
+Transaction &transaction();
+
+// Operation bodies, called by fileOperation after the state rules.
+OperationResult recordOperation(int operation, TableState &t, const OperationArgs &args);
+OperationResult tableOperation(int operation, TableState &t, const OperationArgs &args);
+bool isRecordOperation(int operation);
+
+// Sets the error code the program reads (transaction start and end).
+void setErrorCode(int code);
+
+// Releases the open file without further checks (failed open, close).
+int releaseFile(TableState &t, bool commitFirst);
+
+} // namespace rl

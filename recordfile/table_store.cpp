@@ -1,0 +1,120 @@
+// Tables inside a record file.
+#include "recordfile/table_store.h"
+
+#include "recordfile/record_kinds.h"
+
+namespace rl {
+
+int findTable(RecordFile &file, const std::string &name, std::optional<std::uint32_t> &table) {
+  table.reset();
+  std::optional<Record> record;
+  if (int e = file.findExact(tableNameHeader(name), record)) return e;
+  if (record && record->data().size() >= 4) table = readBig32(record->data(), 0);
+  return 0;
+}
+
+int createTable(RecordFile &file, const std::string &name, const TableDeclaration &declaration,
+                const Collation &collation, std::uint32_t &table) {
+  std::optional<std::uint32_t> old;
+  if (int e = findTable(file, name, old)) return e;
+  if (old) {
+    if (int e = file.remove(tableNameHeader(name))) return e;
+    if (int e = removeWithPrefix(file, tablePrefix(*old))) return e;
+  }
+  if (int e = file.nextNumber(table)) return e;
+  if (int e = file.insert(tableNameHeader(name), tablePrefix(table))) return e;
+  const std::vector<std::string> chunks = definitionChunks(writeDefinition(declaration));
+  for (std::size_t i = 0; i < chunks.size(); ++i)
+    if (int e = file.insert(definitionHeader(table, static_cast<std::uint16_t>(i)), chunks[i]))
+      return e;
+  if (int e = file.insert(counterHeader(table, kind::Data), Counter{}.data())) return e;
+  for (std::size_t k = 0; k < declaration.keys.size(); ++k)
+    if (int e = file.insert(counterHeader(table, static_cast<std::uint8_t>(k)), Counter{}.data()))
+      return e;
+  return file.insert(collationHeader(table), collation.recordData());
+}
+
+int readTableDefinition(RecordFile &file, std::uint32_t table,
+                        std::optional<StoredDefinition> &definition) {
+  definition.reset();
+  const std::string prefix = kindPrefix(table, kind::Definition);
+  std::string stream;
+  std::string key = prefix;
+  while (true) {
+    std::optional<Record> record;
+    if (int e = file.findSuccessor(key, record)) return e;
+    if (!hasPrefix(record, prefix) || record->headerLength != prefix.size() + 2) break;
+    const std::size_t chunk = readLittle16(record->header(), prefix.size());
+    stream.resize(chunk * kDefinitionChunkSize, '\0');
+    stream.append(record->data());
+    key = std::string(record->header());
+  }
+  definition = readDefinition(stream);
+  return 0;
+}
+
+int readCollation(RecordFile &file, std::uint32_t table, std::optional<Collation> &collation) {
+  collation.reset();
+  std::optional<Record> record;
+  if (int e = file.findExact(collationHeader(table), record)) return e;
+  Collation c;
+  if (record && c.fromRecordData(record->data())) collation = c;
+  return 0;
+}
+
+int writeCollation(RecordFile &file, std::uint32_t table, const Collation &collation) {
+  std::optional<Record> record;
+  if (int e = file.findExact(collationHeader(table), record)) return e;
+  if (record) return file.replaceData(collationHeader(table), collation.recordData());
+  return file.insert(collationHeader(table), collation.recordData());
+}
+
+int readCounter(RecordFile &file, std::uint32_t table, std::uint8_t subject, Counter &counter) {
+  std::optional<Record> record;
+  if (int e = file.findExact(counterHeader(table, subject), record)) return e;
+  counter = record ? Counter::fromData(record->data()) : Counter{};
+  return 0;
+}
+
+int writeCounter(RecordFile &file, std::uint32_t table, std::uint8_t subject,
+                 const Counter &counter) {
+  std::optional<Record> record;
+  if (int e = file.findExact(counterHeader(table, subject), record)) return e;
+  if (record) return file.replaceData(counterHeader(table, subject), counter.data());
+  return file.insert(counterHeader(table, subject), counter.data());
+}
+
+int addToCount(RecordFile &file, std::uint32_t table, std::uint8_t subject, int delta) {
+  Counter counter;
+  if (int e = readCounter(file, table, subject, counter)) return e;
+  counter.count = static_cast<std::uint32_t>(static_cast<std::int64_t>(counter.count) + delta);
+  return writeCounter(file, table, subject, counter);
+}
+
+std::string prefixEnd(std::string prefix) {
+  while (!prefix.empty()) {
+    auto &last = reinterpret_cast<unsigned char &>(prefix.back());
+    if (last != 0xFF) {
+      ++last;
+      return prefix;
+    }
+    prefix.pop_back();
+  }
+  return std::string(1, '\xFF');
+}
+
+bool hasPrefix(const std::optional<Record> &record, const std::string &prefix) {
+  return record && record->header().substr(0, prefix.size()) == prefix;
+}
+
+int removeWithPrefix(RecordFile &file, const std::string &prefix) {
+  const std::string end = prefixEnd(prefix);
+  while (true) {
+    std::optional<Record> record;
+    if (int e = file.findPredecessor(end, record)) return e;
+    if (!hasPrefix(record, prefix)) return 0;
+    if (int e = file.remove(record->header())) return e;
+  }
+}
+
+} // namespace rl
