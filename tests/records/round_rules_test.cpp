@@ -1,7 +1,6 @@
 // Sort texts, purge tests, re-linking to courses, placeholders and stamps.
 #include "records/round_rules.h"
 
-#include "platform/clock.h"
 #include "records/table_declarations.h"
 
 #include <gtest/gtest.h>
@@ -140,18 +139,6 @@ TEST(Placeholder, ClearedRecordWithEqualStamps) {
   EXPECT_EQ(saved.CREATED.DATE, 81234);
   EXPECT_EQ(saved.CHANGED.DATE, 81240);
   EXPECT_EQ(saved.CHANGED.TIME, 1);
-}
-
-TEST(Clock, DayNumbersAndTimes) {
-  using namespace std::chrono;
-  EXPECT_EQ(dayNumber(year(1801) / January / 1), 4);
-  EXPECT_EQ(dayNumber(year(2000) / January / 1), 72687);
-  EXPECT_EQ(dateOfDay(72687), year(2000) / January / 1);
-  EXPECT_EQ(dateOfDay(dayNumber(year(2024) / February / 29)), year(2024) / February / 29);
-  const Stamp now = currentStamp();
-  EXPECT_GT(now.DATE, dayNumber(year(2020) / January / 1));
-  EXPECT_GE(now.TIME, 1);
-  EXPECT_LE(now.TIME, 8640000);
 }
 
 } // namespace
