@@ -1,0 +1,49 @@
+#pragma once
+// A page of the tree as held in memory: its records in ascending header
+// order and, on index pages, one child page number per record (the record is
+// the separator: the header of the child's first record).
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "recordfile/record_file.h"
+
+namespace rl {
+
+// Fixed part of a page: own offset, stored size, uncompressed size, size
+// estimate, record count and level.
+inline constexpr std::size_t kPageHeaderSize = 13;
+
+struct Page {
+  std::int64_t number = 0; // negative: temporary, not yet placed in a block
+  std::uint8_t level = 0;  // 0 for leaves
+  std::vector<Record> records;
+  std::vector<std::int64_t> children; // index pages only
+  // 13 + the sum of cost() over the records: an upper bound of the
+  // uncompressed image.
+  std::uint32_t estimate = kPageHeaderSize;
+
+  // Bookkeeping of the page store.
+  bool changed = false;
+  bool unlinked = false; // out of the tree, its slot not yet freed
+  std::uint64_t loadedAt = 0;
+  std::uint64_t lastUsed = 0;
+  std::uint64_t lastOperation = 0;
+  std::list<Page *>::iterator lruPosition;
+  // The stored image, built at commit (own offset and child table filled
+  // just before it is written).
+  std::string image;
+
+  bool isIndex() const { return level > 0; }
+  std::uint32_t cost(const Record &record) const {
+    return static_cast<std::uint32_t>(record.bytes.size()) + (isIndex() ? 9 : 5);
+  }
+  void recomputeEstimate() {
+    estimate = kPageHeaderSize;
+    for (const auto &record : records)
+      estimate += cost(record);
+  }
+};
+
+} // namespace rl

@@ -1,0 +1,58 @@
+#pragma once
+// The pages of one open file held in memory: clean pages (as on disk) in a
+// least-recently-used order, changed pages on the changed list in the order
+// in which they became changed. Lookup is a hash of 100 buckets by page
+// number.
+//
+// Eviction happens only before a page is loaded, and only of clean pages not
+// touched by the running operation, so pages an operation holds stay valid
+// until it returns.
+#include <array>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "recordfile/page.h"
+
+namespace rl {
+
+class PageCache {
+public:
+  static constexpr std::size_t kBuckets = 100;
+
+  // Starts a public operation: pages touched from now on are held until the
+  // next one starts.
+  void beginOperation() { ++operation_; }
+
+  // The page with that number, touched (moved to the most recent end).
+  Page *find(std::int64_t number);
+  // Evicts least recently used clean pages by the cache rule; call before
+  // loading a page from disk.
+  void evictBeforeLoad();
+  Page *addClean(std::unique_ptr<Page> page);
+  Page *addChanged(std::unique_ptr<Page> page);
+  void markChanged(Page *page);
+  void renumber(Page *page, std::int64_t number);
+  void erase(Page *page);
+
+  const std::vector<Page *> &changed() const { return changed_; }
+  // Forgets every changed page (after a commit wrote them, or to discard).
+  void dropChanged();
+  void clear();
+  std::size_t cleanCount() const { return lru_.size(); }
+
+private:
+  using Bucket = std::vector<std::unique_ptr<Page>>;
+  Bucket &bucketOf(std::int64_t number);
+  void touch(Page *page);
+  Page *add(std::unique_ptr<Page> page);
+
+  std::array<Bucket, kBuckets> buckets_;
+  std::list<Page *> lru_; // front: least recently used clean page
+  std::vector<Page *> changed_;
+  std::uint64_t accesses_ = 0;
+  std::uint64_t operation_ = 0;
+};
+
+} // namespace rl

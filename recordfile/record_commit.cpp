@@ -1,0 +1,202 @@
+// The two-phase commit through the log area and the recovery of an armed
+// log.
+//
+// Phase 1 writes every changed page that lies below the old end of data, and
+// the new header, into the log after the larger of the old and the new end of
+// data (pages beyond the old end go straight to their place: nothing the old
+// header reaches is overwritten), flushes, arms the log by writing the old
+// header with the log range, and flushes again. Phase 2 copies the logged
+// pages and the new header to their places, flushes, disarms and flushes.
+// A stop before arming leaves the old state, a stop after it the new one
+// (the next opening for writing replays the log).
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "recordfile/consistency.h"
+#include "recordfile/page_codec.h"
+#include "recordfile/record_file_impl.h"
+#include "recordfile/record_kinds.h"
+
+namespace rl {
+
+// Builds the image of every changed page from `from` on and gives each page
+// whose class changed (every new page) a slot of its new class; pages moved
+// on the way join the changed list and are handled in turn. Then the gaps are
+// closed, which may move further pages.
+void RecordFileImpl::placeChangedPages(std::size_t from) {
+  SlotAllocator slots = allocator();
+  while (true) {
+    for (std::size_t k = from; k < cache.changed().size(); ++k) {
+      Page *page = cache.changed()[k];
+      if (!page->image.empty()) continue;
+      if (int failed = buildImage(*page, page->image)) failCheck(failed);
+      const int cls = static_cast<int>(page->image.size() / kUnit);
+      if (header.classOf(page->number) == cls) continue;
+      if (page->number >= 0) {
+        // Leave the old slot under a temporary number, then free it.
+        const std::int64_t old = page->number;
+        repoint(page, nextTemporary--);
+        slots.release(header.classOf(old), old);
+      }
+      repoint(page, slots.take(cls));
+    }
+    from = cache.changed().size();
+    slots.closeGaps();
+    if (from == cache.changed().size()) return;
+  }
+}
+
+int RecordFileImpl::commit() {
+  if (cache.changed().empty() || !writable()) return 0;
+  if (!header.blocksConsistent()) failCheck(check::BlockTableInconsistent);
+  if (diskEmpty) {
+    // A stop inside the first commit must still leave a record file.
+    FileHeader empty;
+    if (int failed = writeBlock(0, empty.encode()); failed || (failed = file->flush())) {
+      discardChanges();
+      return failed;
+    }
+    diskEmpty = false;
+  }
+  const FileHeader old = header;
+  placeChangedPages(0);
+  if (header.root < 0) failCheck(check::PageMoveInconsistent);
+  return writeCommit(old);
+}
+
+int RecordFileImpl::writeCommit(const FileHeader &old) {
+  const std::uint64_t oldEnd = old.endOfData();
+  std::uint64_t logEnd = std::max(header.endOfData(), oldEnd);
+  header.logStart = static_cast<std::uint32_t>(logEnd);
+  header.changeCounter += 1;
+
+  // Phase 1.
+  std::vector<Page *> held;
+  int failed = 0;
+  bool armingWritten = false;
+  for (Page *page : cache.changed()) {
+    const std::uint64_t own = pageOffset(page->number);
+    if (header.classOf(page->number) * kUnit != page->image.size())
+      failCheck(check::PageMoveInconsistent);
+    for (auto number : page->children)
+      if (number < 0) failCheck(check::PageMoveInconsistent);
+    finishImage(page->image, own, page->children);
+    if (own < oldEnd) {
+      failed = writeBlock(logEnd, page->image);
+      logEnd += page->image.size();
+      held.push_back(page);
+    } else {
+      failed = writeBlock(own, page->image);
+    }
+    if (failed) break;
+  }
+  if (logEnd + kHeaderSize > 0xFFFFFFFFu) failCheck(check::BlockTableInconsistent);
+  header.logEnd = static_cast<std::uint32_t>(logEnd + kHeaderSize);
+  const std::string newHeader = header.encode();
+  if (!failed) failed = writeBlock(logEnd, newHeader);
+  if (!failed) failed = file->flush();
+  if (!failed) {
+    FileHeader arming = old;
+    arming.logStart = header.logStart;
+    arming.logEnd = header.logEnd;
+    armingWritten = true;
+    failed = writeBlock(0, arming.encode());
+  }
+  if (!failed) failed = file->flush();
+  if (failed) {
+    // Abandon: the old header, without a log, stays the file's state.
+    if (armingWritten && writeBlock(0, old.encode()) == 0) file->flush();
+    discardChanges();
+    return failed;
+  }
+
+  // Phase 2: readers must not read pages while they are overwritten.
+  const bool lockReaders = othersMayRead();
+  if (lockReaders) failed = lockWait(kLockBase, kReaderSlots);
+  for (Page *page : held) {
+    if (!failed) failed = writeBlock(pageOffset(page->number), page->image);
+  }
+  if (!failed) failed = writeBlock(0, newHeader);
+  if (!failed) failed = file->flush();
+  if (!failed) failed = disarm();
+  if (lockReaders) file->unlock(kLockBase, kReaderSlots);
+  cache.dropChanged();
+  if (failed) failure = check::CommitUnfinished;
+  return failed;
+}
+
+// Reads the header back, closes the log range at the end of data, counts the
+// change and writes it.
+int RecordFileImpl::disarm() {
+  std::string bytes;
+  if (int failed = readSome(0, kHeaderSize, bytes)) return failed;
+  FileHeader current;
+  if (!current.decode(bytes)) return err::InvalidDataFile;
+  current.logStart = current.logEnd = static_cast<std::uint32_t>(current.endOfData());
+  current.changeCounter += 1;
+  if (int failed = writeBlock(0, current.encode())) return failed;
+  if (int failed = file->flush()) return failed;
+  header = current;
+  return 0;
+}
+
+int RecordFileImpl::discardChanges() {
+  cache.clear();
+  logMap.clear();
+  return loadHeader();
+}
+
+// Walks the log from log start to log end; false when it is unusable (a
+// block that cannot be read in full, a size that leaves the range, no
+// logged header).
+bool RecordFileImpl::walkLog(std::vector<LogBlock> &blocks) {
+  blocks.clear();
+  bool sawHeader = false;
+  std::string bytes;
+  for (std::uint64_t at = header.logStart; at < header.logEnd;) {
+    if (readSome(at, kHeaderSize, bytes) != 0 || bytes.size() < 6) return false;
+    const std::uint64_t own = readLittle32(bytes, 0);
+    const std::size_t size = roundToUnit(readLittle16(bytes, 4));
+    if (size == 0 || size > header.logEnd - at) return false;
+    const bool isHeader = own == 0;
+    if (isHeader ? size != kHeaderSize || !FileHeader{}.decode(bytes)
+                 : own < kHeaderSize || (own - kHeaderSize) % kUnit != 0 || size > kLargestPage)
+      return false;
+    if (size > bytes.size() && (readSome(at, size, bytes) != 0 || bytes.size() < size))
+      return false;
+    sawHeader = sawHeader || isHeader;
+    blocks.push_back({own, at, size});
+    at += size;
+  }
+  return sawHeader;
+}
+
+int RecordFileImpl::replayLog() {
+  std::vector<LogBlock> blocks;
+  if (walkLog(blocks)) {
+    std::string bytes;
+    for (const auto &block : blocks) {
+      if (int failed = readSome(block.position, block.size, bytes)) return failed;
+      if (bytes.size() != block.size) return err::InvalidDataFile;
+      if (int failed = writeBlock(block.ownOffset, bytes)) return failed;
+    }
+    if (int failed = file->flush()) return failed;
+  }
+  return disarm();
+}
+
+void RecordFileImpl::mapLog() {
+  std::vector<LogBlock> blocks;
+  if (!walkLog(blocks)) return;
+  std::string bytes;
+  for (const auto &block : blocks) {
+    if (block.ownOffset != 0) {
+      logMap[block.ownOffset] = block.position;
+    } else if (readSome(block.position, kHeaderSize, bytes) == 0) {
+      header.decode(bytes);
+    }
+  }
+}
+
+} // namespace rl

@@ -1,0 +1,201 @@
+// Public entry points of RecordFile: the registry of open files (one object
+// per file system and exact path), the failure mark, the lock protocol around
+// every operation, and the translation of internal failures into codes.
+#include "recordfile/record_file.h"
+
+#include <map>
+#include <new>
+
+#include "platform/file_share.h"
+#include "recordfile/consistency.h"
+#include "recordfile/record_file_impl.h"
+
+namespace rl {
+
+namespace {
+
+using RegistryKey = std::pair<const FileSystem *, std::string>;
+
+std::map<RegistryKey, RecordFile *> &registry() {
+  static std::map<RegistryKey, RecordFile *> open;
+  return open;
+}
+
+// Runs one operation: refuses it on a failure-marked file, holds the lock the
+// sharing mode asks for, re-reads the header after another writer's commit,
+// and turns a failed consistency check into 90 and the failure mark.
+template <typename Body> int guarded(RecordFileImpl &file, bool changes, Body &&body) {
+  if (file.failure) return err::FileSystemError;
+  if (changes && !file.writable()) return err::AccessDenied;
+  file.cache.beginOperation();
+  int result = file.beginAccess();
+  if (result) return result;
+  try {
+    result = file.refreshHeader();
+    if (result == 0) result = body();
+  } catch (const ConsistencyFailure &failed) {
+    file.failure = failed.check;
+    result = err::FileSystemError;
+  } catch (const std::bad_alloc &) {
+    // A half-done change must never reach the disk.
+    file.cache.clear();
+    file.failure = 0;
+    try {
+      file.discardChanges();
+    } catch (...) {
+    }
+    result = err::InsufficientMemory;
+  }
+  file.endAccess();
+  return result;
+}
+
+template <typename Find>
+int search(RecordFileImpl &file, std::optional<Record> &record, Find &&find) {
+  record.reset();
+  return guarded(file, false, [&] {
+    record = find();
+    return 0;
+  });
+}
+
+} // namespace
+
+RecordFile::RecordFile(std::unique_ptr<RecordFileImpl> impl) : impl_(std::move(impl)) {}
+RecordFile::~RecordFile() = default;
+
+int RecordFile::open(FileSystem &fs, const std::string &path, FileAccess access, FileShare share,
+                     bool create, RecordFile *&file) {
+  file = nullptr;
+  const RegistryKey key{&fs, path};
+  if (auto found = registry().find(key); found != registry().end()) {
+    if (accessWrites(access) && !found->second->writable()) return err::AccessDenied;
+    ++found->second->impl_->uses;
+    file = found->second;
+    return 0;
+  }
+  std::unique_ptr<File> handle;
+  if (int failed = fs.open(path, access, share, create, handle)) return failed;
+  auto impl = std::make_unique<RecordFileImpl>(fs, path, std::move(handle), access, share);
+  int result = impl->beginAccess();
+  if (result == 0) {
+    try {
+      result = impl->loadHeader();
+    } catch (const ConsistencyFailure &) {
+      result = err::InvalidDataFile;
+    } catch (const std::bad_alloc &) {
+      result = err::InsufficientMemory;
+    }
+    impl->endAccess();
+  }
+  if (result) return result;
+  file = new RecordFile(std::move(impl));
+  registry()[key] = file;
+  return 0;
+}
+
+int RecordFile::close() {
+  RecordFileImpl &file = *impl_;
+  int result = 0;
+  if (file.failure) {
+    // Release without committing; other users continue from the disk state.
+    file.failure = 0;
+    if (file.uses > 1) result = guarded(file, false, [&] { return file.discardChanges(); });
+  } else if (file.uses == 1) {
+    result = guarded(file, false, [&] {
+      const int committed = file.commit();
+      std::uint64_t length = 0;
+      if (file.writable() && !file.failure && !file.header.logArmed() &&
+          file.file->size(length) == 0 && length > file.header.endOfData())
+        file.file->truncate(file.header.endOfData());
+      return committed;
+    });
+  }
+  if (--file.uses == 0) {
+    registry().erase(RegistryKey{&file.fs, file.path});
+    delete this;
+  }
+  return result;
+}
+
+const std::string &RecordFile::path() const {
+  return impl_->path;
+}
+int RecordFile::useCount() const {
+  return impl_->uses;
+}
+bool RecordFile::writable() const {
+  return impl_->writable();
+}
+int RecordFile::failureCheck() const {
+  return impl_->failure;
+}
+std::string RecordFile::fileErrorCode() const {
+  return impl_->failure ? std::to_string(impl_->failure) : std::string();
+}
+std::uint32_t RecordFile::lastIssuedNumber() const {
+  return impl_->header.lastIssued;
+}
+std::uint32_t RecordFile::changeCounter() const {
+  return impl_->header.changeCounter;
+}
+std::uint64_t RecordFile::endOfData() const {
+  return impl_->header.endOfData();
+}
+bool RecordFile::hasChanges() const {
+  return !impl_->cache.changed().empty();
+}
+
+int RecordFile::nextNumber(std::uint32_t &number) {
+  return guarded(*impl_, true, [&] {
+    if (impl_->header.lastIssued >= kLastIssuableNumber) failCheck(check::NumbersExhausted);
+    number = ++impl_->header.lastIssued;
+    return 0;
+  });
+}
+
+int RecordFile::findExact(std::string_view header, std::optional<Record> &record) {
+  return search(*impl_, record, [&] { return impl_->findExact(header); });
+}
+
+int RecordFile::findSuccessor(std::string_view key, std::optional<Record> &record) {
+  return search(*impl_, record, [&] { return impl_->findSuccessor(key); });
+}
+
+int RecordFile::findPredecessor(std::string_view key, std::optional<Record> &record) {
+  return search(*impl_, record, [&] { return impl_->findPredecessor(key); });
+}
+
+int RecordFile::insert(std::string_view header, std::string_view data) {
+  return guarded(*impl_, true, [&] {
+    impl_->insert(header, data);
+    return 0;
+  });
+}
+
+int RecordFile::remove(std::string_view header) {
+  return guarded(*impl_, true, [&] { return impl_->remove(header) ? 0 : err::RecordNotFound; });
+}
+
+int RecordFile::replaceData(std::string_view header, std::string_view data) {
+  return guarded(*impl_, true,
+                 [&] { return impl_->replaceData(header, data) ? 0 : err::RecordNotFound; });
+}
+
+int RecordFile::commit() {
+  return guarded(*impl_, false, [&] { return impl_->commit(); });
+}
+
+int RecordFile::discard() {
+  return guarded(*impl_, false, [&] { return impl_->discardChanges(); });
+}
+
+int RecordFile::lockNumber(std::uint32_t number) {
+  return impl_->file->lock(kLockBase + kNumberLockBase + number, 1);
+}
+
+int RecordFile::unlockNumber(std::uint32_t number) {
+  return impl_->file->unlock(kLockBase + kNumberLockBase + number, 1);
+}
+
+} // namespace rl

@@ -1,0 +1,133 @@
+#pragma once
+// The open-file object behind RecordFile: header image, page cache, changed
+// list, temporary page numbers and the log map, with the tree operations
+// (record_tree.cpp), the commit and log recovery (record_commit.cpp), disk
+// access and locks (record_disk.cpp).
+//
+// Internal functions report damage by throwing ConsistencyFailure and
+// operating-system write errors by returning their number; the public entry
+// points of RecordFile turn both into error codes.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file.h"
+#include "recordfile/file_header.h"
+#include "recordfile/page_cache.h"
+#include "recordfile/record_file.h"
+#include "recordfile/slot_allocator.h"
+
+namespace rl {
+
+// Byte-range lock slots, at this offset plus the slot number.
+inline constexpr std::uint64_t kLockBase = 0x80000000u;
+inline constexpr std::uint64_t kReaderSlots = 1023;
+inline constexpr std::uint64_t kWriterSlot = 1023;
+inline constexpr std::uint64_t kNumberLockBase = 1024 + 1;
+
+class RecordFileImpl {
+public:
+  RecordFileImpl(FileSystem &fs, std::string path, std::unique_ptr<File> file, FileAccess access,
+                 FileShare share);
+
+  bool writable() const;
+  // Another process may write: take the writer lock or a reader slot for each
+  // operation and re-read the header when its change counter grew.
+  bool othersMayWrite() const;
+  bool othersMayRead() const;
+
+  // --- disk (record_disk.cpp)
+  // Reads the header at open; handles a zero-length file and an armed log
+  // (replayed when writable, else mapped). 0, 36 or an operating-system error.
+  int loadHeader();
+  // Before an operation of a file shared with writers: re-reads the header
+  // when the change counter on disk grew.
+  int refreshHeader();
+  // Reads exactly length bytes or throws check 2172 / 2277 / 2272.
+  void readExact(std::uint64_t offset, std::size_t length, std::string &out);
+  // Reads up to length bytes; got tells how many. Operating-system error or 0.
+  int readSome(std::uint64_t offset, std::size_t length, std::string &out);
+  int writeBlock(std::uint64_t offset, std::string_view bytes);
+  int lockWait(std::uint64_t offset, std::uint64_t length);
+  // Holds the lock the protocol asks for around one operation.
+  int beginAccess();
+  void endAccess();
+
+  // --- pages and tree (record_tree.cpp)
+  Page *load(std::int64_t number);
+  Page *child(Page *parent, std::size_t index);
+  Page *newPage(std::uint8_t level);
+  void ensureRoot();
+
+  struct Step {
+    Page *page;
+    std::size_t index; // the child taken on an index page
+  };
+  using Path = std::vector<Step>;
+  Path descend(std::string_view key);
+
+  std::optional<Record> findExact(std::string_view header);
+  std::optional<Record> findSuccessor(std::string_view key);
+  std::optional<Record> findPredecessor(std::string_view key);
+  void insert(std::string_view header, std::string_view data);
+  bool remove(std::string_view header);
+  bool replaceData(std::string_view header, std::string_view data);
+
+  // Gives page a new number and points its parent (or the header's root) at it.
+  void repoint(Page *page, std::int64_t number);
+  // The allocator's page move.
+  void movePage(std::int64_t from, std::int64_t to);
+  SlotAllocator allocator();
+
+  // --- commit (record_commit.cpp)
+  int commit();
+  // Drops every change and cached page and reads the header again.
+  int discardChanges();
+  // Replays (or, when unusable, drops) an armed log; the file is writable.
+  int replayLog();
+  // Fills logMap from an armed log for a reader that does not replay.
+  void mapLog();
+
+  FileSystem &fs;
+  std::string path;
+  std::unique_ptr<File> file;
+  FileAccess access;
+  FileShare share;
+  int uses = 1;
+  FileHeader header;
+  // A zero-length file: the first access creates the root page.
+  bool rootPending = false;
+  // Nothing has ever been written: the first commit writes an empty header
+  // first, so a stop leaves a valid (empty) record file.
+  bool diskEmpty = false;
+  int failure = 0;
+  PageCache cache;
+  std::int64_t nextTemporary = -1;
+  // Own file offset of a logged page -> position of its copy in the log.
+  std::map<std::uint64_t, std::uint64_t> logMap;
+  std::uint64_t heldLock = 0; // lock offset held for the running operation
+  std::uint64_t heldLength = 0;
+
+private:
+  void splitUpward(Path &path, std::size_t depth);
+  void growRoot(Path &path);
+  std::vector<Page *> splitPieces(Page *page);
+  Page *halve(Page *page);
+  void firstRecordChanged(Path &path, std::size_t depth);
+  void freePage(Page *page);
+  void placeChangedPages(std::size_t from);
+  int writeCommit(const FileHeader &old);
+  int disarm();
+  struct LogBlock {
+    std::uint64_t ownOffset;
+    std::uint64_t position;
+    std::size_t size;
+  };
+  bool walkLog(std::vector<LogBlock> &blocks);
+};
+
+} // namespace rl

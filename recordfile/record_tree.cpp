@@ -1,0 +1,360 @@
+// The tree of a record file: searching, inserting and removing records,
+// splitting pages that grew too large, freeing pages that became empty and
+// keeping every separator equal to the header of its child's first record.
+//
+// A descent checks that every child lies exactly one level below its parent;
+// levels strictly fall, so a damaged child table cannot make a descent visit a
+// page twice or loop (check 1960).
+#include <algorithm>
+
+#include "recordfile/consistency.h"
+#include "recordfile/page_codec.h"
+#include "recordfile/record_file_impl.h"
+
+namespace rl {
+
+namespace {
+
+constexpr std::uint32_t kSplitAbove = 15094;
+constexpr std::uint32_t kSplitManyAbove = 4096;
+constexpr std::size_t kManyRecords = 20;
+
+std::size_t upperBound(const Page &page, std::string_view key) {
+  return std::upper_bound(page.records.begin(), page.records.end(), key,
+                          [](std::string_view k, const Record &r) {
+                            return compareHeaders(k, r.header()) < 0;
+                          }) -
+         page.records.begin();
+}
+
+std::size_t lowerBound(const Page &page, std::string_view key) {
+  return std::lower_bound(page.records.begin(), page.records.end(), key,
+                          [](const Record &r, std::string_view k) {
+                            return compareHeaders(r.header(), k) < 0;
+                          }) -
+         page.records.begin();
+}
+
+Record separatorFor(std::string_view header) {
+  return Record{std::string(header), static_cast<std::uint16_t>(header.size())};
+}
+
+bool needsSplit(const Page &page) {
+  return page.records.size() > 1 &&
+         (page.estimate > kSplitAbove ||
+          (page.estimate > kSplitManyAbove && page.records.size() > kManyRecords));
+}
+
+void shrinkEstimate(Page &page, std::uint32_t amount) {
+  page.estimate = page.estimate > amount ? page.estimate - amount : kPageHeaderSize;
+}
+
+std::optional<Record> unlessEmpty(const Record &record) {
+  if (record.headerLength == 0) return std::nullopt;
+  return record;
+}
+
+} // namespace
+
+int compareHeaders(std::string_view a, std::string_view b) {
+  const int common =
+      std::string_view::traits_type::compare(a.data(), b.data(), std::min(a.size(), b.size()));
+  if (common != 0) return common;
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+Page *RecordFileImpl::load(std::int64_t number) {
+  if (Page *page = cache.find(number)) return page;
+  if (number < 0) failCheck(check::TreeShapeBroken);
+  const int cls = header.classOf(number);
+  if (cls == 0) failCheck(check::PageOutsideBlocks);
+  cache.evictBeforeLoad();
+  std::uint64_t at = pageOffset(number);
+  if (auto logged = logMap.find(at); logged != logMap.end()) at = logged->second;
+  std::string image;
+  readExact(at, cls * kUnit, image);
+  auto page = std::make_unique<Page>();
+  page->number = number;
+  if (int failed = decodePage(image, *page)) failCheck(failed);
+  return cache.addClean(std::move(page));
+}
+
+Page *RecordFileImpl::child(Page *parent, std::size_t index) {
+  Page *page = load(parent->children[index]);
+  if (page->level + 1 != parent->level) failCheck(check::TreeShapeBroken);
+  return page;
+}
+
+Page *RecordFileImpl::newPage(std::uint8_t level) {
+  auto page = std::make_unique<Page>();
+  page->number = nextTemporary--;
+  page->level = level;
+  return cache.addChanged(std::move(page));
+}
+
+void RecordFileImpl::ensureRoot() {
+  if (!rootPending) return;
+  rootPending = false;
+  Page *root = newPage(0);
+  root->records.push_back(Record{});
+  root->recomputeEstimate();
+  header.root = root->number;
+  if (header.changeCounter == 0) header.changeCounter = 1;
+}
+
+RecordFileImpl::Path RecordFileImpl::descend(std::string_view key) {
+  ensureRoot();
+  Path path;
+  Page *page = load(header.root);
+  while (page->isIndex()) {
+    const std::size_t after = upperBound(*page, key);
+    if (after == 0) failCheck(check::TreeShapeBroken);
+    path.push_back({page, after - 1});
+    page = child(page, after - 1);
+  }
+  path.push_back({page, 0});
+  return path;
+}
+
+std::optional<Record> RecordFileImpl::findExact(std::string_view header) {
+  const Page &leaf = *descend(header).back().page;
+  const std::size_t at = lowerBound(leaf, header);
+  if (at == leaf.records.size() || compareHeaders(leaf.records[at].header(), header) != 0)
+    return std::nullopt;
+  return unlessEmpty(leaf.records[at]);
+}
+
+std::optional<Record> RecordFileImpl::findSuccessor(std::string_view key) {
+  Path path = descend(key);
+  const Page &leaf = *path.back().page;
+  if (std::size_t at = upperBound(leaf, key); at < leaf.records.size()) return leaf.records[at];
+  // Continue from the next separator of the nearest ancestor that has one.
+  for (std::size_t d = path.size() - 1; d-- > 0;) {
+    if (path[d].index + 1 >= path[d].page->records.size()) continue;
+    Page *page = child(path[d].page, path[d].index + 1);
+    while (page->isIndex() && !page->records.empty())
+      page = child(page, 0);
+    if (page->records.empty()) failCheck(check::TreeShapeBroken);
+    return page->records.front();
+  }
+  return std::nullopt;
+}
+
+std::optional<Record> RecordFileImpl::findPredecessor(std::string_view key) {
+  Path path = descend(key);
+  const Page &leaf = *path.back().page;
+  if (std::size_t at = lowerBound(leaf, key); at > 0) return unlessEmpty(leaf.records[at - 1]);
+  for (std::size_t d = path.size() - 1; d-- > 0;) {
+    if (path[d].index == 0) continue;
+    Page *page = child(path[d].page, path[d].index - 1);
+    while (page->isIndex() && !page->records.empty())
+      page = child(page, page->records.size() - 1);
+    if (page->records.empty()) failCheck(check::TreeShapeBroken);
+    return unlessEmpty(page->records.back());
+  }
+  return std::nullopt;
+}
+
+void RecordFileImpl::insert(std::string_view header, std::string_view data) {
+  if (header.size() + data.size() > kMaxRecordLength) failCheck(check::RecordTooLong);
+  Path path = descend(header);
+  Page *leaf = path.back().page;
+  const std::size_t at = lowerBound(*leaf, header);
+  if (at < leaf->records.size() && compareHeaders(leaf->records[at].header(), header) == 0)
+    failCheck(check::DuplicateHeader);
+  Record record{std::string(header), static_cast<std::uint16_t>(header.size())};
+  record.bytes.append(data);
+  leaf->estimate += leaf->cost(record);
+  leaf->records.insert(leaf->records.begin() + at, std::move(record));
+  cache.markChanged(leaf);
+  if (at == 0) firstRecordChanged(path, path.size() - 1);
+  splitUpward(path, path.size() - 1);
+}
+
+bool RecordFileImpl::remove(std::string_view header) {
+  if (header.empty()) return false; // the empty record stays
+  Path path = descend(header);
+  std::size_t depth = path.size() - 1;
+  std::size_t at = lowerBound(*path[depth].page, header);
+  if (at == path[depth].page->records.size() ||
+      compareHeaders(path[depth].page->records[at].header(), header) != 0)
+    return false;
+  // Remove the record, then the separators of pages that became empty.
+  std::vector<Page *> emptied;
+  while (true) {
+    Page *page = path[depth].page;
+    shrinkEstimate(*page, page->cost(page->records[at]));
+    page->records.erase(page->records.begin() + at);
+    if (page->isIndex()) page->children.erase(page->children.begin() + at);
+    cache.markChanged(page);
+    if (!page->records.empty() || depth == 0) break;
+    page->unlinked = true;
+    emptied.push_back(page);
+    --depth;
+    at = path[depth].index;
+  }
+  if (at == 0 && !path[depth].page->records.empty()) firstRecordChanged(path, depth);
+  splitUpward(path, depth);
+  for (Page *page : emptied)
+    freePage(page);
+  return true;
+}
+
+bool RecordFileImpl::replaceData(std::string_view header, std::string_view data) {
+  Path path = descend(header);
+  Page *leaf = path.back().page;
+  const std::size_t at = lowerBound(*leaf, header);
+  if (header.empty() || at == leaf->records.size() ||
+      compareHeaders(leaf->records[at].header(), header) != 0)
+    return false;
+  Record &record = leaf->records[at];
+  if (record.data().size() != data.size()) {
+    remove(header);
+    insert(header, data);
+    return true;
+  }
+  record.bytes.replace(record.headerLength, data.size(), data);
+  cache.markChanged(leaf);
+  return true;
+}
+
+// The separators of the ancestors follow a page whose first record changed,
+// as far up as the page is its parent's first child.
+void RecordFileImpl::firstRecordChanged(Path &path, std::size_t depth) {
+  for (; depth > 0; --depth) {
+    const std::string first(path[depth].page->records.front().header());
+    Step &up = path[depth - 1];
+    Record &separator = up.page->records[up.index];
+    if (separator.header() == first) return;
+    shrinkEstimate(*up.page, up.page->cost(separator));
+    separator = separatorFor(first);
+    up.page->estimate += up.page->cost(separator);
+    cache.markChanged(up.page);
+    if (up.index != 0) return;
+  }
+}
+
+// Splits the page at depth and then every ancestor that grew past the limits.
+void RecordFileImpl::splitUpward(Path &path, std::size_t depth) {
+  while (true) {
+    Page *page = path[depth].page;
+    if (needsSplit(*page)) {
+      if (depth == 0) {
+        growRoot(path);
+        depth = 1;
+        continue;
+      }
+      const std::vector<Page *> pieces = splitPieces(page);
+      Step &up = path[depth - 1];
+      for (std::size_t k = 1; k < pieces.size(); ++k) {
+        Record separator = separatorFor(pieces[k]->records.front().header());
+        up.page->estimate += up.page->cost(separator);
+        up.page->records.insert(up.page->records.begin() + up.index + k, std::move(separator));
+        up.page->children.insert(up.page->children.begin() + up.index + k, pieces[k]->number);
+      }
+      cache.markChanged(up.page);
+    }
+    if (depth == 0) return;
+    --depth;
+  }
+}
+
+// The root keeps its number: its records move to a new page below it and the
+// root becomes an index page one level higher with that page as only child.
+void RecordFileImpl::growRoot(Path &path) {
+  Page *root = path[0].page;
+  if (root->level == 0xFF) failCheck(check::TreeShapeBroken);
+  Page *below = newPage(root->level);
+  below->records = std::move(root->records);
+  below->children = std::move(root->children);
+  below->recomputeEstimate();
+  root->level += 1;
+  root->records = {separatorFor(below->records.front().header())};
+  root->children = {below->number};
+  root->recomputeEstimate();
+  cache.markChanged(root);
+  path[0].index = 0;
+  path.insert(path.begin() + 1, Step{below, 0});
+}
+
+// Halves the page, and the halves again, until every piece is within the
+// limits. Returns the pieces in order, the page itself first.
+std::vector<Page *> RecordFileImpl::splitPieces(Page *page) {
+  std::vector<Page *> pieces{page};
+  for (std::size_t i = 0; i < pieces.size();) {
+    if (needsSplit(*pieces[i]))
+      pieces.insert(pieces.begin() + i + 1, halve(pieces[i]));
+    else
+      ++i;
+  }
+  return pieces;
+}
+
+// The first half (the smaller one for an odd count) stays, the rest moves to
+// a new page of the same level.
+Page *RecordFileImpl::halve(Page *page) {
+  if (page->records.size() < 2) failCheck(check::SplitSingleRecord);
+  const std::size_t keep = page->records.size() / 2;
+  Page *second = newPage(page->level);
+  second->records.assign(std::make_move_iterator(page->records.begin() + keep),
+                         std::make_move_iterator(page->records.end()));
+  page->records.resize(keep);
+  if (page->isIndex()) {
+    second->children.assign(page->children.begin() + keep, page->children.end());
+    page->children.resize(keep);
+  }
+  page->recomputeEstimate();
+  second->recomputeEstimate();
+  cache.markChanged(page);
+  return second;
+}
+
+// An emptied page leaves memory; a placed one frees its slot, which moves the
+// last page of its block into it.
+void RecordFileImpl::freePage(Page *page) {
+  const std::int64_t number = page->number;
+  cache.erase(page);
+  if (number < 0) return;
+  const int cls = header.classOf(number);
+  if (cls == 0) failCheck(check::PageMoveInconsistent);
+  allocator().release(cls, number);
+}
+
+SlotAllocator RecordFileImpl::allocator() {
+  return SlotAllocator(header, [this](std::int64_t from, std::int64_t to) { movePage(from, to); });
+}
+
+void RecordFileImpl::movePage(std::int64_t from, std::int64_t to) {
+  Page *page = load(from);
+  if (page->unlinked) {
+    cache.renumber(page, to);
+    return;
+  }
+  repoint(page, to);
+  cache.markChanged(page);
+}
+
+void RecordFileImpl::repoint(Page *page, std::int64_t number) {
+  if (page->number == header.root) {
+    header.root = number;
+  } else {
+    if (page->records.empty()) failCheck(check::ParentPointerInconsistent);
+    const std::string key(page->records.front().header());
+    Page *parent = load(header.root);
+    while (parent->level > page->level + 1) {
+      const std::size_t after = upperBound(*parent, key);
+      if (after == 0) failCheck(check::ParentPointerInconsistent);
+      parent = child(parent, after - 1);
+    }
+    const std::size_t after = upperBound(*parent, key);
+    if (parent->level != page->level + 1 || after == 0 ||
+        parent->children[after - 1] != page->number ||
+        compareHeaders(parent->records[after - 1].header(), key) != 0)
+      failCheck(check::ParentPointerInconsistent);
+    parent->children[after - 1] = number;
+    cache.markChanged(parent);
+  }
+  cache.renumber(page, number);
+}
+
+} // namespace rl
