@@ -9,75 +9,56 @@
 
 namespace rl {
 
+// The round's fields, shared by both layouts: those before NUMBER and those
+// after it.
+#define RL_ROUND_FIELDS_BEFORE_NUMBER                                                              \
+  std::uint8_t DELETED; /* 1 = superseded or deleted, purged at the next load */                   \
+  char GRAPHICFILE1[180];                                                                          \
+  char GRAPHICFILE2[180];                                                                          \
+  char GRAPHICFILE3[180];
+#define RL_ROUND_FIELDS_AFTER_NUMBER                                                               \
+  std::uint8_t HOLES;                                                                              \
+  std::int16_t PARHOLES;                                                                           \
+  char TEES[30];                                                                                   \
+  std::int32_t FEES; /* not used; written as 0 */                                                  \
+  std::int16_t STROKES[kHoles];                                                                    \
+  std::uint8_t GREEN[kHoles];                                                                      \
+  std::uint8_t SAND[kHoles];                                                                       \
+  std::uint8_t WATER[kHoles];                                                                      \
+  std::uint8_t OOB[kHoles];                                                                        \
+  std::int16_t HOLEPUTTS[kHoles]; /* PUTTS1..PUTTS18; PUTTS is the round's total */                \
+  std::int16_t DRIVE[kHoles];                                                                      \
+  std::uint8_t LOST[kHoles];                                                                       \
+  std::uint8_t FAIRWAY[kHoles];                                                                    \
+  char CUST[kHoles][40]; /* not used; written blank */                                             \
+  char COURSE[40];                                                                                 \
+  char DATE[20]; /* the day number as digits, left-aligned; blank = no date */                     \
+  PackedDecimal<3, 1> COURSERATING;                                                                \
+  std::uint8_t SCORE;                                                                              \
+  std::uint8_t PUTTS; /* carried into the lists; stays 0 */                                        \
+  std::uint8_t SLOPE;                                                                              \
+  PackedDecimal<5, 1> HANDICAP;                                                                    \
+  std::int16_t MONEY;                                                                              \
+  Stamp CREATED;                                                                                   \
+  Stamp CHANGED;                                                                                   \
+  char COURSEKEY[50];                                                                              \
+  char SCOREKEY[50];                                                                               \
+  char DATEKEY[50]; /* not filled; blank */
+
 #pragma pack(push, 1)
 struct RoundRecord {
-  std::uint8_t DELETED; // 1 = superseded or deleted, purged at the next load
-  char GRAPHICFILE1[180];
-  char GRAPHICFILE2[180];
-  char GRAPHICFILE3[180];
+  RL_ROUND_FIELDS_BEFORE_NUMBER
   std::int32_t NUMBER; // COU:NUMBER of the course played
-  std::uint8_t HOLES;
-  std::int16_t PARHOLES;
-  char TEES[30];
-  std::int32_t FEES; // not used; written as 0
-  std::int16_t STROKES[kHoles];
-  std::uint8_t GREEN[kHoles];
-  std::uint8_t SAND[kHoles];
-  std::uint8_t WATER[kHoles];
-  std::uint8_t OOB[kHoles];
-  std::int16_t HOLEPUTTS[kHoles]; // PUTTS1..PUTTS18 (PUTTS is the round's total)
-  std::int16_t DRIVE[kHoles];
-  std::uint8_t LOST[kHoles];
-  std::uint8_t FAIRWAY[kHoles];
-  char CUST[kHoles][40]; // not used; written blank
-  char COURSE[40];
-  char DATE[20]; // the day number as digits, left-aligned; blank = no date
-  PackedDecimal<3, 1> COURSERATING;
-  std::uint8_t SCORE;
-  std::uint8_t PUTTS; // carried into the lists; stays 0
-  std::uint8_t SLOPE;
-  PackedDecimal<5, 1> HANDICAP;
-  std::int16_t MONEY;
-  Stamp CREATED;
-  Stamp CHANGED;
-  char COURSEKEY[50];
-  char SCOREKEY[50];
-  char DATEKEY[50]; // not filled; blank
+  RL_ROUND_FIELDS_AFTER_NUMBER
 };
 
 // The round layout without NUMBER: a holding buffer that is never stored.
+// Being 4 bytes short of a round and without its course number, it cannot
+// hold a round whole; a round kept aside while its old version is written
+// back is kept in a RoundRecord copy.
 struct ChangeRecord {
-  std::uint8_t DELETED;
-  char GRAPHICFILE1[180];
-  char GRAPHICFILE2[180];
-  char GRAPHICFILE3[180];
-  std::uint8_t HOLES;
-  std::int16_t PARHOLES;
-  char TEES[30];
-  std::int32_t FEES;
-  std::int16_t STROKES[kHoles];
-  std::uint8_t GREEN[kHoles];
-  std::uint8_t SAND[kHoles];
-  std::uint8_t WATER[kHoles];
-  std::uint8_t OOB[kHoles];
-  std::int16_t HOLEPUTTS[kHoles];
-  std::int16_t DRIVE[kHoles];
-  std::uint8_t LOST[kHoles];
-  std::uint8_t FAIRWAY[kHoles];
-  char CUST[kHoles][40];
-  char COURSE[40];
-  char DATE[20];
-  PackedDecimal<3, 1> COURSERATING;
-  std::uint8_t SCORE;
-  std::uint8_t PUTTS;
-  std::uint8_t SLOPE;
-  PackedDecimal<5, 1> HANDICAP;
-  std::int16_t MONEY;
-  Stamp CREATED;
-  Stamp CHANGED;
-  char COURSEKEY[50];
-  char SCOREKEY[50];
-  char DATEKEY[50];
+  RL_ROUND_FIELDS_BEFORE_NUMBER
+  RL_ROUND_FIELDS_AFTER_NUMBER
 };
 #pragma pack(pop)
 
@@ -125,5 +106,7 @@ RL_CHECK_ROUND_LAYOUT(RoundRecord, 0);
 static_assert(offsetof(RoundRecord, NUMBER) == 541);
 RL_CHECK_ROUND_LAYOUT(ChangeRecord, 4);
 #undef RL_CHECK_ROUND_LAYOUT
+#undef RL_ROUND_FIELDS_BEFORE_NUMBER
+#undef RL_ROUND_FIELDS_AFTER_NUMBER
 
 } // namespace rl
