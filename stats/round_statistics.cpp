@@ -4,24 +4,26 @@
 namespace rl {
 
 namespace {
-template <class Field> std::int16_t sum16(const Field (&perHole)[kHoles]) {
+// Sum over the holes of read(h), kept to 16 bits. The fields are read
+// through the record (not bound to references), since the record is packed.
+template <class Read> std::int16_t sumHoles(Read read) {
   int total = 0;
   for (int h = 1; h <= kHoles; ++h)
-    total += perHole[hole(h)];
+    total += read(h);
   return static_cast<std::int16_t>(total);
 }
 } // namespace
 
 void ROUNDADD(const RoundRecord &round, const CourseRecord &course, RoundFigures &f) {
   f = RoundFigures{};
-  f.RSTROKES = sum16(round.STROKES);
-  f.RPUTTS = sum16(round.HOLEPUTTS);
-  f.RFAIR = sum16(round.FAIRWAY);
-  f.RGREENS = sum16(round.GREEN);
-  f.RBUNKERS = sum16(round.SAND);
-  f.RWATER = sum16(round.WATER);
-  f.ROOB = sum16(round.OOB);
-  f.RLB = sum16(round.LOST);
+  f.RSTROKES = sumHoles([&](int h) { return round.STROKES[hole(h)]; });
+  f.RPUTTS = sumHoles([&](int h) { return round.HOLEPUTTS[hole(h)]; });
+  f.RFAIR = sumHoles([&](int h) { return round.FAIRWAY[hole(h)]; });
+  f.RGREENS = sumHoles([&](int h) { return round.GREEN[hole(h)]; });
+  f.RBUNKERS = sumHoles([&](int h) { return round.SAND[hole(h)]; });
+  f.RWATER = sumHoles([&](int h) { return round.WATER[hole(h)]; });
+  f.ROOB = sumHoles([&](int h) { return round.OOB[hole(h)]; });
+  f.RLB = sumHoles([&](int h) { return round.LOST[hole(h)]; });
 
   int driveTotal = 0;
   for (int h = 1; h <= kHoles; ++h) {
