@@ -1,0 +1,130 @@
+#pragma once
+// A control's link to a program variable. A Binding reads and writes one
+// variable, whatever its type: a fixed-width text field of a record, a
+// std::string, an integer field (BYTE, SHORT, LONG), a packed DECIMAL field,
+// a Decimal or a double. Controls read their variables when the window is
+// displayed and write them when the player's input is accepted.
+//
+//   bind(RLG.COURSE)               text field char[40]
+//   bind(RLG, &Round::SCORE)       member of a packed record (by value, so
+//                                  packed integer members are safe)
+//   bind(state.LISTBYSCORE)        a plain variable
+//   Binding(getter, setter)        anything else
+//
+// Numbers written into a text variable are stored as their decimal digits;
+// text written into a number variable is read as a decimal (0 when it is not
+// one). Numbers stored into integer variables are cut toward zero and wrapped
+// to the variable's width, into DECIMAL fields rounded to their places.
+#include "platform/decimal.h"
+#include "platform/picture.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+namespace rl::ui {
+
+using Value = std::variant<std::string, Decimal>;
+
+std::string valueText(const Value &value); // a number as its digits
+Decimal valueNumber(const Value &value);   // a text read as a decimal, else 0
+// The value through a display picture, as a control or list cell shows it.
+std::string formatValue(const Picture &picture, const Value &value);
+
+class Binding {
+public:
+  using Getter = std::function<Value()>;
+  using Setter = std::function<void(const Value &)>;
+
+  Binding() = default; // bound to nothing
+  Binding(Getter get, Setter set, bool numeric)
+      : get_(std::move(get)), set_(std::move(set)), numeric_(numeric) {}
+
+  explicit operator bool() const { return static_cast<bool>(get_); }
+  bool numeric() const { return numeric_; }
+  Value get() const { return get_ ? get_() : Value{}; }
+  void set(const Value &value) const {
+    if (set_) set_(value);
+  }
+  std::string text() const { return valueText(get()); }
+  Decimal number() const { return valueNumber(get()); }
+
+private:
+  Getter get_;
+  Setter set_;
+  bool numeric_ = false;
+};
+
+namespace detail {
+template <class T> Value readAs(const T &v) {
+  if constexpr (std::is_array_v<T>) {
+    return std::string(v, sizeof(v));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return v;
+  } else if constexpr (std::is_integral_v<T>) {
+    return Decimal(v);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return Decimal::parse(std::to_string(v)).value_or(Decimal());
+  } else {
+    return Decimal(v); // Decimal or a packed DECIMAL field
+  }
+}
+template <class T> void writeAs(T &v, const Value &value) {
+  if constexpr (std::is_array_v<T>) {
+    const std::string text = valueText(value);
+    const std::size_t used = std::min(sizeof(v), text.size());
+    std::memcpy(v, text.data(), used);
+    std::memset(v + used, ' ', sizeof(v) - used);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    v = valueText(value);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    v = !valueNumber(value).isZero();
+  } else if constexpr (std::is_integral_v<T> && sizeof(T) <= 4) {
+    v = storeInteger<T>(valueNumber(value));
+  } else if constexpr (std::is_integral_v<T>) {
+    v = static_cast<T>(valueNumber(value).wholePart());
+  } else if constexpr (std::is_floating_point_v<T>) {
+    v = static_cast<T>(valueNumber(value).toDouble());
+  } else {
+    v = valueNumber(value);
+  }
+}
+template <class T> constexpr bool numericType() {
+  return !std::is_array_v<T> && !std::is_same_v<T, std::string>;
+}
+} // namespace detail
+
+// A variable that stays where it is for as long as the control is bound.
+template <class T> Binding bind(T &variable) {
+  T *v = &variable;
+  return Binding([v] { return detail::readAs(*v); },
+                 [v](const Value &value) { detail::writeAs(*v, value); }, detail::numericType<T>());
+}
+
+// A member of a record, read and written by value.
+template <class Record, class Field> Binding bind(Record &record, Field Record::*member) {
+  Record *r = &record;
+  return Binding(
+      [r, member]() -> Value {
+        if constexpr (std::is_array_v<Field>) {
+          return detail::readAs(r->*member);
+        } else {
+          const Field copy = r->*member;
+          return detail::readAs(copy);
+        }
+      },
+      [r, member](const Value &value) {
+        if constexpr (std::is_array_v<Field>) {
+          detail::writeAs(r->*member, value);
+        } else {
+          Field copy = r->*member;
+          detail::writeAs(copy, value);
+          r->*member = copy;
+        }
+      },
+      detail::numericType<Field>());
+}
+
+} // namespace rl::ui

@@ -1,0 +1,174 @@
+// Message boxes, file dialogs and pop-up menus over Qt's standard dialogs.
+#include "platform/ui/dialogs.h"
+
+#include "platform/ui/automation.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cctype>
+#include <vector>
+
+namespace rl::ui {
+
+namespace {
+
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const auto at = text.find(separator, start);
+    parts.push_back(text.substr(start, at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+  switch (icon) {
+  case MessageIcon::Information:
+    return QMessageBox::Information;
+  case MessageIcon::Question:
+    return QMessageBox::Question;
+  case MessageIcon::Exclamation:
+    return QMessageBox::Warning;
+  case MessageIcon::Hand:
+    return QMessageBox::Critical;
+  case MessageIcon::None:
+    break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// A pattern that matches its letters in either case: "*.rlg" -> "*.[rR][lL][gG]".
+std::string anyCase(std::string_view pattern) {
+  if (pattern == "*.*") return "*";
+  std::string out;
+  for (const char ch : pattern) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (std::isalpha(c)) {
+      out += '[';
+      out += static_cast<char>(std::tolower(c));
+      out += static_cast<char>(std::toupper(c));
+      out += ']';
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+void enterFolderOf(const QString &path) {
+  QDir::setCurrent(QFileInfo(path).absolutePath());
+}
+
+std::optional<std::string> runFileDialog(const FileDialog &spec, bool save) {
+  if (auto *automation = Automation::current()) {
+    auto answer = automation->answerFile(spec, save);
+    if (answer) enterFolderOf(qs(*answer));
+    return answer;
+  }
+  QFileDialog dialog(QApplication::activeWindow(), qs(spec.title), QDir::currentPath(),
+                     qs(qtFileFilter(spec.filter)));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save || !spec.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save && !spec.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!spec.startName.empty()) dialog.selectFile(qs(spec.startName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString chosen = QFileInfo(dialog.selectedFiles().front()).absoluteFilePath();
+  enterFolderOf(chosen);
+  return chosen.toStdString();
+}
+
+} // namespace
+
+int message(std::string_view text, std::string_view caption, MessageIcon icon, int buttons,
+            int defaultButton) {
+  if (buttons == 0) buttons = kButtonOk;
+  if (auto *automation = Automation::current())
+    return automation->answerMessage(text, caption, buttons);
+  std::string lines(text);
+  for (char &c : lines)
+    if (c == '|') c = '\n';
+  QMessageBox box(qtIcon(icon), qs(caption), qs(lines), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  const std::pair<int, QMessageBox::StandardButton> kinds[] = {
+      {kButtonOk, QMessageBox::Ok}, {kButtonYes, QMessageBox::Yes}, {kButtonNo, QMessageBox::No}};
+  QAbstractButton *first = nullptr;
+  for (const auto &[code, standard] : kinds) {
+    if (!(buttons & code)) continue;
+    QPushButton *button = box.addButton(standard);
+    if (!first) first = button;
+    if (code == defaultButton) box.setDefaultButton(button);
+  }
+  if (!box.defaultButton()) box.setDefaultButton(static_cast<QPushButton *>(first));
+  box.setEscapeButton(box.button((buttons & kButtonNo) ? QMessageBox::No : QMessageBox::Ok));
+  box.exec();
+  switch (box.standardButton(box.clickedButton())) {
+  case QMessageBox::Yes:
+    return kButtonYes;
+  case QMessageBox::No:
+    return kButtonNo;
+  case QMessageBox::Ok:
+    return kButtonOk;
+  default:
+    return (buttons & kButtonNo) ? kButtonNo : kButtonOk;
+  }
+}
+
+std::string qtFileFilter(std::string_view filter) {
+  const auto parts = split(filter, '|');
+  std::string out;
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    if (!out.empty()) out += ";;";
+    out += std::string(parts[i]) + " (";
+    bool first = true;
+    for (const auto pattern : split(parts[i + 1], ';')) {
+      if (!first) out += ' ';
+      out += anyCase(pattern);
+      first = false;
+    }
+    out += ')';
+  }
+  return out;
+}
+
+std::optional<std::string> openFileDialog(const FileDialog &dialog) {
+  return runFileDialog(dialog, false);
+}
+std::optional<std::string> saveFileDialog(const FileDialog &dialog) {
+  return runFileDialog(dialog, true);
+}
+
+int popupMenu(std::string_view entries) {
+  if (auto *automation = Automation::current()) return automation->answerPopup(entries);
+  QMenu menu;
+  int counted = 0;
+  for (const auto entry : split(entries, '|')) {
+    if (entry == "-") {
+      menu.addSeparator();
+      continue;
+    }
+    const bool marked = !entry.empty() && (entry.front() == '-' || entry.front() == '+');
+    QAction *action = menu.addAction(qs(marked ? entry.substr(1) : entry));
+    action->setData(++counted);
+    if (marked) {
+      action->setCheckable(true);
+      action->setChecked(entry.front() == '+');
+    }
+  }
+  const QAction *chosen = menu.exec(QCursor::pos());
+  return chosen ? chosen->data().toInt() : 0;
+}
+
+} // namespace rl::ui

@@ -1,0 +1,45 @@
+#pragma once
+// Message boxes, open and save file dialogs and pop-up menus. Each is modal
+// over the open windows. While a test driver is installed (test_driver.h)
+// they take their answers from its queues instead of waiting for a person,
+// and one that finds no answer waiting throws std::runtime_error.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rl::ui {
+
+// Buttons of a message box; the result is the one pressed.
+enum MessageButton : int { kButtonOk = 1, kButtonYes = 2, kButtonNo = 4 };
+enum class MessageIcon { None, Information, Question, Exclamation, Hand };
+
+// "|" in text starts a new line. buttons is a sum of MessageButton values;
+// defaultButton is one of them (0: the first). Closing the box answers No
+// when there is a No button, else OK.
+int message(std::string_view text, std::string_view caption, MessageIcon icon = MessageIcon::None,
+            int buttons = kButtonOk, int defaultButton = 0);
+
+struct FileDialog {
+  std::string title;
+  std::string filter;    // "Player Files|*.rlg|All Files|*.*": name, pattern, name, pattern ...
+  std::string startName; // a file name or path to start from
+  bool mustExist = true; // open dialogs
+  bool confirmOverwrite = true; // save dialogs
+};
+
+// The chosen file's full path, or nothing when the player cancelled.
+// Afterwards the current directory is the chosen file's folder.
+std::optional<std::string> openFileDialog(const FileDialog &dialog);
+std::optional<std::string> saveFileDialog(const FileDialog &dialog);
+
+// A filter text as the Qt file dialog takes it. Patterns match regardless of
+// case: "*.rlg" also offers "PLAYER.RLG".
+std::string qtFileFilter(std::string_view filter);
+
+// A pop-up menu at the mouse, built from "-No Zoom|-|+Page Width|-50%": entries
+// separated by "|", a lone "-" is a separator line, a leading "-" marks an
+// unchecked entry and "+" a checked one. The result is the chosen entry
+// counted from 1 without the separators, or 0 when the menu was dismissed.
+int popupMenu(std::string_view entries);
+
+} // namespace rl::ui

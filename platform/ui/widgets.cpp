@@ -1,0 +1,169 @@
+// The runtime's own widgets: top-level window, picture, box, spin box, list model.
+#include "platform/ui/widgets.h"
+
+#include "platform/ui/icons.h"
+#include "platform/ui/window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace rl::ui {
+
+Qt::Alignment toAlignment(Justify justify, Qt::Alignment fallback) {
+  switch (justify) {
+  case Justify::Left:
+    return Qt::AlignLeft;
+  case Justify::Right:
+    return Qt::AlignRight;
+  case Justify::Centre:
+    return Qt::AlignHCenter;
+  case Justify::Default:
+    break;
+  }
+  return fallback;
+}
+
+WindowWidget::WindowWidget(Window &window) : window_(window) {}
+
+void WindowWidget::closeEvent(QCloseEvent *event) {
+  event->ignore();
+  window_.playerCloses();
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape) return event->ignore();
+  QDialog::keyPressEvent(event);
+}
+
+void WindowWidget::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  if (onResized) onResized();
+}
+
+bool WindowWidget::eventFilter(QObject *watched, QEvent *event) {
+  return window_.filterEvent(watched, event) || QDialog::eventFilter(watched, event);
+}
+
+void PictureView::setPicture(const std::string &nameOrPath) {
+  name_ = nameOrPath;
+  const auto blank = nameOrPath.find_first_not_of(' ') == std::string::npos;
+  programImage_ = !blank && !programImagePath(nameOrPath).isEmpty();
+  image_ = blank || programImage_ ? QImage() : loadPicture(nameOrPath);
+  updateGeometry();
+  update();
+}
+
+QSize PictureView::naturalSize() const {
+  if (programImage_) return programImageSize(name_);
+  return image_.isNull() ? QSize() : image_.size();
+}
+
+QSize PictureView::sizeHint() const {
+  if (drawSize_.isValid()) return drawSize_;
+  const QSize natural = naturalSize();
+  return natural.isValid() ? natural : QSize(0, 0);
+}
+
+void PictureView::paintEvent(QPaintEvent *) {
+  const QSize natural = naturalSize();
+  if (!natural.isValid() || natural.isEmpty()) return;
+  QSize target = drawSize_.isValid() ? drawSize_ : natural;
+  if (!drawSize_.isValid() && (target.width() > width() || target.height() > height()))
+    target = natural.scaled(size(), Qt::KeepAspectRatio);
+  const QRect area(QPoint((width() - target.width()) / 2, (height() - target.height()) / 2),
+                   target);
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (programImage_) {
+    painter.drawPixmap(area, programPixmap(name_, target));
+  } else {
+    painter.drawImage(area, image_);
+  }
+}
+
+void BoxWidget::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  if (fill) painter.fillRect(rect(), *fill);
+  painter.setPen(border);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+RangeSpinBox::RangeSpinBox(QWidget *parent) : QSpinBox(parent) {
+  // Typing may go past the range so that the window can reject it.
+  setRange(-999'999'999, 999'999'999);
+  setKeyboardTracking(false);
+}
+
+void RangeSpinBox::stepBy(int steps) {
+  const int next = std::clamp(value() + steps * singleStep(), low, high);
+  if (next == value()) return;
+  setValue(next);
+  if (onStepped) onStepped();
+}
+
+QAbstractSpinBox::StepEnabled RangeSpinBox::stepEnabled() const {
+  StepEnabled enabled = StepNone;
+  if (value() < high) enabled |= StepUpEnabled;
+  if (value() > low) enabled |= StepDownEnabled;
+  return enabled;
+}
+
+void ListModel::setColumns(std::vector<ListColumn> columns) {
+  beginResetModel();
+  columns_ = std::move(columns);
+  endResetModel();
+}
+
+void ListModel::setSource(const ListSource *source) {
+  beginResetModel();
+  source_ = source;
+  endResetModel();
+}
+
+void ListModel::reload() {
+  beginResetModel();
+  endResetModel();
+}
+
+std::string ListModel::cell(std::size_t row, int column) const {
+  return cellText(columns_.at(static_cast<std::size_t>(column)), *source_, row);
+}
+
+int ListModel::rowCount(const QModelIndex &parent) const {
+  return parent.isValid() || !source_ ? 0 : static_cast<int>(source_->rowCount());
+}
+
+int ListModel::columnCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant ListModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || !source_) return {};
+  const auto &column = columns_[static_cast<std::size_t>(index.column())];
+  if (role == Qt::DisplayRole)
+    return QString::fromStdString(cell(static_cast<std::size_t>(index.row()) + 1, index.column()));
+  if (role == Qt::TextAlignmentRole)
+    return QVariant::fromValue(toAlignment(column.justify) | Qt::AlignVCenter);
+  return {};
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns_.size()))
+    return {};
+  const auto &column = columns_[static_cast<std::size_t>(section)];
+  if (role == Qt::DisplayRole) return QString::fromStdString(column.heading);
+  if (role == Qt::TextAlignmentRole)
+    return QVariant::fromValue(toAlignment(column.headingJustify) | Qt::AlignVCenter);
+  return {};
+}
+
+void IndentDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  const auto column = static_cast<std::size_t>(index.column());
+  if (column < indents.size()) option->rect.adjust(indents[column], 0, 0, 0);
+}
+
+} // namespace rl::ui

@@ -1,0 +1,123 @@
+#pragma once
+// Widgets the window runtime builds its controls from where Qt has no exact
+// counterpart: the top-level window, a picture drawn centred, a box, a spin
+// box whose range is checked after typing, a list model over a ListSource.
+#include "platform/ui/list_format.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <QFrame>
+#include <QImage>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rl::ui {
+
+class Window;
+
+// The top-level widget of every window. Closing it through the title bar or
+// system menu reports a close request instead of closing; Escape does not
+// close it.
+class WindowWidget : public QDialog {
+public:
+  explicit WindowWidget(Window &window);
+  std::function<void()> onResized;
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  Window &window_;
+};
+
+// A picture drawn centred: at the size asked for, else at its natural size,
+// shrunk to fit when the control is smaller.
+class PictureView : public QWidget {
+public:
+  explicit PictureView(QWidget *parent) : QWidget(parent) {}
+  // A program image name or a file path; blank clears the picture.
+  void setPicture(const std::string &nameOrPath);
+  const std::string &pictureName() const { return name_; }
+  QSize naturalSize() const; // pixels; empty without a picture
+  void setDrawSize(QSize size) {
+    drawSize_ = size;
+    update();
+  }
+  QSize sizeHint() const override;
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  std::string name_;
+  bool programImage_ = false;
+  QImage image_;
+  QSize drawSize_;
+};
+
+// A rectangle with a border colour and an optional fill.
+class BoxWidget : public QWidget {
+public:
+  explicit BoxWidget(QWidget *parent) : QWidget(parent) {}
+  QColor border = Qt::black;
+  std::optional<QColor> fill;
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+};
+
+// Arrows stay within the range; typed values are checked by the window, so
+// a value out of range can be rejected instead of silently clamped.
+class RangeSpinBox : public QSpinBox {
+public:
+  explicit RangeSpinBox(QWidget *parent);
+  int low = 0, high = 100;
+  std::function<void()> onStepped;
+  void stepBy(int steps) override;
+
+protected:
+  StepEnabled stepEnabled() const override;
+};
+
+// Rows of a ListSource through the columns of a format string.
+class ListModel : public QAbstractTableModel {
+public:
+  using QAbstractTableModel::QAbstractTableModel;
+  void setColumns(std::vector<ListColumn> columns);
+  void setSource(const ListSource *source);
+  void reload(); // the source's rows may have changed
+  const std::vector<ListColumn> &columns() const { return columns_; }
+  const ListSource *source() const { return source_; }
+  std::string cell(std::size_t row, int column) const; // 1-based row, 0-based column
+
+  int rowCount(const QModelIndex &parent = {}) const override;
+  int columnCount(const QModelIndex &parent = {}) const override;
+  QVariant data(const QModelIndex &index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+  std::vector<ListColumn> columns_;
+  const ListSource *source_ = nullptr;
+};
+
+// Draws a column's cells with the column's indent.
+class IndentDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  std::vector<int> indents; // pixels, by column
+
+protected:
+  void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+};
+
+Qt::Alignment toAlignment(Justify justify, Qt::Alignment fallback = Qt::AlignLeft);
+
+} // namespace rl::ui

@@ -1,0 +1,512 @@
+// Building each kind of control from its declaration, placing it in dialog
+// units, and showing its bound variable.
+#include "platform/ui/icons.h"
+#include "platform/ui/window_impl.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rl::ui {
+
+namespace {
+
+std::string trimmed(const std::string &text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+QString qs(const std::string &text) {
+  return QString::fromStdString(text);
+}
+
+bool sameValue(const Value &a, const Value &b) {
+  if (std::holds_alternative<Decimal>(a) || std::holds_alternative<Decimal>(b))
+    return valueNumber(a) == valueNumber(b);
+  return trimmed(valueText(a)) == trimmed(valueText(b));
+}
+
+} // namespace
+
+// The text a bound control shows: through its picture, else the plain value.
+static std::string shownText(const ControlState &c) {
+  const Value value = c.spec.binding.get();
+  return c.picture ? formatValue(*c.picture, value) : valueText(value);
+}
+
+struct ControlBuilder {
+  Window &window;
+  Window::Impl &d;
+  ControlState &c;
+
+  QWidget *parentWidget() const { return d.client; }
+
+  void connectButton(QAbstractButton *button) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [this, n = c.spec.number] {
+      if (d.programChanges == 0) window.post(EventKind::Accepted, n);
+    });
+  }
+
+  void menu() {
+    auto *menu = new QMenu(qs(c.spec.text), d.top);
+    c.menu = menu;
+    c.action = menu->menuAction();
+    const auto parent = d.controls.find(c.spec.parent);
+    if (parent != d.controls.end() && parent->second.menu)
+      parent->second.menu->addMenu(menu);
+    else
+      d.menuBar->addMenu(menu);
+  }
+
+  void item() {
+    QMenu *parent = d.controls.at(c.spec.parent).menu;
+    if (c.spec.kind == ControlKind::Separator) {
+      c.action = parent->addSeparator();
+      return;
+    }
+    auto *action = parent->addAction(qs(c.spec.text));
+    c.action = action;
+    if (!c.spec.shortcut.empty()) {
+      action->setShortcut(QKeySequence(qs(c.spec.shortcut)));
+      action->setShortcutContext(Qt::WindowShortcut);
+      d.top->addAction(action); // shortcuts work while the menu is closed
+    }
+    if (!c.spec.hint.empty()) action->setStatusTip(qs(c.spec.hint));
+    action->setCheckable(static_cast<bool>(c.spec.binding));
+    const int n = c.spec.number;
+    QObject::connect(action, &QAction::triggered, action, [this, n](bool checked) {
+      if (d.programChanges != 0) return;
+      auto &self = d.controls.at(n);
+      if (self.spec.binding) self.spec.binding.set(Decimal(checked ? 1 : 0));
+      window.post(EventKind::Accepted, n);
+    });
+    QObject::connect(action, &QAction::hovered, action,
+                     [this, n] { window.setStatus(1, d.controls.at(n).spec.hint); });
+  }
+
+  void button() {
+    QAbstractButton *button;
+    if (c.spec.icon.empty()) {
+      auto *push = new QPushButton(qs(c.spec.text), parentWidget());
+      push->setAutoDefault(false);
+      push->setDefault(c.spec.isDefault);
+      button = push;
+    } else {
+      auto *tool = new QToolButton(parentWidget());
+      tool->setText(qs(c.spec.text));
+      tool->setIcon(loadIcon(c.spec.icon));
+      tool->setToolButtonStyle(c.spec.text.empty() ? Qt::ToolButtonIconOnly
+                                                   : Qt::ToolButtonTextUnderIcon);
+      button = tool;
+    }
+    connectButton(button);
+    c.widget = button;
+  }
+
+  void entry() {
+    auto *edit = new QLineEdit(parentWidget());
+    edit->setReadOnly(c.spec.readOnly);
+    if (c.picture && c.picture->kind() == Picture::Kind::Text)
+      edit->setMaxLength(c.picture->width());
+    const Qt::Alignment fallback =
+        c.picture && c.picture->kind() == Picture::Kind::Number ? Qt::AlignRight : Qt::AlignLeft;
+    edit->setAlignment(toAlignment(c.spec.justify, fallback) | Qt::AlignVCenter);
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, n = c.spec.number] {
+      if (d.programChanges == 0) window.acceptEdit(n);
+    });
+    c.widget = edit;
+  }
+
+  void label() {
+    auto *label = new QLabel(qs(c.spec.text), parentWidget());
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(toAlignment(c.spec.justify) | Qt::AlignVCenter);
+    c.widget = label;
+  }
+
+  void check() {
+    auto *box = new QCheckBox(qs(c.spec.text), parentWidget());
+    QObject::connect(box, &QCheckBox::clicked, box, [this, n = c.spec.number](bool on) {
+      if (d.programChanges != 0) return;
+      auto &self = d.controls.at(n);
+      if (self.spec.binding) self.spec.binding.set(Decimal(on ? 1 : 0));
+      window.post(EventKind::Accepted, n);
+    });
+    c.widget = box;
+  }
+
+  void radioGroup() {
+    c.group = new QButtonGroup(d.client);
+    if (c.spec.at.width != kNatural || !c.spec.text.empty())
+      c.widget = new QGroupBox(qs(c.spec.text), parentWidget());
+  }
+
+  void radio() {
+    auto *radio = new QRadioButton(qs(c.spec.text), parentWidget());
+    const int group = c.spec.parent;
+    d.controls.at(group).group->addButton(radio);
+    QObject::connect(radio, &QRadioButton::clicked, radio, [this, group, n = c.spec.number] {
+      if (d.programChanges != 0) return;
+      auto &g = d.controls.at(group);
+      if (g.spec.binding) g.spec.binding.set(d.controls.at(n).spec.value);
+      window.post(EventKind::Accepted, group);
+    });
+    c.widget = radio;
+  }
+
+  void combo() {
+    auto *box = new QComboBox(parentWidget());
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    for (const auto &v : c.spec.values)
+      box->addItem(qs(v));
+    if (c.spec.dropLines > 0) box->setMaxVisibleItems(c.spec.dropLines);
+    if (c.picture && c.picture->kind() == Picture::Kind::Text)
+      box->lineEdit()->setMaxLength(c.picture->width());
+    const int n = c.spec.number;
+    QObject::connect(box, &QComboBox::activated, box, [this, n, box](int index) {
+      if (d.programChanges != 0) return;
+      auto &self = d.controls.at(n);
+      if (self.spec.binding) self.spec.binding.set(box->itemText(index).toStdString());
+      window.post(EventKind::Accepted, n);
+    });
+    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, [this, n] {
+      if (d.programChanges == 0) window.acceptEdit(n);
+    });
+    c.widget = box;
+  }
+
+  void spin() {
+    auto *box = new RangeSpinBox(parentWidget());
+    box->low = c.spec.range.low;
+    box->high = c.spec.range.high;
+    box->setSingleStep(std::max(1, c.spec.range.step));
+    box->setAlignment(toAlignment(c.spec.justify, Qt::AlignRight));
+    const int n = c.spec.number;
+    box->onStepped = [this, n, box] {
+      if (d.programChanges != 0) return;
+      auto &self = d.controls.at(n);
+      if (self.spec.binding) self.spec.binding.set(Decimal(box->value()));
+      window.post(EventKind::NewSelection, n);
+    };
+    QObject::connect(box, &QAbstractSpinBox::editingFinished, box, [this, n] {
+      if (d.programChanges == 0) window.acceptEdit(n);
+    });
+    c.widget = box;
+  }
+
+  void sheet() {
+    auto *tabs = new QTabWidget(parentWidget());
+    const int n = c.spec.number;
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this, n](int) {
+      window.showTabControls(n);
+      if (d.programChanges == 0) window.post(EventKind::TabChange, n);
+    });
+    c.widget = tabs;
+  }
+
+  void tab(int position) {
+    auto *tabs = static_cast<QTabWidget *>(d.controls.at(c.spec.parent).widget.data());
+    auto *page = new QWidget;
+    const Window::Impl::Quiet quiet(d);
+    if (position <= 0 || position > tabs->count())
+      tabs->addTab(page, qs(c.spec.text));
+    else
+      tabs->insertTab(position - 1, page, qs(c.spec.text));
+    c.widget = page;
+  }
+
+  void list() {
+    auto *view = new QTableView(parentWidget());
+    c.view = view;
+    c.model = new ListModel(view);
+    c.delegate = new IndentDelegate(view);
+    view->setModel(c.model);
+    view->setItemDelegate(c.delegate);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setShowGrid(false);
+    view->setWordWrap(false);
+    view->setTabKeyNavigation(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->horizontalHeader()->setSectionsClickable(false);
+    const int n = c.spec.number;
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
+                     [this, n](const QModelIndex &now, const QModelIndex &) {
+                       if (d.programChanges == 0 && now.isValid())
+                         window.post(EventKind::NewSelection, n);
+                     });
+    QObject::connect(view, &QTableView::doubleClicked, view, [this, n] {
+      const auto &alerts = d.controls.at(n).alerts;
+      if (std::find(alerts.begin(), alerts.end(), Key::MouseDouble) != alerts.end())
+        window.post(Event{EventKind::AlertKey, n, Key::MouseDouble, {}});
+    });
+    c.widget = view;
+  }
+
+  void frame(ControlKind kind) {
+    if (kind == ControlKind::Panel) {
+      auto *panel = new QFrame(parentWidget());
+      panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      c.widget = panel;
+    } else if (kind == ControlKind::GroupBox) {
+      c.widget = new QGroupBox(qs(c.spec.text), parentWidget());
+    } else {
+      auto *box = new BoxWidget(parentWidget());
+      if (c.spec.colour) box->border = toQColor(*c.spec.colour);
+      if (c.spec.background) box->fill = toQColor(*c.spec.background);
+      c.widget = box;
+    }
+    c.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+  void progress() {
+    auto *bar = new QProgressBar(parentWidget());
+    bar->setRange(c.spec.range.low, c.spec.range.high);
+    bar->setTextVisible(false);
+    c.widget = bar;
+  }
+
+  void image() {
+    auto *view = new PictureView(nullptr);
+    c.pictureView = view;
+    view->setPicture(c.spec.text);
+    if (c.spec.scrollBars) {
+      auto *area = new QScrollArea(parentWidget());
+      area->setWidget(view);
+      area->setAlignment(Qt::AlignCenter);
+      area->setBackgroundRole(QPalette::Base);
+      view->resize(view->sizeHint());
+      c.widget = area;
+    } else {
+      view->setParent(parentWidget());
+      c.widget = view;
+    }
+  }
+};
+
+void Window::build(const ControlSpec &spec) {
+  if (d_->controls.count(spec.number))
+    throw std::logic_error("control " + std::to_string(spec.number) + " exists already in \"" +
+                           d_->spec.caption + "\"");
+  ControlState &c = d_->controls[spec.number];
+  c.spec = spec;
+  c.alerts = spec.alerts;
+  if (!spec.picture.empty()) c.picture.emplace(spec.picture);
+  ControlBuilder b{*this, *d_, c};
+  switch (spec.kind) {
+  case ControlKind::Menu:
+    b.menu();
+    break;
+  case ControlKind::Item:
+  case ControlKind::Separator:
+    b.item();
+    break;
+  case ControlKind::Button:
+    b.button();
+    break;
+  case ControlKind::Entry:
+    b.entry();
+    break;
+  case ControlKind::Text:
+  case ControlKind::Prompt:
+    b.label();
+    break;
+  case ControlKind::Check:
+    b.check();
+    break;
+  case ControlKind::RadioGroup:
+    b.radioGroup();
+    break;
+  case ControlKind::Radio:
+    b.radio();
+    break;
+  case ControlKind::Combo:
+    b.combo();
+    break;
+  case ControlKind::Spin:
+    b.spin();
+    break;
+  case ControlKind::Sheet:
+    b.sheet();
+    break;
+  case ControlKind::Tab:
+    b.tab(0);
+    break;
+  case ControlKind::List:
+    b.list();
+    break;
+  case ControlKind::Panel:
+  case ControlKind::Box:
+  case ControlKind::GroupBox:
+    b.frame(spec.kind);
+    break;
+  case ControlKind::Progress:
+    b.progress();
+    break;
+  case ControlKind::Image:
+    b.image();
+    break;
+  }
+  if (!c.widget || spec.kind == ControlKind::Tab) {
+    if (c.action) c.action->setEnabled(!spec.disabled);
+    if (c.action && spec.hidden) c.action->setVisible(false);
+    return;
+  }
+  if (spec.kind == ControlKind::Sheet) c.widget->lower(); // tabs stay behind what stands on them
+  if (!spec.tip.empty()) c.widget->setToolTip(qs(spec.tip));
+  c.widget->setEnabled(!spec.disabled);
+  for (QWidget *w : {c.widget.data(), c.view ? c.view->viewport() : nullptr,
+                     static_cast<QWidget *>(c.pictureView)}) {
+    if (!w) continue;
+    w->installEventFilter(d_->top);
+    d_->watched[w] = spec.number;
+  }
+  applyFont(c);
+  place(c);
+  if (spec.kind == ControlKind::List && !spec.format.empty())
+    setListFormat(spec.number, spec.format);
+}
+
+void Window::applyFont(ControlState &c) {
+  if (!c.widget) return;
+  const FontSpec font = mergedFont(c.spec.font, d_->spec.font);
+  c.widget->setFont(mappedFont(font));
+  if (c.spec.colour && c.spec.kind != ControlKind::Box) {
+    QPalette palette = c.widget->palette();
+    const QColor colour = toQColor(*c.spec.colour);
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    c.widget->setPalette(palette);
+  }
+  if (auto *tool = qobject_cast<QToolButton *>(c.widget.data())) fitIcon(c, tool);
+  if (c.view) {
+    const QFontMetrics metrics(c.view->font());
+    c.view->verticalHeader()->setDefaultSectionSize(metrics.height() + 2);
+  }
+}
+
+void Window::fitIcon(ControlState &c, QToolButton *tool) {
+  const QRect px = d_->units.toPixels(c.spec.at);
+  if (px.width() <= 0 || px.height() <= 0) {
+    tool->setIconSize(QSize(32, 32));
+    return;
+  }
+  const int textHeight = c.spec.text.empty() ? 0 : QFontMetrics(tool->font()).height() + 2;
+  const int side = std::max(8, std::min(px.width() - 8, px.height() - textHeight - 8));
+  tool->setIconSize(QSize(side, side));
+}
+
+void Window::place(ControlState &c) {
+  if (!c.widget || c.spec.kind == ControlKind::Tab) return;
+  QRect px = d_->units.toPixels(c.spec.at);
+  QSize natural = c.widget->sizeHint();
+  if (c.spec.kind == ControlKind::Text && c.picture) {
+    // A value keeps the width of its picture so its justification holds.
+    const QFontMetrics metrics(c.widget->font());
+    natural.setWidth(
+        std::max(natural.width(), metrics.horizontalAdvance(QString(c.picture->width(), '0'))));
+  }
+  if (c.spec.kind == ControlKind::RadioGroup && !c.spec.text.empty())
+    natural = c.widget->sizeHint();
+  px.setWidth(c.naturalWidth() ? natural.width() : px.width());
+  px.setHeight(c.naturalHeight() ? natural.height() : px.height());
+  c.widget->setGeometry(px);
+  if (auto *tool = qobject_cast<QToolButton *>(c.widget.data())) fitIcon(c, tool);
+}
+
+void Window::refresh(ControlState &c) {
+  const Impl::Quiet quiet(*d_);
+  const Binding &binding = c.spec.binding;
+  switch (c.spec.kind) {
+  case ControlKind::Item:
+    if (binding && c.action) c.action->setChecked(!binding.number().isZero());
+    break;
+  case ControlKind::Entry:
+    if (binding) {
+      auto *edit = static_cast<QLineEdit *>(c.widget.data());
+      edit->setText(qs(trimmed(shownText(c))));
+      edit->setModified(false);
+    }
+    break;
+  case ControlKind::Text:
+    if (binding) {
+      static_cast<QLabel *>(c.widget.data())->setText(qs(trimmed(shownText(c))));
+      if (c.naturalWidth() || c.naturalHeight()) place(c);
+    }
+    break;
+  case ControlKind::Check:
+    if (binding) static_cast<QCheckBox *>(c.widget.data())->setChecked(!binding.number().isZero());
+    break;
+  case ControlKind::RadioGroup:
+    if (binding) setValue(c.spec.number, binding.get());
+    break;
+  case ControlKind::Combo:
+    if (binding) static_cast<QComboBox *>(c.widget.data())->setEditText(qs(trimmed(shownText(c))));
+    break;
+  case ControlKind::Spin:
+    if (binding)
+      static_cast<QSpinBox *>(c.widget.data())
+          ->setValue(static_cast<int>(binding.number().wholePart()));
+    break;
+  case ControlKind::Progress:
+    if (binding)
+      static_cast<QProgressBar *>(c.widget.data())
+          ->setValue(std::clamp(static_cast<int>(binding.number().wholePart()), c.spec.range.low,
+                                c.spec.range.high));
+    break;
+  case ControlKind::List:
+    if (c.model->source()) {
+      const std::size_t row = selectedRow(c.spec.number);
+      c.model->reload();
+      if (row > 0) select(c.spec.number, row);
+    }
+    break;
+  default:
+    break;
+  }
+}
+
+void Window::createTab(int sheet, int number, const std::string &text, int position) {
+  ControlSpec spec;
+  spec.kind = ControlKind::Tab;
+  spec.number = number;
+  spec.parent = sheet;
+  spec.text = text;
+  if (d_->controls.count(number))
+    throw std::logic_error("control " + std::to_string(number) + " exists already");
+  ControlState &c = d_->controls[number];
+  c.spec = spec;
+  ControlBuilder{*this, *d_, c}.tab(position);
+  showTabControls(sheet);
+}
+
+bool Window::matchesValue(const Value &a, const Value &b) {
+  return sameValue(a, b);
+}
+
+} // namespace rl::ui
