@@ -1,0 +1,45 @@
+// The error check and the error description; see error_check.h.
+#include "messages/error_check.h"
+
+#include "messages/message_box.h"
+#include "recordfile/error_text.h"
+#include "recordfile/file_operation.h"
+
+namespace rl {
+
+namespace {
+inline constexpr std::size_t kErrorTextWidth = 150;
+}
+
+std::string_view trimmedRight(std::string_view text) {
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+RecordError currentError() {
+  return {errorCode(), fileError(), fileErrorCode()};
+}
+
+std::string ERRORTEXT(const RecordError &error) {
+  std::string text;
+  if (error.code == err::FileSystemError) {
+    text.append(trimmedRight(error.fileErrorText)).append(" (");
+    text.append(trimmedRight(error.fileErrorCode)).append(")");
+  } else {
+    text.append(trimmedRight(errorText(error.code))).append(" (");
+    text.append(std::to_string(error.code)).append(")");
+  }
+  if (text.size() > kErrorTextWidth) text.resize(kErrorTextWidth);
+  return text;
+}
+
+void CHECKERROR(std::string_view caption) {
+  if (errorCode() == err::None) return;
+  MESSAGE({.text = std::string(10, ' ') + errorCodeText(),
+           .caption = std::string(caption),
+           .icon = MessageIcon::Exclamation,
+           .buttons = BUTTON_OK,
+           .defaultButton = BUTTON_OK});
+}
+
+} // namespace rl

@@ -1,0 +1,32 @@
+#pragma once
+// The routine check run after a record or list operation that may fail, and
+// the error description the standard warnings show.
+#include <string>
+#include <string_view>
+
+namespace rl {
+
+// An error of a record operation. For 90 (a failed check inside the record
+// layer) the layer's own error text and code describe it.
+struct RecordError {
+  int code = 0;
+  std::string fileErrorText{};
+  std::string fileErrorCode{};
+};
+
+// The error the last record operation left.
+RecordError currentError();
+
+// At most 150 characters: "<text> (<number>)", or for 90
+// "<file error text> (<file error code>)", trailing blanks of both removed.
+std::string ERRORTEXT(const RecordError &error);
+
+// After a failed operation (error code not 0): a box with ten blanks and the
+// error's text, under the caption naming the operation, exclamation icon,
+// OK. After a success nothing is shown. The caller carries on either way.
+void CHECKERROR(std::string_view caption);
+
+// Text without its trailing blanks.
+std::string_view trimmedRight(std::string_view text);
+
+} // namespace rl
