@@ -190,7 +190,11 @@ bool writeProfileString(std::string_view fileName, std::string_view section, std
   }
   fs::create_directories(fs::path(path).parent_path(), error);
 
-  Lines lines = readLines(path).value_or(Lines{});
+  // A file that exists but cannot be read is left alone rather than replaced
+  // by one holding only this entry.
+  const auto existing = readLines(path);
+  if (!existing && fs::exists(path, error)) return false;
+  Lines lines = existing.value_or(Lines{});
   const std::string line = std::string(trim(entry)) + "=" + std::string(value);
   if (const auto span = findSection(lines.text, section)) {
     if (const auto at = findEntry(lines.text, *span, entry))

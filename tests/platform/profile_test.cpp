@@ -10,6 +10,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -171,6 +172,15 @@ TEST_F(Profile, AFailedWriteReportsFalseAndKeepsTheOldFile) {
   EXPECT_EQ(rl::readProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile", "none"),
             "none");
   EXPECT_EQ(slurp(root_ / "config" / "Roundledger"), "not a folder");
+}
+
+TEST_F(Profile, AnUnreadableFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  spill(settingsFile(), "[Other]\nkeep=1\n");
+  ::chmod(settingsFile().c_str(), 0200);
+  EXPECT_FALSE(rl::writeProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile", "x"));
+  ::chmod(settingsFile().c_str(), 0600);
+  EXPECT_EQ(slurp(settingsFile()), "[Other]\nkeep=1\n");
 }
 
 } // namespace
