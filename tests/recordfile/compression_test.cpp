@@ -1,0 +1,118 @@
+// Run-length compression of records areas and the choice between the
+// compressed and the plain form of a page.
+#include "recordfile/compression.h"
+#include "recordfile/record_kinds.h"
+#include "tests/recordfile/engine_fixture.h"
+
+namespace rl::test {
+namespace {
+
+std::string bytes(std::initializer_list<int> values) {
+  std::string out;
+  for (int v : values)
+    out.push_back(static_cast<char>(v));
+  return out;
+}
+
+TEST(Compression, EncodesRunsAndDecodesThemBack) {
+  struct Case {
+    std::string input;
+    std::string stream;
+  };
+  const Case cases[] = {
+      // Three literals ending with the first C, four more copies, one literal.
+      {"ABCCCCCD", bytes({0x03, 0x41, 0x42, 0x43, 0x04, 0x01, 0x44})},
+      // Ending in a run: the final literal count is 0, the stream's last byte.
+      {"xAAAA", bytes({0x02, 'x', 'A', 0x03, 0x00})},
+      // A count of 128 or more takes two 7-bit groups.
+      {std::string(200, 'Z') + "!", bytes({0x01, 'Z', 0xC7, 0x01, 0x01, '!'})},
+  };
+  for (const auto &c : cases) {
+    std::string stream;
+    ASSERT_TRUE(compressRuns(c.input, stream)) << c.input;
+    EXPECT_EQ(stream, c.stream) << c.input;
+    std::string back;
+    EXPECT_EQ(expandRuns(stream, c.input.size(), back), 0);
+    EXPECT_EQ(back, c.input);
+  }
+  // A reader stops before the final 0 count: the stream works without it.
+  std::string back;
+  EXPECT_EQ(expandRuns(bytes({0x02, 'x', 'A', 0x03}), 5, back), 0);
+  EXPECT_EQ(back, "xAAAA");
+}
+
+TEST(Compression, RunsShorterThanFourStayLiteral) {
+  std::string stream = "unchanged";
+  EXPECT_FALSE(compressRuns("AAABBBCCCabc", stream));
+  EXPECT_TRUE(stream.empty());
+}
+
+TEST(Compression, DamagedStreamsAreConsistencyFailures) {
+  struct Case {
+    std::string stream;
+    std::size_t produce;
+    int check;
+  };
+  const Case cases[] = {
+      {bytes({0x09, 'a', 'b'}), 5, check::CompressedLiteralsTooLong}, // more than remains
+      {bytes({0x03, 'a', 'b'}), 5, check::CompressedLiteralsTooLong}, // literals cut short
+      {bytes({0x01, 'a', 0x09}), 5, check::CompressedRunTooLong},     // run beyond the end
+      {bytes({0x00, 0x03}), 3, check::CompressedRunTooLong},          // nothing to repeat
+      {bytes({0x01, 'a'}), 5, check::CompressedRunTooLong},           // stream ends early
+      {bytes({0x81, 0x80, 0x80, 0x80, 0x80, 0x01}), 5, check::CompressedLiteralsTooLong},
+      {bytes({}), 1, check::CompressedLiteralsTooLong},
+  };
+  for (const auto &c : cases) {
+    std::string out;
+    EXPECT_EQ(expandRuns(c.stream, c.produce, out), c.check) << testing::PrintToString(c.stream);
+  }
+}
+
+Page leafWith(const std::vector<Record> &records) {
+  Page page;
+  page.records = records;
+  page.recomputeEstimate();
+  return page;
+}
+
+std::string noRuns(std::size_t size, char seed) {
+  std::string out;
+  for (std::size_t i = 0; i < size; ++i)
+    out.push_back(static_cast<char>(seed + i % 50));
+  return out;
+}
+
+TEST(Compression, UsedOnlyWhenItSavesAUnit) {
+  std::string image;
+  // Runs that save less than one 256-byte unit after rounding: stored plain.
+  const Page small = leafWith({{"", 0}, {"k1" + noRuns(100, 'a') + std::string(60, 'x'), 2}});
+  ASSERT_EQ(buildImage(small, image), 0);
+  EXPECT_EQ(readLittle16(image, 4), readLittle16(image, 6)) << "stored equals uncompressed";
+  EXPECT_EQ(image.size(), 256u);
+
+  // A long run that saves units: stored compressed, in a smaller class.
+  const Page large = leafWith({{"", 0}, {"k1" + std::string(3000, '\0'), 2}});
+  ASSERT_EQ(buildImage(large, image), 0);
+  EXPECT_LT(readLittle16(image, 4), readLittle16(image, 6));
+  EXPECT_EQ(image.size(), 256u);
+  Page back;
+  ASSERT_EQ(decodePage(image, back), 0);
+  ASSERT_EQ(back.records.size(), 2u);
+  EXPECT_EQ(back.records[1].bytes, large.records[1].bytes);
+  // Fill bytes after the stored size.
+  EXPECT_EQ(image.back(), '\xB0');
+}
+
+TEST(Compression, PageImagesHaveTheirLimits) {
+  std::string image;
+  Page page = leafWith({{"", 0}, {"k" + noRuns(15000, 'a'), 1}});
+  ASSERT_EQ(buildImage(page, image), 0);
+  EXPECT_EQ(image.size(), 59u * 256u);
+  page.estimate -= 10;
+  EXPECT_EQ(buildImage(page, image), check::ImageAboveEstimate);
+  page = leafWith({{"", 0}, {"k" + noRuns(15092, 'a'), 1}});
+  EXPECT_EQ(buildImage(page, image), check::PageTooLarge);
+}
+
+} // namespace
+} // namespace rl::test

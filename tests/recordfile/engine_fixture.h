@@ -1,0 +1,80 @@
+#pragma once
+// Helpers for the storage engine tests: raw file contents in and out of the
+// in-memory file system, opening a record file, and reading the pages of a
+// stored file directly so tests can see the tree's shape on disk.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "recordfile/file_header.h"
+#include "recordfile/page_codec.h"
+#include "recordfile/record_file.h"
+#include "tests/support/fault_file_system.h"
+
+namespace rl::test {
+
+inline std::string fileBytes(const FaultFileSystem &fs, const std::string &path) {
+  const auto bytes = fs.contents(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+inline void putFile(FileSystem &fs, const std::string &path, const std::string &bytes) {
+  std::unique_ptr<File> file;
+  ASSERT_EQ(fs.open(path, FileAccess::ReadWrite, FileShare::DenyNone, true, file), 0);
+  ASSERT_EQ(file->truncate(0), 0);
+  if (!bytes.empty()) {
+    ASSERT_EQ(file->writeAt(0, bytes.data(), bytes.size()), 0);
+  }
+  ASSERT_EQ(file->flush(), 0);
+}
+
+inline RecordFile *openWritable(FileSystem &fs, const std::string &path, int *error = nullptr) {
+  RecordFile *file = nullptr;
+  const int result =
+      RecordFile::open(fs, path, FileAccess::ReadWrite, FileShare::DenyWrite, true, file);
+  if (error) *error = result;
+  return file;
+}
+
+// A header of n big-endian bytes, so numeric order is byte order.
+inline std::string key32(std::uint32_t n) {
+  std::string out(4, '\0');
+  for (int i = 0; i < 4; ++i)
+    out[i] = static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
+  return out;
+}
+
+// Every record of a file in order, by successor steps from the empty header.
+inline std::vector<Record> allRecords(RecordFile &file) {
+  std::vector<Record> out;
+  std::optional<Record> record;
+  std::string key;
+  while (file.findSuccessor(key, record) == 0 && record) {
+    key = std::string(record->header());
+    out.push_back(*record);
+  }
+  return out;
+}
+
+// The stored file read without the engine.
+struct StoredFile {
+  std::string bytes;
+  FileHeader header;
+
+  explicit StoredFile(std::string contents) : bytes(std::move(contents)) {
+    EXPECT_TRUE(header.decode(bytes));
+  }
+  Page page(std::int64_t number) const {
+    Page page;
+    const int cls = header.classOf(number);
+    EXPECT_NE(cls, 0) << "page " << number;
+    const std::string_view image = std::string_view(bytes).substr(pageOffset(number), cls * kUnit);
+    EXPECT_EQ(decodePage(image, page), 0) << "page " << number;
+    return page;
+  }
+  Page root() const { return page(header.root); }
+};
+
+} // namespace rl::test
