@@ -1,0 +1,392 @@
+// The record layer against SQLite on the same work, on the same disk, in one
+// run: the rounds table (1754-byte records, eleven keys) with 10,000 and
+// 100,000 realistic rounds. Measured: a bulk add in one transaction, 200 adds
+// each committed alone, 10,000 reads by record number, a walk by
+// RLG:COURSEKEYKEY and a walk by record number. SQLite holds the image as a
+// blob beside the key columns, with one index per key (partial where the key
+// leaves out blank or zero values). Both sides must read back the same
+// records (their score sums are compared). Exits non-zero when a target is
+// missed.
+#include "bench/round_samples.h"
+#include "recordfile/file_operation.h"
+#include "recordfile/table.h"
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace rl;
+using rl::bench::RoundSamples;
+namespace fs = std::filesystem;
+
+constexpr int kCourseKeyKey = 2; // RLG:COURSEKEYKEY, the third key declared
+constexpr int kSingleAdds = 200;
+constexpr int kRandomReads = 10000;
+
+double millisecondsOf(const std::function<void()> &work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+void require(bool ok, const std::string &what) {
+  if (!ok) throw std::runtime_error(what);
+}
+
+// What a read pass saw: how many records and the sum of their scores.
+struct Seen {
+  std::int64_t records = 0, scores = 0;
+  void add(const RoundRecord &r) {
+    ++records;
+    scores += r.SCORE;
+  }
+  bool operator==(const Seen &) const = default;
+};
+
+// ---- the record layer ----
+
+class LedgerSide {
+public:
+  explicit LedgerSide(const fs::path &path) : table_(roundLedgerDeclaration(), &record_) {
+    table_.setName(path.string());
+    require(table_.create() == 0 && table_.open() == 0, "create " + path.string());
+    record_ = placeholderRound(currentStamp());
+    require(table_.add() == 0, "placeholder add");
+    placeholder_ = table_.pointer();
+  }
+
+  std::int32_t placeholder() const { return placeholder_; }
+
+  void bulkAdd(std::span<const RoundRecord> rounds) {
+    require(beginTransaction(table_) == 0, "begin transaction");
+    for (const RoundRecord &r : rounds) {
+      record_ = r;
+      require(table_.add() == 0, "add");
+    }
+    require(endTransaction(table_) == 0, "end transaction");
+  }
+  void singleAdds(std::span<const RoundRecord> rounds) {
+    for (const RoundRecord &r : rounds) {
+      record_ = r;
+      require(table_.add() == 0, "single add");
+    }
+  }
+  void reopen() { require(table_.close() == 0 && table_.open() == 0, "reopen"); }
+  Seen reads(const std::vector<std::int32_t> &recnos) {
+    Seen seen;
+    for (std::int32_t n : recnos) {
+      require(table_.get(n) == 0, "get " + std::to_string(n));
+      seen.add(record_);
+    }
+    return seen;
+  }
+  Seen walk(int key) {
+    Seen seen;
+    require((key < 0 ? table_.set() : table_.setKey(key)) == 0, "start walk");
+    while (table_.next() == 0)
+      seen.add(record_);
+    require(errorCode() == 33, "walk ended by " + std::to_string(errorCode()));
+    return seen;
+  }
+
+private:
+  RoundRecord record_{};
+  Table table_;
+  std::int32_t placeholder_ = 0;
+};
+
+// ---- SQLite ----
+
+class Statement {
+public:
+  Statement(sqlite3 *db, const char *sql) : db_(db) {
+    require(sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) == SQLITE_OK, sqlite3_errmsg(db));
+  }
+  ~Statement() { sqlite3_finalize(s_); }
+  Statement(const Statement &) = delete;
+  Statement &operator=(const Statement &) = delete;
+  sqlite3_stmt *get() const { return s_; }
+  // One step; true while it yields a row.
+  bool step() {
+    const int rc = sqlite3_step(s_);
+    require(rc == SQLITE_ROW || rc == SQLITE_DONE, sqlite3_errmsg(db_));
+    return rc == SQLITE_ROW;
+  }
+  void reset() {
+    sqlite3_reset(s_);
+    sqlite3_clear_bindings(s_);
+  }
+
+private:
+  sqlite3 *db_;
+  sqlite3_stmt *s_ = nullptr;
+};
+
+// A key column's text as SQLite holds it: without trailing blanks.
+template <std::size_t N> void bindText(sqlite3_stmt *s, int at, const char (&field)[N]) {
+  const std::string_view text = trimmedText(field);
+  sqlite3_bind_text(s, at, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+class SqliteSide {
+public:
+  explicit SqliteSide(const fs::path &path) : path_(path) {
+    open();
+    exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"
+         "CREATE TABLE rounds(recno INTEGER PRIMARY KEY, image BLOB NOT NULL,"
+         " createddate INTEGER, createdtime INTEGER, deleted INTEGER,"
+         " coursekey TEXT COLLATE NOCASE, scorekey TEXT COLLATE NOCASE,"
+         " date TEXT COLLATE NOCASE, slope INTEGER, course TEXT COLLATE NOCASE,"
+         " score INTEGER, courserating INTEGER, putts INTEGER, money INTEGER);"
+         "CREATE INDEX createdkey ON rounds(createddate, createdtime, deleted);"
+         "CREATE INDEX deletekey ON rounds(deleted) WHERE deleted <> 0;"
+         "CREATE INDEX coursekeykey ON rounds(coursekey) WHERE coursekey <> '';"
+         "CREATE INDEX scorekeykey ON rounds(scorekey) WHERE scorekey <> '';"
+         "CREATE INDEX datekeykey ON rounds(date) WHERE date <> '';"
+         "CREATE INDEX slopekey ON rounds(slope) WHERE slope <> 0;"
+         "CREATE INDEX courseshortkey ON rounds(course) WHERE course <> '';"
+         "CREATE INDEX scoreshortkey ON rounds(score) WHERE score <> 0;"
+         "CREATE INDEX coarseratingkey ON rounds(courserating) WHERE courserating <> 0;"
+         "CREATE INDEX puttskey ON rounds(putts) WHERE putts <> 0;"
+         "CREATE INDEX moneykey ON rounds(money) WHERE money <> 0;");
+  }
+  ~SqliteSide() { sqlite3_close(db_); }
+  SqliteSide(const SqliteSide &) = delete;
+  SqliteSide &operator=(const SqliteSide &) = delete;
+
+  void exec(const char *sql) {
+    char *message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+      const std::string text = message ? message : "sqlite error";
+      sqlite3_free(message);
+      throw std::runtime_error(text);
+    }
+  }
+  void reopen() {
+    sqlite3_close(db_);
+    open();
+  }
+
+  // Adds under the record layer's numbers, so both sides read the same ones.
+  void add(std::span<const RoundRecord> rounds, std::int32_t firstRecno) {
+    Statement insert(db_, "INSERT INTO rounds VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    sqlite3_stmt *s = insert.get();
+    std::int32_t recno = firstRecno;
+    for (const RoundRecord &r : rounds) {
+      sqlite3_bind_int(s, 1, recno++);
+      sqlite3_bind_blob(s, 2, &r, sizeof r, SQLITE_STATIC);
+      sqlite3_bind_int(s, 3, r.CREATED.DATE);
+      sqlite3_bind_int(s, 4, r.CREATED.TIME);
+      sqlite3_bind_int(s, 5, r.DELETED);
+      bindText(s, 6, r.COURSEKEY);
+      bindText(s, 7, r.SCOREKEY);
+      bindText(s, 8, r.DATE);
+      sqlite3_bind_int(s, 9, r.SLOPE);
+      bindText(s, 10, r.COURSE);
+      sqlite3_bind_int(s, 11, r.SCORE);
+      sqlite3_bind_int64(s, 12, static_cast<std::int64_t>(r.COURSERATING.value().toDouble() * 10));
+      sqlite3_bind_int(s, 13, r.PUTTS);
+      sqlite3_bind_int(s, 14, r.MONEY);
+      insert.step();
+      insert.reset();
+    }
+  }
+  void bulkAdd(std::span<const RoundRecord> rounds, std::int32_t firstRecno) {
+    exec("BEGIN");
+    add(rounds, firstRecno);
+    exec("COMMIT");
+  }
+  Seen reads(const std::vector<std::int32_t> &recnos) {
+    Statement select(db_, "SELECT image FROM rounds WHERE recno = ?");
+    Seen seen;
+    for (std::int32_t n : recnos) {
+      sqlite3_bind_int(select.get(), 1, n);
+      require(select.step(), "no row " + std::to_string(n));
+      seen.add(imageOf(select));
+      select.reset();
+    }
+    return seen;
+  }
+  Seen walk(const char *sql) {
+    Statement select(db_, sql);
+    Seen seen;
+    while (select.step())
+      seen.add(imageOf(select));
+    return seen;
+  }
+  // The walks must come from an index, not from a sort.
+  void requireIndexOrder(const char *sql) {
+    Statement plan(db_, (std::string("EXPLAIN QUERY PLAN ") + sql).c_str());
+    std::string text;
+    while (plan.step())
+      text += reinterpret_cast<const char *>(sqlite3_column_text(plan.get(), 3)) + std::string(";");
+    require(text.find("TEMP B-TREE") == std::string::npos, "SQLite sorts: " + text);
+  }
+
+private:
+  void open() {
+    require(sqlite3_open(path_.c_str(), &db_) == SQLITE_OK, "sqlite open " + path_.string());
+  }
+  // Copies the blob into a record buffer, as a read into the record buffer does.
+  const RoundRecord &imageOf(Statement &select) {
+    require(sqlite3_column_bytes(select.get(), 0) == sizeof buffer_, "image size");
+    std::memcpy(&buffer_, sqlite3_column_blob(select.get(), 0), sizeof buffer_);
+    return buffer_;
+  }
+
+  fs::path path_;
+  sqlite3 *db_ = nullptr;
+  RoundRecord buffer_{};
+};
+
+constexpr const char *kCourseKeyWalk =
+    "SELECT image FROM rounds WHERE coursekey <> '' ORDER BY coursekey";
+constexpr const char *kNumberWalk = "SELECT image FROM rounds ORDER BY recno";
+
+// ---- the run ----
+
+// Median time of writing one 4 KiB block and flushing it with fsync.
+double fsyncMilliseconds(const fs::path &dir) {
+  const fs::path path = dir / "fsync.probe";
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+  require(fd >= 0, "fsync probe");
+  std::vector<char> block(4096, 'x');
+  std::vector<double> times;
+  for (int i = 0; i < 21; ++i) {
+    times.push_back(millisecondsOf([&] {
+      require(::pwrite(fd, block.data(), block.size(), (i % 4) * 4096) == 4096, "pwrite");
+      require(::fsync(fd) == 0, "fsync");
+    }));
+  }
+  ::close(fd);
+  fs::remove(path);
+  std::nth_element(times.begin(), times.begin() + 10, times.end());
+  return times[10];
+}
+
+struct Row {
+  const char *what;
+  int count;
+  double ours, sqlite;
+  double target; // our rate over SQLite's, at least
+  const char *targetText;
+};
+
+bool printRows(const std::vector<Row> &rows) {
+  bool met = true;
+  std::printf("%-34s %12s %10s %12s %10s %7s  %s\n", "", "ours rec/s", "ours ms", "sqlite rec/s",
+              "sqlite ms", "ratio", "target");
+  for (const Row &r : rows) {
+    const double ratio = r.sqlite / r.ours; // rate ratio: higher is better for us
+    const bool ok = r.target <= 0 || ratio >= r.target;
+    met = met && ok;
+    std::printf("%-34s %12.0f %10.1f %12.0f %10.1f %6.2fx  %s%s\n", r.what,
+                r.count / (r.ours / 1000), r.ours, r.count / (r.sqlite / 1000), r.sqlite, ratio,
+                r.targetText, r.target <= 0 ? "" : (ok ? " met" : " MISSED"));
+  }
+  return met;
+}
+
+bool runWith(int n, const fs::path &dir) {
+  RoundSamples samples(1801);
+  std::vector<RoundRecord> rounds;
+  rounds.reserve(n + 2 * kSingleAdds);
+  for (int i = 0; i < n + 2 * kSingleAdds; ++i)
+    rounds.push_back(samples.next());
+  const std::span<const RoundRecord> bulk(rounds.data(), n);
+  const std::span<const RoundRecord> singles(rounds.data() + n, kSingleAdds);
+  const std::span<const RoundRecord> walSingles(rounds.data() + n + kSingleAdds, kSingleAdds);
+
+  const fs::path ledgerPath = dir / ("rounds" + std::to_string(n) + ".rlg");
+  const fs::path sqlitePath = dir / ("rounds" + std::to_string(n) + ".sqlite");
+  LedgerSide ledger(ledgerPath);
+  SqliteSide sqlite(sqlitePath);
+  const std::int32_t first = ledger.placeholder() + 1;
+  {
+    const RoundRecord placeholder = placeholderRound(currentStamp());
+    sqlite.add(std::span<const RoundRecord>(&placeholder, 1), ledger.placeholder());
+  }
+
+  std::vector<Row> rows;
+  rows.push_back({"bulk add, one transaction", n, millisecondsOf([&] { ledger.bulkAdd(bulk); }),
+                  millisecondsOf([&] { sqlite.bulkAdd(bulk, first); }), 1.5, ">= 1.5x"});
+  rows.push_back({"200 adds, each committed", kSingleAdds,
+                  millisecondsOf([&] { ledger.singleAdds(singles); }),
+                  millisecondsOf([&] { sqlite.add(singles, first + n); }), 0.5,
+                  ">= 0.5x (rollback journal, FULL)"});
+
+  ledger.reopen();
+  sqlite.reopen();
+  const std::int32_t total = n + kSingleAdds;
+  std::mt19937 random(n);
+  std::vector<std::int32_t> recnos;
+  for (int i = 0; i < kRandomReads; ++i)
+    recnos.push_back(first + static_cast<std::int32_t>(random() % total));
+  Seen ourSeen, theirSeen;
+  rows.push_back({"10,000 random reads by number", kRandomReads,
+                  millisecondsOf([&] { ourSeen = ledger.reads(recnos); }),
+                  millisecondsOf([&] { theirSeen = sqlite.reads(recnos); }), 1.0, ">= 1x"});
+  require(ourSeen == theirSeen, "random reads differ");
+
+  sqlite.requireIndexOrder(kCourseKeyWalk);
+  sqlite.requireIndexOrder(kNumberWalk);
+  rows.push_back({"walk by RLG:COURSEKEYKEY", total,
+                  millisecondsOf([&] { ourSeen = ledger.walk(kCourseKeyKey); }),
+                  millisecondsOf([&] { theirSeen = sqlite.walk(kCourseKeyWalk); }), 2.0, ">= 2x"});
+  require(ourSeen == theirSeen && ourSeen.records == total, "key walks differ");
+  rows.push_back({"walk by record number", total + 1,
+                  millisecondsOf([&] { ourSeen = ledger.walk(-1); }),
+                  millisecondsOf([&] { theirSeen = sqlite.walk(kNumberWalk); }), 2.0, ">= 2x"});
+  require(ourSeen == theirSeen && ourSeen.records == total + 1, "number walks differ");
+
+  // Last, so that both sides held the same records for the reads.
+  sqlite.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+  const double walMs = millisecondsOf([&] { sqlite.add(walSingles, first + total); });
+
+  std::printf("\nN = %d rounds of %zu bytes, 11 keys\n", n, sizeof(RoundRecord));
+  const bool met = printRows(rows);
+  std::printf("%-34s %12s %10s %12.0f %10.1f %6.2fx  (for comparison)\n",
+              "200 adds, each committed, SQLite WAL", "", "", kSingleAdds / (walMs / 1000), walMs,
+              walMs / rows[1].ours);
+  std::printf("file sizes: ours %.1f MB, sqlite %.1f MB\n",
+              static_cast<double>(fs::file_size(ledgerPath)) / 1e6,
+              static_cast<double>(fs::file_size(sqlitePath)) / 1e6);
+  return met;
+}
+
+} // namespace
+
+int main() {
+  const fs::path dir =
+      fs::temp_directory_path() / ("roundledger-bench-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  bool met = true;
+  try {
+    const double fsyncMs = fsyncMilliseconds(dir);
+    std::printf("one 4 KiB write + fsync in %s: %.2f ms (our commit flushes four times: %.2f ms)\n",
+                dir.c_str(), fsyncMs, 4 * fsyncMs);
+    for (int n : {10000, 100000})
+      met = runWith(n, dir) && met;
+  } catch (const std::exception &e) {
+    std::fprintf(stderr, "benchmark failed: %s\n", e.what());
+    met = false;
+  }
+  fs::remove_all(dir);
+  return met ? 0 : 1;
+}
