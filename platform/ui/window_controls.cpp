@@ -61,9 +61,10 @@ struct ControlBuilder {
   QWidget *parentWidget() const { return d.client; }
 
   void connectButton(QAbstractButton *button) {
-    QObject::connect(button, &QAbstractButton::clicked, button, [this, n = c.spec.number] {
-      if (d.programChanges == 0) window.post(EventKind::Accepted, n);
-    });
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [&window = window, &d = d, n = c.spec.number] {
+                       if (d.programChanges == 0) window.post(EventKind::Accepted, n);
+                     });
   }
 
   void menu() {
@@ -93,14 +94,16 @@ struct ControlBuilder {
     if (!c.spec.hint.empty()) action->setStatusTip(qs(c.spec.hint));
     action->setCheckable(static_cast<bool>(c.spec.binding));
     const int n = c.spec.number;
-    QObject::connect(action, &QAction::triggered, action, [this, n](bool checked) {
-      if (d.programChanges != 0) return;
-      auto &self = d.controls.at(n);
-      if (self.spec.binding) self.spec.binding.set(Decimal(checked ? 1 : 0));
-      window.post(EventKind::Accepted, n);
+    QObject::connect(action, &QAction::triggered, action,
+                     [&window = window, &d = d, n](bool checked) {
+                       if (d.programChanges != 0) return;
+                       auto &self = d.controls.at(n);
+                       if (self.spec.binding) self.spec.binding.set(Decimal(checked ? 1 : 0));
+                       window.post(EventKind::Accepted, n);
+                     });
+    QObject::connect(action, &QAction::hovered, action, [&window = window, &d = d, n] {
+      window.setStatus(1, d.controls.at(n).spec.hint);
     });
-    QObject::connect(action, &QAction::hovered, action,
-                     [this, n] { window.setStatus(1, d.controls.at(n).spec.hint); });
   }
 
   void button() {
@@ -130,9 +133,10 @@ struct ControlBuilder {
     const Qt::Alignment fallback =
         c.picture && c.picture->kind() == Picture::Kind::Number ? Qt::AlignRight : Qt::AlignLeft;
     edit->setAlignment(toAlignment(c.spec.justify, fallback) | Qt::AlignVCenter);
-    QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, n = c.spec.number] {
-      if (d.programChanges == 0) window.acceptEdit(n);
-    });
+    QObject::connect(edit, &QLineEdit::editingFinished, edit,
+                     [&window = window, &d = d, n = c.spec.number] {
+                       if (d.programChanges == 0) window.acceptEdit(n);
+                     });
     c.widget = edit;
   }
 
@@ -145,12 +149,13 @@ struct ControlBuilder {
 
   void check() {
     auto *box = new QCheckBox(qs(c.spec.text), parentWidget());
-    QObject::connect(box, &QCheckBox::clicked, box, [this, n = c.spec.number](bool on) {
-      if (d.programChanges != 0) return;
-      auto &self = d.controls.at(n);
-      if (self.spec.binding) self.spec.binding.set(Decimal(on ? 1 : 0));
-      window.post(EventKind::Accepted, n);
-    });
+    QObject::connect(box, &QCheckBox::clicked, box,
+                     [&window = window, &d = d, n = c.spec.number](bool on) {
+                       if (d.programChanges != 0) return;
+                       auto &self = d.controls.at(n);
+                       if (self.spec.binding) self.spec.binding.set(Decimal(on ? 1 : 0));
+                       window.post(EventKind::Accepted, n);
+                     });
     c.widget = box;
   }
 
@@ -164,12 +169,13 @@ struct ControlBuilder {
     auto *radio = new QRadioButton(qs(c.spec.text), parentWidget());
     const int group = c.spec.parent;
     d.controls.at(group).group->addButton(radio);
-    QObject::connect(radio, &QRadioButton::clicked, radio, [this, group, n = c.spec.number] {
-      if (d.programChanges != 0) return;
-      auto &g = d.controls.at(group);
-      if (g.spec.binding) g.spec.binding.set(d.controls.at(n).spec.value);
-      window.post(EventKind::Accepted, group);
-    });
+    QObject::connect(radio, &QRadioButton::clicked, radio,
+                     [&window = window, &d = d, group, n = c.spec.number] {
+                       if (d.programChanges != 0) return;
+                       auto &g = d.controls.at(group);
+                       if (g.spec.binding) g.spec.binding.set(d.controls.at(n).spec.value);
+                       window.post(EventKind::Accepted, group);
+                     });
     c.widget = radio;
   }
 
@@ -183,15 +189,18 @@ struct ControlBuilder {
     if (c.picture && c.picture->kind() == Picture::Kind::Text)
       box->lineEdit()->setMaxLength(c.picture->width());
     const int n = c.spec.number;
-    QObject::connect(box, &QComboBox::activated, box, [this, n, box](int index) {
-      if (d.programChanges != 0) return;
-      auto &self = d.controls.at(n);
-      if (self.spec.binding) self.spec.binding.set(box->itemText(index).toStdString());
-      window.post(EventKind::Accepted, n);
-    });
-    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, [this, n] {
-      if (d.programChanges == 0) window.acceptEdit(n);
-    });
+    QObject::connect(box, &QComboBox::activated, box,
+                     [&window = window, &d = d, n, box](int index) {
+                       if (d.programChanges != 0) return;
+                       auto &self = d.controls.at(n);
+                       if (self.spec.binding)
+                         self.spec.binding.set(box->itemText(index).toStdString());
+                       window.post(EventKind::Accepted, n);
+                     });
+    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box,
+                     [&window = window, &d = d, n] {
+                       if (d.programChanges == 0) window.acceptEdit(n);
+                     });
     c.widget = box;
   }
 
@@ -202,13 +211,13 @@ struct ControlBuilder {
     box->setSingleStep(std::max(1, c.spec.range.step));
     box->setAlignment(toAlignment(c.spec.justify, Qt::AlignRight));
     const int n = c.spec.number;
-    box->onStepped = [this, n, box] {
+    box->onStepped = [&window = window, &d = d, n, box] {
       if (d.programChanges != 0) return;
       auto &self = d.controls.at(n);
       if (self.spec.binding) self.spec.binding.set(Decimal(box->value()));
       window.post(EventKind::NewSelection, n);
     };
-    QObject::connect(box, &QAbstractSpinBox::editingFinished, box, [this, n] {
+    QObject::connect(box, &QAbstractSpinBox::editingFinished, box, [&window = window, &d = d, n] {
       if (d.programChanges == 0) window.acceptEdit(n);
     });
     c.widget = box;
@@ -217,7 +226,7 @@ struct ControlBuilder {
   void sheet() {
     auto *tabs = new QTabWidget(parentWidget());
     const int n = c.spec.number;
-    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this, n](int) {
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [&window = window, &d = d, n](int) {
       window.showTabControls(n);
       if (d.programChanges == 0) window.post(EventKind::TabChange, n);
     });
@@ -255,11 +264,11 @@ struct ControlBuilder {
     view->horizontalHeader()->setSectionsClickable(false);
     const int n = c.spec.number;
     QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
-                     [this, n](const QModelIndex &now, const QModelIndex &) {
+                     [&window = window, &d = d, n](const QModelIndex &now, const QModelIndex &) {
                        if (d.programChanges == 0 && now.isValid())
                          window.post(EventKind::NewSelection, n);
                      });
-    QObject::connect(view, &QTableView::doubleClicked, view, [this, n] {
+    QObject::connect(view, &QTableView::doubleClicked, view, [&window = window, &d = d, n] {
       const auto &alerts = d.controls.at(n).alerts;
       if (std::find(alerts.begin(), alerts.end(), Key::MouseDouble) != alerts.end())
         window.post(Event{EventKind::AlertKey, n, Key::MouseDouble, {}});
