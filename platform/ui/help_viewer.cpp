@@ -2,6 +2,8 @@
 // name of its page.
 #include "platform/ui/help_viewer.h"
 
+#include "platform/ui/web_address.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -50,7 +52,7 @@ HelpViewer::HelpViewer(const HelpBook &book, QWidget *parent)
   setAttribute(Qt::WA_QuitOnClose, false);
   resize(820, 560);
 
-  browser_->setOpenExternalLinks(true);
+  browser_->setOpenLinks(false);
   browser_->document()->setDefaultStyleSheet(
       QStringLiteral("h1, h2 { color: #000080; } td { vertical-align: top; }"));
 
@@ -98,6 +100,7 @@ HelpViewer::HelpViewer(const HelpBook &book, QWidget *parent)
   };
   connect(results_, &QListWidget::itemClicked, this, openResult);
   connect(results_, &QListWidget::itemActivated, this, openResult);
+  connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
   // Keep the contents in step with pages reached through links.
   connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
     const QString file = url.fileName();
@@ -150,6 +153,14 @@ QStringList HelpViewer::searchResults() const {
 QString HelpViewer::selectedIndexEntry() const {
   const QListWidgetItem *item = index_->currentItem();
   return item ? item->text() : QString();
+}
+
+void HelpViewer::followLink(const QUrl &link) {
+  const QUrl target = browser_->source().resolved(link);
+  if (target.scheme() == QLatin1String("http") || target.scheme() == QLatin1String("https"))
+    openWebAddress(target.toString().toStdString());
+  else
+    browser_->setSource(target);
 }
 
 void HelpViewer::showPage(const HelpPage &page, const QString &highlight) {

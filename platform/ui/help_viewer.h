@@ -2,7 +2,7 @@
 // The help window: the pages of a help book in a browser, beside three tabs
 // to find them (the contents, an index of keywords, and a word search), with
 // back, forward and contents buttons. Links between pages are followed in
-// place; web links open in the user's browser.
+// place; web links open in the user's browser through openWebAddress.
 #include "platform/ui/help_book.h"
 
 #include <QWidget>
@@ -25,6 +25,8 @@ public:
   // The page with the keyword; false when there is none, and the index is
   // shown instead with the keyword typed, at the nearest entry.
   bool showTopic(const QString &keyword);
+  // What a click on a link in the page does.
+  void followLink(const QUrl &link);
 
   // What the window shows, for tests and for the callers' checks.
   QString currentPage() const; // file name of the page in the browser

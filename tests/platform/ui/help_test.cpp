@@ -1,6 +1,7 @@
 #include "platform/ui/help.h"
 #include "platform/ui/help_book.h"
 #include "platform/ui/help_viewer.h"
+#include "platform/ui/web_address.h"
 
 #include "gui_app.h"
 
@@ -153,6 +154,22 @@ TEST_F(Help, ViewerShowsTopicsSearchesAndTheIndexNearAnUnknownKeyword) {
   viewer.showContents();
   EXPECT_EQ(viewer.currentTab(), "Contents");
   EXPECT_EQ(viewer.currentPage(), "index.html");
+}
+
+TEST_F(Help, LinksBetweenPagesStayInTheViewerAndWebLinksGoToTheBrowser) {
+  std::vector<std::string> opened;
+  const WebOpener previous = setWebOpener([&](const QUrl &url) {
+    opened.push_back(url.toString().toStdString());
+    return true;
+  });
+  const HelpBook book(dir_.path());
+  HelpViewer viewer(book);
+  viewer.followLink(QUrl("a.html"));
+  EXPECT_EQ(viewer.currentPage(), "a.html");
+  viewer.followLink(QUrl("https://www.example.com/rules"));
+  EXPECT_EQ(viewer.currentPage(), "a.html");
+  setWebOpener(previous);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://www.example.com/rules"});
 }
 
 HelpViewer *openViewer() {
