@@ -1,0 +1,168 @@
+// The notices, the About window and the splash, driven as the player would.
+#include "messages/maker.h"
+#include "messages/notices.h"
+
+#include "platform/ui/help.h"
+#include "platform/ui/help_book.h"
+#include "platform/ui/test_driver.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace rl {
+namespace {
+
+using ui::Driven;
+using ui::Script;
+using ui::TestDriver;
+
+int argc = 1;
+char name[] = "notices_test";
+char *argv[] = {name, nullptr};
+QApplication &app() {
+  static QApplication a(argc, argv);
+  return a;
+}
+
+class NoticesTest : public ::testing::Test {
+protected:
+  void SetUp() override { app(); }
+  void TearDown() override { EXPECT_TRUE(driver.finished()) << driver.unfinished(); }
+  TestDriver driver;
+};
+
+struct NoticeCase {
+  const char *caption;
+  std::function<void()> open;
+  std::vector<std::pair<int, std::string>> texts;
+  int ok;
+  bool closesFromSystemMenu;
+};
+
+const NoticeCase kNotices[] = {
+    {"No Rounds to Edit Screen",
+     NOROUNDS,
+     {{notice::TEXT, "There are no Rounds to Edit or Delete."}},
+     notice::OK,
+     false},
+    {"No Golf Courses Entered",
+     NOCOURSES,
+     {{notice::TEXT, "There are no Golf Courses entered."},
+      {notice::TEXT + 1, "Please enter one using the Course button."}},
+     notice::NOCOURSES_OK,
+     false},
+    {"New File Opened",
+     NEWFILEOPENED,
+     {{1, "First Time User"},
+      {2, "A New Roundledger File was opened using the name"},
+      {3, "'Player1.RLG'.  "},
+      {4, "If you would like to rename this file, use the File"},
+      {5, "Menu command 'Save Player File As..' and give"},
+      {6, "the file a different name."},
+      {7, "If you would like to open an existing file, use the"},
+      {8, "File Menu command 'Open Player File'."},
+      {9, "When you open this program in the future, it will"},
+      {10, "automatically open the last Player file you used."},
+      {notice::NEWFILE_OK, "&OK"}},
+     notice::NEWFILE_OK,
+     true},
+    {"How to Add Golf Course Entries",
+     PRESSADD,
+     {{notice::TEXT, "Please press NEW to enter a new Course."}},
+     notice::PRESSADD_OK,
+     true},
+};
+
+TEST_F(NoticesTest, ShowTheirTextsAndCloseWithOk) {
+  for (const NoticeCase &c : kNotices) {
+    SCOPED_TRACE(c.caption);
+    bool seen = false;
+    driver.when(c.caption)
+        .check([&](Driven &w) {
+          seen = true;
+          for (const auto &[control, text] : c.texts)
+            EXPECT_EQ(w.text(control), text) << control;
+        })
+        .press(c.ok);
+    c.open();
+    EXPECT_TRUE(seen);
+  }
+}
+
+TEST_F(NoticesTest, OnlyNoticesWithASystemMenuCloseFromIt) {
+  for (const NoticeCase &c : kNotices) {
+    SCOPED_TRACE(c.caption);
+    bool stayedOpen = false;
+    Script &script = driver.when(c.caption).closeWindow();
+    if (!c.closesFromSystemMenu)
+      script.check([&](Driven &w) { stayedOpen = w.window().isOpen(); }).press(c.ok);
+    c.open();
+    EXPECT_EQ(stayedOpen, !c.closesFromSystemMenu);
+  }
+}
+
+TEST_F(NoticesTest, AboutOpensTheMakersPageAndStaysOpen) {
+  std::vector<ui::HelpRequest> asked;
+  const auto previous = ui::setHelpHandler([&](const ui::HelpRequest &r) { asked.push_back(r); });
+  bool openAfterWeb = false;
+  driver.when("About Roundledger")
+      .check([](Driven &w) {
+        EXPECT_EQ(w.text(about::TITLE), "Roundledger Version 5.1");
+        EXPECT_EQ(w.text(about::WRITTEN_BY), "Written by:");
+        EXPECT_EQ(w.text(about::MAKER), std::string(kMakerName));
+        EXPECT_EQ(w.text(about::WEB), std::string(kMakerAddress));
+        EXPECT_EQ(w.text(about::YEAR_LINE), std::string(kMakerYearLine));
+      })
+      .press(about::WEB)
+      .check([&](Driven &w) { openAfterWeb = w.window().isOpen(); })
+      .press(about::OK);
+  ABOUTROUNDLEDGER();
+  ui::setHelpHandler(previous);
+  EXPECT_TRUE(openAfterWeb);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].kind, ui::HelpRequest::Kind::Topic);
+  EXPECT_EQ(asked[0].text, kMakerTopic);
+  EXPECT_NE(ui::HelpBook::builtIn().findKeyword(
+                QString::fromUtf8(kMakerTopic.data(), kMakerTopic.size())),
+            nullptr);
+}
+
+TEST_F(NoticesTest, SplashClosesOnItsTimerOrAnyClick) {
+  const std::vector<std::pair<const char *, Script::Step>> ways = {
+      {"timer", [](Driven &w) { w.window().post(ui::EventKind::Timer, 0); }},
+      {"left click",
+       [](Driven &w) {
+         w.window().setTimer(0); // only the click may close it now
+         w.clickImage(4);
+       }},
+      {"right click",
+       [](Driven &w) {
+         w.window().setTimer(0);
+         QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20),
+                           Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(w.window().widget(), &press);
+       }},
+  };
+  for (const auto &[what, step] : ways) {
+    SCOPED_TRACE(what);
+    int timer = 0;
+    driver.when("Roundledger")
+        .check([&](Driven &w) {
+          timer = w.window().timer();
+          EXPECT_EQ(w.text(splash::TITLE), "Roundledger");
+          EXPECT_EQ(w.text(splash::VERSION), "Version 5.1");
+          EXPECT_EQ(w.text(splash::MAKER_LINE), std::string(kMakerYearLine));
+        })
+        .then(step);
+    GOLFSPLASH();
+    EXPECT_EQ(timer, 500);
+  }
+}
+
+} // namespace
+} // namespace rl
