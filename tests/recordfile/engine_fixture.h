@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "recordfile/file_check.h"
 #include "recordfile/file_header.h"
 #include "recordfile/page_codec.h"
 #include "recordfile/record_file.h"
@@ -56,6 +57,13 @@ inline std::vector<Record> allRecords(RecordFile &file) {
     out.push_back(*record);
   }
   return out;
+}
+
+// The stored file passes the full structural check.
+inline void expectSound(const FaultFileSystem &fs, const std::string &path) {
+  const FileCheckReport report = checkRecordFile(fileBytes(fs, path));
+  for (const auto &problem : report.problems)
+    ADD_FAILURE() << problem;
 }
 
 // The stored file read without the engine.

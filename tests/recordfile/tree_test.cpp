@@ -125,6 +125,42 @@ TEST_F(TwoLevels, DuplicateAndOverlongInsertsAreConsistencyFailures) {
   EXPECT_EQ(file->close(), 0);
 }
 
+TEST(Tree, DeepTreeGrowsAndShrinksBackToTheEmptyRecord) {
+  FaultFileSystem fs;
+  RecordFile *file = openWritable(fs, kPath);
+  std::vector<std::uint32_t> keys(8000);
+  for (std::uint32_t i = 0; i < keys.size(); ++i)
+    keys[i] = i;
+  std::mt19937 random(7);
+  std::shuffle(keys.begin(), keys.end(), random);
+  for (auto k : keys)
+    ASSERT_EQ(file->insert(key32(k), noRuns(190, k)), 0);
+  ASSERT_EQ(file->commit(), 0);
+  const FileCheckReport full = checkRecordFile(fileBytes(fs, kPath));
+  EXPECT_TRUE(full.sound());
+  EXPECT_EQ(full.records, keys.size());
+  EXPECT_GE(full.levels, 3u);
+  std::shuffle(keys.begin(), keys.end(), random);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    ASSERT_EQ(file->remove(key32(keys[i])), 0);
+    if (i % 2000 == 1999) {
+      ASSERT_EQ(file->commit(), 0);
+      expectSound(fs, kPath);
+    }
+  }
+  EXPECT_TRUE(allRecords(*file).empty());
+  ASSERT_EQ(file->close(), 0);
+  const StoredFile stored(fileBytes(fs, kPath));
+  EXPECT_EQ(stored.header.endOfData(), stored.bytes.size());
+  // Index levels stay, each down to one separator on the left edge.
+  Page page = stored.root();
+  while (page.isIndex()) {
+    ASSERT_EQ(page.records.size(), 1u);
+    page = stored.page(page.children[0]);
+  }
+  EXPECT_EQ(page.records.size(), 1u);
+}
+
 // Random inserts, removals and in-place replacements against std::map, with
 // commits, discards and reopenings; searches compared after every round.
 TEST(Tree, RandomChangesMatchAnOrderedMap) {
@@ -162,6 +198,7 @@ TEST(Tree, RandomChangesMatchAnOrderedMap) {
     } else {
       ASSERT_EQ(file->commit(), 0) << "round " << round << " check " << file->failureCheck();
       committed = model;
+      expectSound(fs, kPath);
     }
     if (round % 5 == 4) {
       ASSERT_EQ(file->close(), 0);

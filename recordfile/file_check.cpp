@@ -1,0 +1,158 @@
+// The structural check of a stored record file.
+#include "recordfile/file_check.h"
+
+#include <optional>
+#include <set>
+
+#include "recordfile/file_header.h"
+#include "recordfile/page_codec.h"
+#include "recordfile/record_kinds.h"
+
+namespace rl {
+
+namespace {
+
+std::string hex(std::string_view bytes) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : bytes.substr(0, 24)) {
+    out.push_back(digits[c >> 4]);
+    out.push_back(digits[c & 15]);
+  }
+  if (bytes.size() > 24) out += "...";
+  return out.empty() ? "(empty)" : out;
+}
+
+class Checker {
+public:
+  Checker(std::string_view contents, FileCheckReport &report)
+      : contents_(contents), report_(report) {}
+
+  void run() {
+    if (contents_.empty()) return; // a new, empty record file
+    if (contents_.size() < kHeaderSize || !header_.decode(contents_)) {
+      problem("not a record file: no header with the magic \"tOpS\"");
+      return;
+    }
+    if (readLittle32(contents_, 0) != 0 || readLittle16(contents_, 4) != kHeaderSize)
+      problem("header: own offset or size is not 0 / 512");
+    if (!header_.blocksConsistent()) {
+      problem("block table inconsistent");
+      return;
+    }
+    const std::uint64_t end = header_.endOfData();
+    if (header_.logArmed())
+      problem("log armed: log start " + std::to_string(header_.logStart) + ", log end " +
+              std::to_string(header_.logEnd));
+    else if (header_.logEnd != end)
+      problem("log fields " + std::to_string(header_.logEnd) + " differ from end of data " +
+              std::to_string(end));
+    if (end > contents_.size())
+      problem("file of " + std::to_string(contents_.size()) +
+              " bytes ends before its end of data " + std::to_string(end));
+    if (end == kHeaderSize) return; // no pages yet
+    walk(header_.root, std::nullopt, std::nullopt, std::nullopt, true);
+    report_.levels = rootLevel_ + 1;
+    for (int cls = 1; cls <= kLargestClass; ++cls) {
+      for (std::int64_t n = header_.start[cls]; n < header_.end[cls]; n += cls)
+        if (!reached_.count(n))
+          problem("page " + std::to_string(n) + " (class " + std::to_string(cls) +
+                  ") is not reached from the root");
+    }
+  }
+
+private:
+  void problem(const std::string &text) { report_.problems.push_back(text); }
+  void pageProblem(std::int64_t n, const std::string &text) {
+    problem("page " + std::to_string(n) + ": " + text);
+  }
+
+  // Checks page n, expected at `level` (none for the root), whose records must
+  // lie in [low, high) and whose first header must equal `separator`.
+  void walk(std::int64_t n, std::optional<int> level, std::optional<std::string> separator,
+            std::optional<std::string> high, bool leftmost) {
+    if (!reached_.insert(n).second) {
+      pageProblem(n, "reached a second time");
+      return;
+    }
+    const int cls = header_.classOf(n);
+    if (cls == 0) {
+      pageProblem(n, "lies in no block");
+      return;
+    }
+    const std::uint64_t offset = pageOffset(n);
+    if (offset + cls * kUnit > contents_.size()) {
+      pageProblem(n, "lies beyond the end of the file");
+      return;
+    }
+    ++report_.pages;
+    const std::string_view image = contents_.substr(offset, cls * kUnit);
+    if (readLittle32(image, 0) != offset)
+      pageProblem(n, "own offset " + std::to_string(readLittle32(image, 0)) + ", expected " +
+                         std::to_string(offset));
+    const std::size_t stored = readLittle16(image, 4);
+    if (stored <= image.size() && image.substr(stored).find_first_not_of(kFillByte) != image.npos)
+      pageProblem(n, "fill bytes after the stored size are not B0");
+    Page page;
+    if (int failed = decodePage(image, page)) {
+      pageProblem(n, "cannot be decoded (check " + std::to_string(failed) + ")");
+      return;
+    }
+    if (level && page.level != *level) {
+      // Its children cannot be placed either; stopping here also bounds the
+      // depth of the walk by the root's level.
+      pageProblem(n,
+                  "level " + std::to_string(page.level) + ", expected " + std::to_string(*level));
+      return;
+    }
+    if (!level) rootLevel_ = page.level;
+    const std::uint32_t estimate = page.estimate;
+    page.recomputeEstimate();
+    if (estimate != page.estimate)
+      pageProblem(n, "size estimate " + std::to_string(estimate) + ", its records give " +
+                         std::to_string(page.estimate));
+    if (page.records.empty() && level) pageProblem(n, "holds no records");
+    if (!page.records.empty() && separator && page.records.front().header() != *separator)
+      pageProblem(n, "first header " + hex(page.records.front().header()) +
+                         " differs from its separator " + hex(*separator));
+    if (leftmost && page.level == 0 &&
+        (page.records.empty() || !page.records.front().bytes.empty()))
+      pageProblem(n, "the tree does not start with the empty record");
+    for (std::size_t j = 0; j < page.records.size(); ++j) {
+      const Record &record = page.records[j];
+      if (j > 0 && compareHeaders(page.records[j - 1].header(), record.header()) >= 0)
+        pageProblem(n, "record " + std::to_string(j) +
+                           " out of order or repeated: " + hex(record.header()));
+      if (high && compareHeaders(record.header(), *high) >= 0)
+        pageProblem(n, "record " + hex(record.header()) + " belongs to the next page");
+      if (page.isIndex() && record.bytes.size() != record.headerLength)
+        pageProblem(n, "separator " + std::to_string(j) + " carries data");
+      if (record.bytes.size() > kMaxRecordLength)
+        pageProblem(n, "record " + std::to_string(j) + " longer than 15093 bytes");
+      if (page.level == 0 && !record.bytes.empty()) ++report_.records;
+    }
+    if (!page.isIndex()) return;
+    for (std::size_t j = 0; j < page.records.size(); ++j) {
+      std::optional<std::string> next = high;
+      if (j + 1 < page.records.size()) next = std::string(page.records[j + 1].header());
+      walk(page.children[j], page.level - 1, std::string(page.records[j].header()), next,
+           leftmost && j == 0);
+    }
+  }
+
+  std::string_view contents_;
+  FileCheckReport &report_;
+  FileHeader header_;
+  std::set<std::int64_t> reached_;
+  int rootLevel_ = 0;
+};
+
+} // namespace
+
+FileCheckReport checkRecordFile(std::string_view contents) {
+  FileCheckReport report;
+  Checker(contents, report).run();
+  return report;
+}
+
+} // namespace rl
