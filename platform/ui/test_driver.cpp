@@ -235,6 +235,10 @@ Script &Script::key(int control, Key key) {
 Script &Script::closeWindow() {
   return then([](Driven &w) { w.closeWindow(); });
 }
+Script &Script::wait() {
+  return then(nullptr);
+}
+
 Script &Script::savePng(std::string path) {
   return then([=](Driven &w) {
     if (!w.savePng(path)) fail("cannot save \"" + path + "\"");
@@ -304,6 +308,7 @@ bool TestDriver::runStep(Window &window) {
   QCoreApplication::processEvents();
   const Script::Step step = std::move(it->second.steps_.front());
   it->second.steps_.pop_front();
+  if (!step) return false; // wait(): the window waits for its own next event
   Driven driven(window);
   step(driven);
   return true;

@@ -89,6 +89,9 @@ public:
   Script &key(int control, Key key);
   Script &closeWindow();
   Script &savePng(std::string path);
+  // Lets the window wait for its next event of its own (a timer tick, say)
+  // before the next step runs.
+  Script &wait();
 
 private:
   friend class TestDriver;

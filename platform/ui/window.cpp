@@ -893,9 +893,7 @@ QWidget *Window::widget() const {
 }
 QWidget *Window::widget(int control) const {
   const ControlState &c = state(control);
-  if (c.spec.kind == ControlKind::Image && !c.spec.scrollBars) return c.pictureView;
-  if (c.spec.kind == ControlKind::Image) return c.pictureView;
-  return c.widget;
+  return c.pictureView ? c.pictureView : c.widget.data();
 }
 QAction *Window::action(int control) const {
   return state(control).action;
