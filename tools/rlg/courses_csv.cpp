@@ -1,0 +1,120 @@
+// rlg import-courses: courses from CSV added to the course file in one
+// transaction, numbered as the course window numbers new courses.
+#include <iostream>
+
+#include "platform/decimal.h"
+#include "records/round_rules.h"
+#include "records/table_declarations.h"
+#include "tools/rlg/csv_table.h"
+#include "tools/rlg/csv_values.h"
+#include "tools/rlg/data_files.h"
+#include "tools/rlg/table_commands.h"
+
+namespace rl::rlg {
+
+namespace {
+
+std::vector<std::string> courseColumns() {
+  std::vector<std::string> c{"course", "tee", "par", "length"};
+  for (int h = 1; h <= kHoles; ++h)
+    c.push_back("length" + std::to_string(h));
+  for (int h = 1; h <= kHoles; ++h)
+    c.push_back("par" + std::to_string(h));
+  c.push_back("custom");
+  return c;
+}
+
+// Fills a course from one CSV row; the name of the first column that does
+// not fit goes to `column` with what it expected.
+std::string readCourse(const std::vector<std::string> &f, CourseRecord &course,
+                       std::string &column) {
+  const std::vector<std::string> names = courseColumns();
+  std::size_t i = 0;
+  auto failed = [&](std::string expected) {
+    column = names[i];
+    return expected;
+  };
+  auto text = [&](auto &field, bool required) {
+    std::string expected = readText(f[i], sizeof field, required);
+    if (expected.empty()) setText(field, f[i]);
+    return expected;
+  };
+  auto whole = [&](long max, long &value) { return readWhole(f[i], 0, max, value); };
+  long value = 0;
+  std::string expected;
+  if (!(expected = text(course.COURSENAME, true)).empty()) return failed(expected);
+  ++i;
+  if (!(expected = text(course.TEES, false)).empty()) return failed(expected);
+  ++i;
+  if (!(expected = whole(999, value)).empty()) return failed(expected);
+  course.RATING = Decimal(value);
+  ++i;
+  if (!(expected = whole(99999, value)).empty()) return failed(expected);
+  course.LENGTH = Decimal(value);
+  for (int h = 1; h <= kHoles; ++h) {
+    ++i;
+    if (!(expected = whole(32767, value)).empty()) return failed(expected);
+    course.HOLELENGTH[hole(h)] = static_cast<std::int16_t>(value);
+  }
+  for (int h = 1; h <= kHoles; ++h) {
+    ++i;
+    if (!(expected = whole(255, value)).empty()) return failed(expected);
+    course.HAND[hole(h)] = static_cast<std::uint8_t>(value);
+  }
+  ++i;
+  if (!(expected = text(course.CUSTOM, false)).empty()) return failed(expected);
+  return {};
+}
+
+} // namespace
+
+int importCoursesCommand(const Arguments &args) {
+  if (args.size() != 2) {
+    std::cerr << "usage: rlg import-courses COURSEFILE CSVFILE\n";
+    return 2;
+  }
+  const std::string &courseFile = args[0];
+  const std::string &csvFile = args[1];
+  std::vector<CsvRow> rows;
+  std::string error;
+  if (!readCsvTable(csvFile, courseColumns(), {}, rows, error)) {
+    std::cerr << "rlg: " << error << "\n";
+    return 1;
+  }
+  CourseList existing;
+  if (int e = loadCourses(courseFile, existing, true)) {
+    std::cerr << "rlg: " << fileMessage(courseFile, e) << "\n";
+    return 1;
+  }
+  std::int32_t number = existing.highestNumber;
+  std::vector<CourseRecord> courses;
+  for (const CsvRow &row : rows) {
+    CourseRecord course;
+    clearRecord(course);
+    std::string column;
+    const std::string expected = readCourse(row.fields, course, column);
+    if (!expected.empty()) {
+      std::cerr << "rlg: " << columnError(csvFile, row.line, column, expected) << "\n";
+      return 1;
+    }
+    course.SLOPE = Decimal(113);
+    course.NUMBER = ++number;
+    courses.push_back(course);
+  }
+
+  CourseRecord buffer;
+  Table table(courseDeclaration(), &buffer);
+  table.setName(courseFile);
+  bool created = false;
+  const CourseRecord placeholder = placeholderCourse();
+  int e = openForWriting(table, &buffer, &placeholder, created);
+  if (!e) e = addInOneTransaction(table, buffer, courses);
+  if (e) {
+    std::cerr << "rlg: " << fileMessage(courseFile, e) << "\n";
+    return 1;
+  }
+  std::cerr << "rlg: " << courses.size() << " courses added to " << table.name() << "\n";
+  return table.close() ? 1 : 0;
+}
+
+} // namespace rl::rlg

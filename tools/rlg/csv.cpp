@@ -1,0 +1,67 @@
+// CSV reading and writing.
+#include "tools/rlg/csv.h"
+
+namespace rl::rlg {
+
+std::string csvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+std::string csvLine(const std::vector<std::string> &fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i) line += ',';
+    line += csvField(fields[i]);
+  }
+  return line + "\n";
+}
+
+std::optional<std::vector<std::string>> readCsvRecord(std::istream &in, int &lines, bool &error) {
+  std::string line;
+  if (!std::getline(in, line)) return std::nullopt;
+  ++lines;
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0;; ++i) {
+    if (i == line.size()) {
+      if (!quoted) break;
+      if (!std::getline(in, line)) {
+        error = true;
+        break;
+      }
+      ++lines;
+      fields.back() += '\n';
+      i = static_cast<std::size_t>(-1);
+      continue;
+    }
+    const char c = line[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        fields.back() += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        fields.back() += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      fields.emplace_back();
+    } else if (c == '\r' && i + 1 == line.size()) {
+      // the end of a "\r\n" line
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+} // namespace rl::rlg

@@ -1,0 +1,77 @@
+// CSV column values.
+#include "tools/rlg/csv_values.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+
+#include "platform/clock.h"
+#include "platform/text.h"
+
+namespace rl::rlg {
+
+std::string readWhole(std::string_view text, long min, long max, long &value) {
+  const std::string expected =
+      "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+  text = withoutBlanks(text);
+  if (text.empty()) {
+    value = 0;
+    return min <= 0 && 0 <= max ? std::string() : expected;
+  }
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+    return expected;
+  return {};
+}
+
+std::string readFlag(std::string_view text, std::uint8_t &value) {
+  text = withoutBlanks(text);
+  if (text == "0" || text.empty())
+    value = 0;
+  else if (text == "1")
+    value = 1;
+  else
+    return "0 or 1";
+  return {};
+}
+
+std::string readText(std::string_view text, std::size_t width, bool required) {
+  if (required && withoutBlanks(text).empty()) return "a text";
+  if (text.size() > width) return "at most " + std::to_string(width) + " characters";
+  return {};
+}
+
+std::string dateColumn(std::string_view dateField) {
+  const std::string_view digits = withoutBlanks(dateField);
+  if (digits.empty()) return {};
+  std::int32_t day = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), day);
+  if (ec != std::errc() || end != digits.data() + digits.size() || day <= 0)
+    return std::string(digits);
+  const std::chrono::year_month_day date = dateOfDay(day);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
+}
+
+std::string readDate(std::string_view text, std::string &dateField) {
+  text = withoutBlanks(text);
+  dateField.clear();
+  if (text.empty()) return {};
+  int year = 0;
+  unsigned month = 0;
+  unsigned day = 0;
+  char tail = 0;
+  const std::string copy(text);
+  if (text.size() != 10 ||
+      std::sscanf(copy.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &tail) != 3)
+    return "a date as YYYY-MM-DD, or nothing";
+  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month),
+                                         std::chrono::day(day)};
+  if (!date.ok() || year < 1801) return "a date as YYYY-MM-DD, or nothing";
+  dateField = std::to_string(dayNumber(date));
+  return {};
+}
+
+} // namespace rl::rlg

@@ -1,0 +1,69 @@
+// Opening, creating and reading the program's data files.
+#include "tools/rlg/data_files.h"
+
+#include <cstring>
+#include <utility>
+
+#include "platform/text.h"
+#include "recordfile/error_text.h"
+#include "records/round_rules.h"
+#include "records/table_declarations.h"
+
+namespace rl::rlg {
+
+int openForWriting(Table &table, void *buffer, const void *placeholder, bool &created) {
+  created = false;
+  int e = table.open(openmode::Program);
+  if (e != err::FileNotFound) return e;
+  if ((e = table.create()) || (e = table.open(openmode::Program))) return e;
+  created = true;
+  std::memcpy(buffer, placeholder, table.declaration().recordSize);
+  return table.add();
+}
+
+namespace {
+
+// The text without surrounding blanks, cut to `width` characters.
+std::string_view cutText(std::string_view text, std::size_t width) {
+  return withoutBlanks(withoutBlanks(text).substr(0, width));
+}
+
+} // namespace
+
+std::optional<CourseQueueEntry> CourseList::find(std::string_view name,
+                                                 std::string_view tee) const {
+  // The whole name first; then the 30 characters a round re-linked at load
+  // shows, so that what an export wrote finds its course again.
+  CourseQueueEntry entry;
+  for (const std::size_t width : {std::size_t{40}, std::size_t{30}})
+    for (std::size_t i = 1; i <= queue.count(); ++i)
+      if (!queue.get(i, entry) &&
+          cutText(fieldText(entry.COURSENAME), width) == cutText(name, width) &&
+          cutText(fieldText(entry.TEES), 30) == cutText(tee, 30))
+        return entry;
+  return std::nullopt;
+}
+
+int loadCourses(const std::string &path, CourseList &courses, bool allowMissing) {
+  CourseRecord course;
+  Table table(courseDeclaration(), &course);
+  table.setName(path);
+  int e = table.open(openmode::ReadOnly | openmode::DenyNone);
+  if (e == err::FileNotFound && allowMissing) return 0;
+  if (e) return e;
+  bool first = true;
+  for (e = table.set(); !e && !(e = table.next());) {
+    if (std::exchange(first, false) || purgedAtLoad(course)) continue;
+    const std::int32_t recno = table.pointer();
+    courses.highestNumber = std::max(courses.highestNumber, course.NUMBER);
+    courses.records[recno] = course;
+    courses.queue.add(makeCourseQueueEntry(course, recno));
+  }
+  return e == err::RecordNotAvailable ? 0 : e;
+}
+
+std::string fileMessage(const std::string &path, int error) {
+  return path + ": " + errorText(error) + " (" + std::to_string(error) + ")";
+}
+
+} // namespace rl::rlg

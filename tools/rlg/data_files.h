@@ -1,0 +1,60 @@
+#pragma once
+// The player file and the course file as rlg reads and fills them: opening
+// (or creating, with the placeholder first record the program writes), and
+// the course list of the live courses the program would load, read without
+// changing the file.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "recordfile/table.h"
+#include "records/course_record.h"
+#include "records/queues.h"
+
+namespace rl::rlg {
+
+// The course file the program uses when none is named: "CourseFl" in the
+// current directory.
+inline constexpr const char *kDefaultCourseFile = "CourseFl";
+
+// Opens the table for reading and writing, others allowed only to read;
+// when the file or table is missing it is created and the placeholder record
+// (copied into the table's buffer) is added first; `created` tells.
+int openForWriting(Table &table, void *buffer, const void *placeholder, bool &created);
+
+// Adds the records through the table's buffer in one transaction; on a
+// failure the transaction is rolled back and nothing of it stays.
+template <class Record>
+int addInOneTransaction(Table &table, Record &buffer, const std::vector<Record> &records) {
+  if (int e = beginTransaction(table, 1)) return e;
+  for (const Record &record : records) {
+    buffer = record;
+    if (int e = table.add()) {
+      table.rollback();
+      table.unlock();
+      return e;
+    }
+  }
+  return endTransaction(table);
+}
+
+struct CourseList {
+  CourseQueue queue{courseQueueOrder()};
+  std::map<std::int32_t, CourseRecord> records; // by record number
+  std::int32_t highestNumber = 0;               // COURSENUMBER after a load
+
+  // The first course-list entry with this name and tee (each compared with
+  // its surrounding blanks removed, as rounds hold them).
+  std::optional<CourseQueueEntry> find(std::string_view name, std::string_view tee) const;
+};
+
+// Reads the live courses (not the first record, none marked deleted or
+// without a name). A missing file is an empty list when allowMissing.
+int loadCourses(const std::string &path, CourseList &courses, bool allowMissing);
+
+// "path: text (N)" for an error number.
+std::string fileMessage(const std::string &path, int error);
+
+} // namespace rl::rlg

@@ -1,0 +1,134 @@
+// rlg export-rounds and rlg import-rounds: the rounds of a player file as
+// CSV, one line per round the program lists, and rounds from CSV added to a
+// player file in one transaction, derived exactly as a save derives them.
+#include <iostream>
+#include <utility>
+
+#include "recordfile/error_text.h"
+#include "records/round_rules.h"
+#include "records/round_save.h"
+#include "records/table_declarations.h"
+#include "tools/rlg/csv.h"
+#include "tools/rlg/csv_table.h"
+#include "tools/rlg/data_files.h"
+#include "tools/rlg/round_columns.h"
+#include "tools/rlg/table_commands.h"
+
+namespace rl::rlg {
+
+namespace {
+
+std::vector<std::string> names(const std::vector<RoundColumn> &columns) {
+  std::vector<std::string> out;
+  for (const RoundColumn &c : columns)
+    out.push_back(c.name);
+  return out;
+}
+
+} // namespace
+
+int exportRoundsCommand(const Arguments &given) {
+  Arguments args = given;
+  const std::string courseFile = takeOption(args, "--courses", "");
+  if (args.size() != 1) {
+    std::cerr << "usage: rlg export-rounds PLAYERFILE [--courses COURSEFILE]\n";
+    return 2;
+  }
+  CourseList courses;
+  if (!courseFile.empty())
+    if (int e = loadCourses(courseFile, courses, false)) {
+      std::cerr << "rlg: " << fileMessage(courseFile, e) << "\n";
+      return 1;
+    }
+  RoundRecord round;
+  Table table(roundLedgerDeclaration(), &round);
+  table.setName(args[0]);
+  if (int e = table.open(openmode::ReadOnly | openmode::DenyNone)) {
+    std::cerr << "rlg: " << fileMessage(args[0], e) << "\n";
+    return 1;
+  }
+  std::vector<std::string> header = names(roundColumns());
+  for (const RoundColumn &c : derivedColumns())
+    header.push_back(c.name);
+  std::string out = csvLine(header);
+  bool first = true;
+  int e = table.set();
+  while (!e && !(e = table.next())) {
+    if (std::exchange(first, false) || purgedAtLoad(round)) continue;
+    if (!courseFile.empty()) relinkToCourse(round, courses.queue);
+    std::vector<std::string> fields;
+    for (const RoundColumn &c : roundColumns())
+      fields.push_back(c.get(round));
+    for (const RoundColumn &c : derivedColumns())
+      fields.push_back(c.get(round));
+    out += csvLine(fields);
+  }
+  if (e != err::RecordNotAvailable) {
+    std::cerr << "rlg: " << fileMessage(args[0], e) << "\n";
+    return 1;
+  }
+  std::cout << out;
+  return 0;
+}
+
+int importRoundsCommand(const Arguments &given) {
+  Arguments args = given;
+  const std::string courseFile = takeOption(args, "--courses", kDefaultCourseFile);
+  if (args.size() != 2) {
+    std::cerr << "usage: rlg import-rounds PLAYERFILE CSVFILE [--courses COURSEFILE]\n";
+    return 2;
+  }
+  const std::string &playerFile = args[0];
+  const std::string &csvFile = args[1];
+  std::vector<CsvRow> rows;
+  std::string error;
+  if (!readCsvTable(csvFile, names(roundColumns()), names(derivedColumns()), rows, error)) {
+    std::cerr << "rlg: " << error << "\n";
+    return 1;
+  }
+  CourseList courses;
+  if (int e = loadCourses(courseFile, courses, true)) {
+    std::cerr << "rlg: " << fileMessage(courseFile, e) << "\n";
+    return 1;
+  }
+
+  const Stamp now = currentStamp();
+  std::vector<RoundRecord> rounds;
+  for (const CsvRow &row : rows) {
+    RoundRecord round;
+    clearRecord(round);
+    for (std::size_t i = 0; i < roundColumns().size(); ++i) {
+      const RoundColumn &column = roundColumns()[i];
+      const std::string expected = column.set(round, row.fields[i]);
+      if (!expected.empty()) {
+        std::cerr << "rlg: " << columnError(csvFile, row.line, column.name, expected) << "\n";
+        return 1;
+      }
+    }
+    const auto entry = courses.find(fieldText(round.COURSE), fieldText(round.TEES));
+    if (!entry) {
+      std::cerr << "rlg: " << csvFile << ":" << row.line << ": column course: the course \""
+                << trimmedText(round.COURSE) << "\" with tee \"" << trimmedText(round.TEES)
+                << "\" is not in " << courseFile << "\n";
+      return 1;
+    }
+    deriveNewRound(round, courses.records.at(entry->POINTER), *entry, now);
+    rounds.push_back(round);
+  }
+
+  RoundRecord buffer;
+  Table table(roundLedgerDeclaration(), &buffer);
+  table.setName(playerFile);
+  bool created = false;
+  const RoundRecord placeholder = placeholderRound(now);
+  int e = openForWriting(table, &buffer, &placeholder, created);
+  if (!e) e = addInOneTransaction(table, buffer, rounds);
+  if (e) {
+    std::cerr << "rlg: " << fileMessage(playerFile, e) << "\n";
+    return 1;
+  }
+  std::cerr << "rlg: " << rounds.size() << " rounds added to " << table.name() << "\n";
+  return table.close() ? 1 : 0;
+}
+
+} // namespace rl::rlg
