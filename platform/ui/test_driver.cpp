@@ -154,8 +154,10 @@ void Driven::clickImage(int image) {
 
 void Driven::focus(int control) {
   QWidget *target = widget(control);
+  // A person tabbing onto the control that has the focus already, or into a
+  // window that is not active, causes no focus event; report it as it would.
+  if (QApplication::focusWidget() == target) return w_.focusGained(control);
   target->setFocus(Qt::TabFocusReason);
-  // Without an active window the focus event does not come; report it as it would.
   if (QApplication::focusWidget() != target) w_.focusGained(control);
 }
 

@@ -168,7 +168,11 @@ Window::Window(const Layout &layout) : d_(std::make_unique<Impl>()) {
     if (!pending) queue(Event(EventKind::Timer, 0));
   });
   d_->top->onResized = [this] {
-    if (!d_->opened || d_->closed || d_->programChanges != 0) return;
+    // Only a resizable window changes size by the player's hand; the size
+    // it takes when it opens is not a change.
+    if (!d_->spec.resizable || !d_->opened || d_->closed || d_->programChanges != 0) return;
+    if (d_->client->size() == d_->shownSize) return;
+    d_->shownSize = d_->client->size();
     const bool pending = std::any_of(d_->events.begin(), d_->events.end(),
                                      [](const Event &e) { return e.kind == EventKind::Resized; });
     if (!pending) queue(Event(EventKind::Resized, 0));
@@ -199,6 +203,8 @@ void Window::open() {
     }
     d_->top->activateWindow();
     d_->top->raise();
+    QCoreApplication::processEvents(); // let the window take its size
+    d_->shownSize = d_->client->size();
   }
   if (d_->spec.timer > 0) setTimer(d_->spec.timer);
   d_->events.push_front(Event{EventKind::Open, 0});

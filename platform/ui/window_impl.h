@@ -54,6 +54,7 @@ struct Window::Impl {
   QEventLoop *loop = nullptr;
   QTimer timer;
   int timerHundredths = 0;
+  QSize shownSize; // client size last reported, for Resized
   bool opened = false;
   bool closed = false;
   bool closing = false;

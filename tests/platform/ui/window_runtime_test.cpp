@@ -1,0 +1,218 @@
+// Timers, pictures, status zones, focus, window-wide keys, controls made at
+// run time, big lists and the answered dialogs, each on a small window.
+#include "platform/ui/window.h"
+
+#include "gui_app.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/test_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstring>
+
+namespace {
+
+using namespace rl;
+using namespace rl::ui;
+
+class Runtime : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { rl::test::ensureGuiApp(); }
+  TestDriver driver;
+};
+
+TEST_F(Runtime, TimerTicksDriveAProgressBarUntilTheProcedureCloses) {
+  std::uint8_t percent = 0;
+  Layout layout("Progress...", {142, 59});
+  layout.timer(1);
+  layout.progress(bind(percent), {15, 15, 111, 12}); // 1
+  layout.button("Cancel", {45, 35, 50, 15});         // 2
+  Window window(layout);
+  driver.when("Progress...").wait().wait().check([&](Driven &w) {
+    EXPECT_EQ(static_cast<QProgressBar *>(w.window().widget(1))->value(), percent);
+  });
+  int ticks = 0;
+  while (auto e = window.nextEvent()) {
+    if (e->kind != EventKind::Timer) continue;
+    percent = static_cast<std::uint8_t>(percent + 25);
+    window.display(1);
+    if (++ticks == 4) window.close();
+  }
+  EXPECT_EQ(percent, 100);
+}
+
+TEST_F(Runtime, PicturesReportTheirNaturalSizeAndClicksWhenTrapped) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("photo.png");
+  QImage photo(120, 80, QImage::Format_RGB32);
+  photo.fill(Qt::darkGreen);
+  ASSERT_TRUE(photo.save(path));
+
+  Layout layout("Display Graphic", {200, 150});
+  layout.image("flag.gif", {0, 0}).alert({Key::MouseLeft}); // 1
+  Window window(layout);
+  const Rect flag = window.naturalSize(1);
+  EXPECT_GT(flag.width, 0);
+  EXPECT_EQ(window.position(1).width,
+            flag.width); // a natural-size control takes its picture's size
+  window.setPicture(1, path.toStdString());
+  EXPECT_EQ(window.naturalSize(1).width, window.units().toUnitsX(120));
+  window.setPicture(1, "/no/such/picture.gif");
+  EXPECT_EQ(window.naturalSize(1).width, 0); // unreadable: no picture, nothing reported
+  driver.when("Display Graphic").then([](Driven &w) { w.clickImage(1); });
+  auto open = window.nextEvent();
+  auto click = window.nextEvent();
+  EXPECT_EQ(click->kind, EventKind::AlertKey);
+  EXPECT_EQ(click->key, Key::MouseLeft);
+}
+
+TEST_F(Runtime, StatusZonesShowTextsAndTheHintsOfMenuItemsAndControls) {
+  Layout layout("Report Preview", {300, 200});
+  layout.statusZones({-1, 90, 70});
+  layout.menu("&File");                                 // 1
+  layout.item("&Print").statusHint("Print the report"); // 2
+  layout.end();
+  layout.spin({}, "n4", {1, 12}, {85, 3, 33, 12}).statusHint("Select a page"); // 3
+  Window window(layout);
+  window.setStatus(2, "Page 1 of 12");
+  window.setStatus(3, "No Zoom");
+  driver.when("Report Preview")
+      .then([](Driven &w) {
+        EXPECT_EQ(w.status(2), "Page 1 of 12");
+        EXPECT_EQ(w.status(3), "No Zoom");
+        w.window().action(2)->hover();
+        EXPECT_EQ(w.status(1), "Print the report");
+        w.focus(3);
+        EXPECT_EQ(w.status(1), "Select a page");
+      })
+      .closeWindow();
+  std::vector<Event> events;
+  while (auto e = window.nextEvent())
+    events.push_back(*e);
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[1].kind, EventKind::Focus);
+  EXPECT_EQ(events[1].control, 3);
+}
+
+TEST_F(Runtime, WindowWideKeysAreReportedByTheWindow) {
+  Layout layout("Keys", {100, 50});
+  layout.alert({Key::PageUp, Key::PageDown});
+  layout.button("OK", {10, 10, 40, 14});
+  Window window(layout);
+  driver.when("Keys").key(0, Key::PageDown).key(0, Key::PageUp).closeWindow();
+  std::vector<Key> keys;
+  while (auto e = window.nextEvent())
+    if (e->kind == EventKind::AlertKey && e->control == 0) keys.push_back(e->key);
+  EXPECT_EQ(keys, (std::vector<Key>{Key::PageDown, Key::PageUp}));
+}
+
+TEST_F(Runtime, OnlyThePlayerResizingAResizableWindowReportsIt) {
+  Layout layout("Report Preview", {200, 100});
+  layout.resizable();
+  Window window(layout);
+  driver.when("Report Preview")
+      .then([](Driven &w) {
+        w.window().setSize(250, 120); // the program's own change
+        EXPECT_EQ(w.window().width(), 250);
+      })
+      .then([](Driven &w) { w.window().widget()->resize(700, 500); })
+      .closeWindow();
+  std::vector<EventKind> kinds;
+  while (auto e = window.nextEvent())
+    kinds.push_back(e->kind);
+  EXPECT_EQ(kinds,
+            (std::vector<EventKind>{EventKind::Open, EventKind::Resized, EventKind::CloseRequest}));
+}
+
+TEST_F(Runtime, ControlsCreatedAtRunTimeShowAndGoWithTheirNumbers) {
+  Layout layout("Thumbnails", {200, 150});
+  layout.button("Exit", {150, 130, 40, 14}); // 1
+  Window window(layout);
+  driver.when("Thumbnails").then([](Driven &w) { w.clickImage(205); });
+  window.open();
+  for (int k = 0; k < 4; ++k) {
+    ControlSpec frame;
+    frame.kind = ControlKind::Box;
+    frame.number = 104 + k;
+    frame.at = {1 + k * 40, 1, 37, 50};
+    frame.colour = kBlack;
+    frame.background = kWhite;
+    window.create(frame);
+    ControlSpec page = frame;
+    page.kind = ControlKind::Image;
+    page.number = 204 + k;
+    page.text = "flag.gif";
+    page.alerts = {Key::MouseLeft};
+    window.create(page);
+  }
+  EXPECT_TRUE(window.widget(107)->isVisible());
+  EXPECT_EQ(window.position(206), (Rect{81, 1, 37, 50}));
+  window.destroy(107);
+  window.destroy(207);
+  EXPECT_FALSE(window.has(207));
+  EXPECT_THROW(window.text(207), std::out_of_range);
+  window.nextEvent(); // Open
+  const auto click = window.nextEvent();
+  EXPECT_EQ(click->control, 205);
+  window.close();
+}
+
+TEST_F(Runtime, AListOfThirtyThousandRowsFormatsOnlyWhatItShows) {
+  struct Entry {
+    char NAME[20];
+    std::int32_t NUMBER;
+  };
+  SortedList<Entry> entries;
+  for (int i = 1; i <= 30'000; ++i) {
+    Entry e{};
+    std::memset(e.NAME, ' ', sizeof e.NAME);
+    std::memcpy(e.NAME, "Round ", 6);
+    std::snprintf(e.NAME + 6, 6, "%05d", i);
+    e.NAME[11] = ' ';
+    e.NUMBER = i;
+    entries.append(e);
+  }
+  SortedListSource<Entry> source(entries, &Entry::NAME, &Entry::NUMBER);
+  Layout layout("Big List", {200, 150});
+  layout.list({5, 5, 190, 140}).listFormat("100L~Name~@s20@60R~Number~@n-7@"); // 1
+  Window window(layout);
+  window.setListSource(1, &source);
+  window.select(1, 30'000);
+  EXPECT_EQ(window.rowCount(1), 30'000u);
+  EXPECT_EQ(window.selectedRow(1), 30'000u);
+  EXPECT_EQ(window.row(1, 30'000), (std::vector<std::string>{"Round 30000", "30,000"}));
+}
+
+TEST_F(Runtime, FileDialogAnswersMoveTheCurrentDirectoryToTheChosenFolder) {
+  QTemporaryDir dir;
+  const QString before = QDir::currentPath();
+  const std::string chosen = QDir(dir.path()).filePath("Player2.RLG").toStdString();
+  driver.answerFile(chosen);
+  driver.answerFile(std::nullopt);
+  const FileDialog dialog{"Save Player File As", "Roundledger Files|*.rlg", "Player1.RLG", false,
+                          true};
+  EXPECT_EQ(saveFileDialog(dialog), chosen);
+  EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).canonicalPath());
+  EXPECT_EQ(openFileDialog(dialog), std::nullopt); // cancelled: the directory stays
+  EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).canonicalPath());
+  ASSERT_EQ(driver.fileDialogs().size(), 2u);
+  EXPECT_EQ(driver.fileDialogs()[0].title, "Save Player File As");
+  QDir::setCurrent(before);
+}
+
+TEST_F(Runtime, MessageAndPopUpAnswersMustBeOnesThePersonCouldGive) {
+  driver.answerPopup(3);
+  EXPECT_EQ(popupMenu("-No Zoom|-|+Page Width|-50%"), 3);
+  driver.answerMessage(kButtonYes);
+  EXPECT_THROW(message("Deleted?", "Delete Check", MessageIcon::Question, kButtonOk),
+               std::runtime_error);
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
+}
+
+} // namespace
