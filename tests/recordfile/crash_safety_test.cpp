@@ -3,6 +3,8 @@
 // is replayed, and a writer process killed at random moments. Reopening then
 // shows exactly the state before the commit or exactly the state after it,
 // the tree walks cleanly both ways, and the header is settled.
+#include "recordfile/file_check.h"
+#include "recordfile/file_header.h"
 #include "recordfile/record_file.h"
 #include "tests/support/fault_file_system.h"
 
@@ -13,6 +15,8 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -104,33 +108,28 @@ testing::AssertionResult walkContents(RecordFile &file, Records &contents) {
   return testing::AssertionSuccess();
 }
 
-std::uint32_t u32At(const std::vector<std::uint8_t> &bytes, std::size_t offset) {
-  return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
-         static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
-}
-
-// A closed file: no log pending, blocks in ascending order without overlap,
-// and the file cut at its end of data.
-testing::AssertionResult settledFile(const std::vector<std::uint8_t> &bytes) {
-  if (bytes.size() < 512) return testing::AssertionFailure() << "no header";
-  if (std::string(bytes.begin() + 14, bytes.begin() + 18) != "tOpS")
-    return testing::AssertionFailure() << "no magic";
-  std::uint32_t previousEnd = 0;
-  std::uint32_t lastEnd = 0;
-  for (std::uint32_t i = 1; i < 60; ++i) {
-    const std::uint32_t start = u32At(bytes, 32 + 4 * i);
-    const std::uint32_t end = u32At(bytes, 272 + 4 * i);
-    if (start < previousEnd || end < start || (end - start) % i != 0 || (i == 1 && start != 0))
-      return testing::AssertionFailure() << "block " << i << " misplaced";
-    if (end > start) lastEnd = end;
-    previousEnd = end;
+// A closed file passes the engine's full check of the stored bytes, holds
+// the records the walk found, and is cut at its end of data.
+testing::AssertionResult settledFile(std::string_view bytes, std::size_t records) {
+  const FileCheckReport report = checkRecordFile(bytes);
+  if (!report.sound()) {
+    auto failure = testing::AssertionFailure();
+    for (const std::string &problem : report.problems)
+      failure << problem << "; ";
+    return failure;
   }
-  const std::uint64_t endOfData = 512 + 256ull * lastEnd;
-  if (u32At(bytes, 6) != endOfData || u32At(bytes, 10) != endOfData)
-    return testing::AssertionFailure() << "log fields do not hold the end of data";
-  if (bytes.size() != endOfData)
+  if (report.records != records)
+    return testing::AssertionFailure()
+           << report.records << " records stored, " << records << " walked";
+  FileHeader header;
+  if (!header.decode(bytes) || bytes.size() != header.endOfData())
     return testing::AssertionFailure() << "file not cut at its end of data";
   return testing::AssertionSuccess();
+}
+
+std::string fileBytes(const FaultFileSystem &disk) {
+  const auto bytes = disk.contents(kPath);
+  return {bytes.begin(), bytes.end()};
 }
 
 // The same data with its first byte replaced: a rewrite that keeps every
@@ -225,7 +224,7 @@ protected:
       EXPECT_TRUE(walkContents(*file, contents));
       EXPECT_EQ(file.close(), 0);
     }
-    EXPECT_TRUE(settledFile(disk.contents(kPath)));
+    EXPECT_TRUE(settledFile(fileBytes(disk), contents.size()));
     return contents;
   }
 
@@ -466,6 +465,9 @@ TEST(KilledWriter, CommittedBatchesSurviveSigkill) {
     if (batches > 0) expected[counter] = std::to_string(1000000 + batches - 1);
     EXPECT_EQ(contents, expected) << "whole batches only, each with its counter";
     ASSERT_EQ(file.close(), 0);
+    std::ifstream stored(path, std::ios::binary);
+    EXPECT_TRUE(
+        settledFile(std::string(std::istreambuf_iterator<char>(stored), {}), contents.size()));
   }
   RecordProperty("batches", batches);
   RecordProperty("killed_after_commit_before_report", killedMidway);
