@@ -13,11 +13,6 @@ constexpr std::size_t kKeepAtLeast = 20;
 constexpr std::size_t kAlwaysEvictAt = 100;
 } // namespace
 
-PageCache::Bucket &PageCache::bucketOf(std::int64_t number) {
-  const auto n = static_cast<std::int64_t>(kBuckets);
-  return buckets_[static_cast<std::size_t>(((number % n) + n) % n)];
-}
-
 void PageCache::touch(Page *page) {
   page->lastUsed = ++accesses_;
   page->lastOperation = operation_;
@@ -25,13 +20,10 @@ void PageCache::touch(Page *page) {
 }
 
 Page *PageCache::find(std::int64_t number) {
-  for (auto &page : bucketOf(number)) {
-    if (page->number == number) {
-      touch(page.get());
-      return page.get();
-    }
-  }
-  return nullptr;
+  const auto it = pages_.find(number);
+  if (it == pages_.end()) return nullptr;
+  touch(it->second.get());
+  return it->second.get();
 }
 
 void PageCache::evictBeforeLoad() {
@@ -49,7 +41,7 @@ Page *PageCache::add(std::unique_ptr<Page> page) {
   Page *raw = page.get();
   raw->loadedAt = raw->lastUsed = ++accesses_;
   raw->lastOperation = operation_;
-  bucketOf(raw->number).push_back(std::move(page));
+  pages_.emplace(raw->number, std::move(page));
   return raw;
 }
 
@@ -75,22 +67,17 @@ void PageCache::markChanged(Page *page) {
 }
 
 void PageCache::renumber(Page *page, std::int64_t number) {
-  Bucket &from = bucketOf(page->number);
-  auto it = std::find_if(from.begin(), from.end(), [&](auto &p) { return p.get() == page; });
-  std::unique_ptr<Page> owned = std::move(*it);
-  from.erase(it);
-  page->number = number;
-  bucketOf(number).push_back(std::move(owned));
+  auto node = pages_.extract(page->number);
+  node.key() = page->number = number;
+  pages_.insert(std::move(node));
 }
 
 void PageCache::erase(Page *page) {
-  if (page->changed)
-    changed_.erase(std::find(changed_.begin(), changed_.end(), page));
+  if (page->changed) // searched from the end, where dropChanged() takes them
+    changed_.erase(std::find(changed_.rbegin(), changed_.rend(), page).base() - 1);
   else
     lru_.erase(page->lruPosition);
-  Bucket &bucket = bucketOf(page->number);
-  bucket.erase(
-      std::find_if(bucket.begin(), bucket.end(), [&](auto &p) { return p.get() == page; }));
+  pages_.erase(page->number);
 }
 
 void PageCache::dropChanged() {
@@ -99,8 +86,7 @@ void PageCache::dropChanged() {
 }
 
 void PageCache::clear() {
-  for (auto &bucket : buckets_)
-    bucket.clear();
+  pages_.clear();
   lru_.clear();
   changed_.clear();
 }

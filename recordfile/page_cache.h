@@ -1,16 +1,17 @@
 #pragma once
 // The pages of one open file held in memory: clean pages (as on disk) in a
 // least-recently-used order, changed pages on the changed list in the order
-// in which they became changed. Lookup is a hash of 100 buckets by page
-// number.
+// in which they became changed. Lookup is a hash by page number that grows
+// with the number of pages held, so a transaction that changes thousands of
+// pages still finds each one in constant time.
 //
 // Eviction happens only before a page is loaded, and only of clean pages not
 // touched by the running operation, so pages an operation holds stay valid
 // until it returns.
-#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "recordfile/page.h"
@@ -19,8 +20,6 @@ namespace rl {
 
 class PageCache {
 public:
-  static constexpr std::size_t kBuckets = 100;
-
   // Starts a public operation: pages touched from now on are held until the
   // next one starts.
   void beginOperation() { ++operation_; }
@@ -43,12 +42,10 @@ public:
   std::size_t cleanCount() const { return lru_.size(); }
 
 private:
-  using Bucket = std::vector<std::unique_ptr<Page>>;
-  Bucket &bucketOf(std::int64_t number);
   void touch(Page *page);
   Page *add(std::unique_ptr<Page> page);
 
-  std::array<Bucket, kBuckets> buckets_;
+  std::unordered_map<std::int64_t, std::unique_ptr<Page>> pages_;
   std::list<Page *> lru_; // front: least recently used clean page
   std::vector<Page *> changed_;
   std::uint64_t accesses_ = 0;

@@ -76,12 +76,13 @@ int readCounter(RecordFile &file, std::uint32_t table, std::uint8_t subject, Cou
   return 0;
 }
 
+// Every add and delete rewrites counters, so the existing record is replaced
+// straight away; only a missing one costs a second search.
 int writeCounter(RecordFile &file, std::uint32_t table, std::uint8_t subject,
                  const Counter &counter) {
-  std::optional<Record> record;
-  if (int e = file.findExact(counterHeader(table, subject), record)) return e;
-  if (record) return file.replaceData(counterHeader(table, subject), counter.data());
-  return file.insert(counterHeader(table, subject), counter.data());
+  const std::string header = counterHeader(table, subject);
+  const int e = file.replaceData(header, counter.data());
+  return e == err::RecordNotFound ? file.insert(header, counter.data()) : e;
 }
 
 int addToCount(RecordFile &file, std::uint32_t table, std::uint8_t subject, int delta) {
