@@ -1,0 +1,270 @@
+// rlg on files written through the record layer: files the program writes
+// are sound, damage is found, exports list what the program lists without
+// changing the file, imports derive rounds as a save does, round-trip every
+// field and leave the file untouched when a line is bad.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "recordfile/record_file.h"
+#include "recordfile/record_kinds.h"
+#include "recordfile/table.h"
+#include "recordfile/table_store.h"
+#include "records/round_rules.h"
+#include "records/round_save.h"
+#include "records/table_declarations.h"
+
+namespace rl {
+namespace {
+
+struct RlgRun {
+  int status = -1;
+  std::string out;
+};
+
+class Rlg : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("rlg-test-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string path(const std::string &name) const { return (dir_ / name).string(); }
+
+  // Runs rlg with the arguments (each quoted) in the test directory.
+  RlgRun rlg(const std::string &args) {
+    const std::string command =
+        "cd '" + dir_.string() + "' && '" RLG_PATH "' " + args + " 2>" + path("stderr.txt");
+    RlgRun run;
+    FILE *pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    std::size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+      run.out.append(buffer, got);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+  }
+  std::string errors() const { return read(path("stderr.txt")); }
+
+  static std::string read(const std::string &file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void write(const std::string &name, const std::string &text) {
+    std::ofstream(path(name), std::ios::binary) << text;
+  }
+
+  std::filesystem::path dir_;
+};
+
+std::string courseHeader() {
+  std::string h = "course,tee,par,length";
+  for (int i = 1; i <= 18; ++i)
+    h += ",length" + std::to_string(i);
+  for (int i = 1; i <= 18; ++i)
+    h += ",par" + std::to_string(i);
+  return h + ",custom\n";
+}
+
+std::string courseLine(const std::string &name, const std::string &tee, int par, int holePar) {
+  std::string line = name + "," + tee + "," + std::to_string(par) + ",6400";
+  for (int i = 1; i <= 18; ++i)
+    line += "," + std::to_string(300 + i);
+  for (int i = 1; i <= 18; ++i)
+    line += "," + std::to_string(holePar);
+  return line + ",\"windy, hilly\"\n";
+}
+
+std::string roundHeader() {
+  std::string h = "date,course,tee,fees";
+  for (const char *p :
+       {"strokes", "putts", "drive", "fairway", "green", "sand", "water", "oob", "lost"})
+    for (int i = 1; i <= 18; ++i)
+      h += std::string(",") + p + std::to_string(i);
+  return h + ",photo1,photo2,photo3\n";
+}
+
+// A round with `strokes` on holes 1..holes and every other column varied so
+// that a lost or swapped column shows.
+std::string roundLine(const std::string &date, const std::string &course, const std::string &tee,
+                      int strokes, int holes = 18, const std::string &fairway1 = "") {
+  std::string line = date + "," + course + "," + tee + ",35";
+  for (int i = 1; i <= 18; ++i)
+    line += "," + std::to_string(i <= holes ? strokes : 0);
+  for (int i = 1; i <= 18; ++i)
+    line += "," + std::to_string(i % 3);
+  for (int i = 1; i <= 18; ++i)
+    line += "," + std::to_string(200 + i);
+  for (int flag = 0; flag < 6; ++flag)
+    for (int i = 1; i <= 18; ++i)
+      line += "," + (flag == 0 && i == 1 && !fairway1.empty()
+                         ? fairway1
+                         : std::string((i + flag) % 2 ? "1" : "0"));
+  return line + ",/photos/a b.jpg,,\"/photos/c,d.png\"\n";
+}
+
+TEST_F(Rlg, ImportDerivesRoundsAndExportRoundTripsEveryField) {
+  write("courses.csv", courseHeader() + courseLine("Pine Valley", "Blue", 72, 4) +
+                           courseLine("Oak Hills", "Red", 70, 4));
+  ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
+  write("rounds.csv", roundHeader() + roundLine("2024-05-01", "Pine Valley", "Blue", 5) +
+                          roundLine("", "Oak Hills", "Red", 4, 9));
+  ASSERT_EQ(rlg("import-rounds Me.RLG rounds.csv").status, 0) << errors();
+
+  const RlgRun exported = rlg("export-rounds Me.RLG --courses CourseFl.TPS");
+  ASSERT_EQ(exported.status, 0) << errors();
+  std::istringstream lines(exported.out);
+  std::string header, first, second, extra;
+  std::getline(lines, header);
+  std::getline(lines, first);
+  std::getline(lines, second);
+  EXPECT_FALSE(std::getline(lines, extra)); // the placeholder is not listed
+  EXPECT_EQ(header + "\n",
+            roundHeader().substr(0, roundHeader().size() - 1) + ",score,holes,par,differential\n");
+  EXPECT_TRUE(first.ends_with("\",90,18,72,18")) << first;   // differential 90 - 72
+  EXPECT_TRUE(second.ends_with("\",36,9,36,-34")) << second; // 36 - 70 on nine holes
+  EXPECT_EQ(first.substr(0, 30), "2024-05-01,Pine Valley,Blue,35");
+
+  // The derived fields as a save stores them.
+  RoundRecord round;
+  Table table(roundLedgerDeclaration(), &round);
+  table.setName(path("Me.RLG"));
+  ASSERT_EQ(table.open(openmode::ReadOnly | openmode::DenyNone), 0);
+  ASSERT_EQ(table.get(3), 0);
+  EXPECT_EQ(round.NUMBER, 1);
+  EXPECT_EQ(round.SLOPE, 113);
+  EXPECT_EQ(trimmedText(round.SCOREKEY), "90 - Pine Valley");
+  ASSERT_EQ(table.get(4), 0);
+  EXPECT_EQ(round.NUMBER, 2);
+  EXPECT_TRUE(isBlank(round.DATE));
+  ASSERT_EQ(table.close(), 0);
+
+  write("exported.csv", exported.out);
+  ASSERT_EQ(rlg("import-rounds Copy.RLG exported.csv --courses CourseFl.TPS").status, 0)
+      << errors();
+  EXPECT_EQ(rlg("export-rounds Copy.RLG --courses CourseFl.TPS").out, exported.out);
+  for (const char *file : {"CourseFl.TPS", "Me.RLG", "Copy.RLG"})
+    EXPECT_EQ(rlg(std::string("check ") + file).status, 0) << file;
+}
+
+TEST_F(Rlg, BadLinesLeaveTheFileUntouched) {
+  write("courses.csv", courseHeader() + courseLine("Pine Valley", "Blue", 72, 4));
+  ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
+  write("good.csv", roundHeader() + roundLine("2024-05-01", "Pine Valley", "Blue", 5));
+  ASSERT_EQ(rlg("import-rounds Me.RLG good.csv").status, 0) << errors();
+  const std::string before = read(path("Me.RLG"));
+  const std::string courseBefore = read(path("CourseFl.TPS"));
+
+  const std::pair<std::string, std::string> cases[] = {
+      {roundLine("2024-02-30", "Pine Valley", "Blue", 5), ":3: column date: expected a date"},
+      {roundLine("", "Nowhere", "Blue", 5), ":3: column course: the course \"Nowhere\""},
+      {roundLine("", "Pine Valley", "Blue", -1), ":3: column strokes1: expected a whole number"},
+      {roundLine("", "Pine Valley", "Blue", 5, 18, "7"), ":3: column fairway1: expected 0 or 1"},
+      {"1,2,3\n", ":3: expected 169 columns, found 3"},
+  };
+  for (const auto &[line, message] : cases) {
+    write("bad.csv", roundHeader() + roundLine("", "Pine Valley", "Blue", 4) + line);
+    EXPECT_EQ(rlg("import-rounds Me.RLG bad.csv").status, 1);
+    EXPECT_NE(errors().find("bad.csv" + message), std::string::npos) << errors();
+    EXPECT_EQ(read(path("Me.RLG")), before);
+  }
+  write("badcourses.csv", courseHeader() + courseLine("Oak", "Red", 1000, 4));
+  EXPECT_EQ(rlg("import-courses CourseFl badcourses.csv").status, 1);
+  EXPECT_NE(errors().find("badcourses.csv:2: column par: expected a whole number from 0 to 999"),
+            std::string::npos)
+      << errors();
+  EXPECT_EQ(read(path("CourseFl.TPS")), courseBefore);
+}
+
+TEST_F(Rlg, CoursesAreNumberedAfterTheHighestLiveOne) {
+  write("a.csv", courseHeader() + courseLine("A", "T", 72, 4) + courseLine("B", "T", 72, 4));
+  ASSERT_EQ(rlg("import-courses CourseFl a.csv").status, 0) << errors();
+  write("b.csv", courseHeader() + courseLine("C", "T", 72, 4));
+  ASSERT_EQ(rlg("import-courses CourseFl b.csv").status, 0) << errors();
+  CourseRecord course;
+  Table table(courseDeclaration(), &course);
+  table.setName(path("CourseFl"));
+  ASSERT_EQ(table.open(), 0);
+  EXPECT_EQ(table.records(), 4); // placeholder and three courses
+  ASSERT_EQ(table.get(5), 0);
+  EXPECT_EQ(trimmedText(course.COURSENAME), "C");
+  EXPECT_EQ(course.NUMBER, 3);
+  EXPECT_EQ(course.SLOPE.value(), Decimal(113));
+  EXPECT_EQ(trimmedText(course.CUSTOM), "windy, hilly");
+}
+
+// Writes a player file as the program does: placeholder, rounds added,
+// one replaced (old version marked deleted), one without a course.
+void writeProgramFile(const std::string &file) {
+  RoundRecord round;
+  Table table(roundLedgerDeclaration(), &round, systemFileSystem());
+  table.setName(file, 100);
+  ASSERT_EQ(table.create(), 0);
+  ASSERT_EQ(table.open(), 0);
+  round = placeholderRound({80000, 1});
+  ASSERT_EQ(table.add(), 0);
+  CourseRecord course = placeholderCourse();
+  setText(course.COURSENAME, "Links");
+  course.NUMBER = 1;
+  course.RATING = Decimal(71);
+  for (int score : {80, 95, 101}) {
+    clearRecord(round);
+    for (int h = 1; h <= 18; ++h)
+      round.STROKES[hole(h)] = static_cast<std::int16_t>(h <= score - 17 * 4 ? 5 : 4);
+    deriveNewRound(round, course, makeCourseQueueEntry(course, 2), {80000, 2});
+    ASSERT_EQ(beginTransaction(table), 0);
+    ASSERT_EQ(table.add(), 0);
+    ASSERT_EQ(endTransaction(table), 0);
+  }
+  ASSERT_EQ(table.get(3), 0);
+  round.DELETED = 1;
+  ASSERT_EQ(table.put(), 0);
+  clearRecord(round);
+  ASSERT_EQ(table.add(), 0); // no course: never listed
+  ASSERT_EQ(table.close(), 0);
+}
+
+TEST_F(Rlg, ProgramFilesAreSoundAndDamageIsFound) {
+  writeProgramFile(path("Player.RLG"));
+  const RlgRun check = rlg("check Player.RLG");
+  EXPECT_EQ(check.status, 0) << check.out;
+  const std::string before = read(path("Player.RLG"));
+  const RlgRun exported = rlg("export-rounds Player.RLG");
+  EXPECT_EQ(exported.status, 0);
+  EXPECT_EQ(std::count(exported.out.begin(), exported.out.end(), '\n'), 3); // header and two
+  EXPECT_EQ(read(path("Player.RLG")), before);
+
+  const RlgRun dump = rlg("dump Player.RLG");
+  EXPECT_EQ(dump.status, 0);
+  EXPECT_NE(dump.out.find("\"recno\":4,\"fields\":{\"RLG:DELETED\":0,"), std::string::npos);
+  EXPECT_NE(dump.out.find("\"RLG:COURSE\":\"Links\""), std::string::npos);
+  EXPECT_NE(dump.out.find("\"lastIssuedNumber\":6"), std::string::npos);
+
+  // A key record removed behind the layer's back.
+  RecordFile *file = nullptr;
+  ASSERT_EQ(RecordFile::open(systemFileSystem(), path("Player.RLG"), FileAccess::ReadWrite,
+                             FileShare::DenyNone, false, file),
+            0);
+  std::optional<Record> keyRecord;
+  ASSERT_EQ(file->findSuccessor(kindPrefix(1, 2), keyRecord), 0);
+  ASSERT_TRUE(keyRecord);
+  ASSERT_EQ(file->remove(keyRecord->header()), 0);
+  ASSERT_EQ(file->close(), 0);
+  const RlgRun damaged = rlg("check Player.RLG");
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_NE(damaged.out.find("key 2 (RLG:COURSEKEYKEY)"), std::string::npos) << damaged.out;
+}
+
+} // namespace
+} // namespace rl
