@@ -28,7 +28,10 @@ int checkCommand(const Arguments &args) {
   const FileCheckReport container = checkRecordFile(bytes.str());
   for (const std::string &problem : container.problems)
     std::cout << problem << "\n";
-  if (!container.sound()) return 1;
+  if (!container.sound()) {
+    std::cout << container.problems.size() << " problems\n";
+    return 1;
+  }
   RecordFile *file = nullptr;
   if (int e = openForReading(path, file)) {
     std::cout << fileMessage(path, e) << "\n";
@@ -40,7 +43,10 @@ int checkCommand(const Arguments &args) {
     std::cout << path << ": the tables could not be read\n";
     return 1;
   }
-  return problems == 0 ? 0 : 1;
+  if (problems != 0) return 1;
+  std::cout << "OK: " << container.pages << " pages, " << container.records << " records, "
+            << container.levels << " levels\n";
+  return 0;
 }
 
 } // namespace rl::rlg
