@@ -171,4 +171,8 @@ int popupMenu(std::string_view entries) {
   return chosen ? chosen->data().toInt() : 0;
 }
 
+void beep() {
+  QApplication::beep();
+}
+
 } // namespace rl::ui

@@ -42,4 +42,7 @@ std::string qtFileFilter(std::string_view filter);
 // counted from 1 without the separators, or 0 when the menu was dismissed.
 int popupMenu(std::string_view entries);
 
+// The desktop's alert sound.
+void beep();
+
 } // namespace rl::ui

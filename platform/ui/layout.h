@@ -77,8 +77,9 @@ struct ControlSpec {
   std::string text; // caption, prompt, menu text, heading, initial picture name
   FontSpec font;
   std::optional<Colour> colour;     // text colour, or a box's border
-  std::optional<Colour> background; // fill
+  std::optional<Colour> background; // fill of boxes, pictures, texts
   std::string icon;
+  std::string cursor; // program image name of the mouse pointer over the control
   std::string tip;
   std::string hint;    // status bar zone 1 while the control has the focus or is hovered
   std::string picture; // display picture of entries, texts, spin boxes
@@ -127,6 +128,10 @@ struct ControlSpec {
   }
   ControlSpec &withIcon(std::string name) {
     icon = std::move(name);
+    return *this;
+  }
+  ControlSpec &pointer(std::string name) {
+    cursor = std::move(name);
     return *this;
   }
   ControlSpec &tooltip(std::string t) {

@@ -94,8 +94,8 @@ Window::Window(const Layout &layout) : d_(std::make_unique<Impl>()) {
   d_->top->setFont(d_->font);
   d_->top->setWindowTitle(qs(d_->spec.caption));
   if (!d_->spec.icon.empty()) d_->top->setWindowIcon(loadIcon(d_->spec.icon));
-  Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-  if (d_->spec.systemMenu) flags |= Qt::WindowSystemMenuHint;
+  Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint;
+  if (d_->spec.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (d_->spec.maximizeBox) flags |= Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint;
   d_->top->setWindowFlags(flags);
   if (d_->spec.background) {
@@ -659,6 +659,7 @@ void Window::setListSource(int list, const ListSource *source) {
   ControlState &c = state(list);
   if (!c.model) throw std::invalid_argument("control " + std::to_string(list) + " is not a list");
   c.model->setSource(source);
+  select(list, 1);
 }
 
 void Window::setListFormat(int list, const std::string &format) {

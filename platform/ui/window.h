@@ -115,7 +115,9 @@ public:
   Value value(int control) const;
   void setValue(int control, const Value &value);
 
-  // --- lists (and combo drop-downs)
+  // --- lists
+  // A list with rows always has one selected: the first after a new source,
+  // the same position (or the last row) after display().
   void setListSource(int list, const ListSource *source); // not owned
   void setListFormat(int list, const std::string &format);
   std::string listFormat(int list) const;

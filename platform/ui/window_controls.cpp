@@ -47,6 +47,11 @@ bool sameValue(const Value &a, const Value &b) {
 
 } // namespace
 
+// The widget the player points at: a picture inside its scroll area.
+static QWidget *widgetOf(const ControlState &c) {
+  return c.pictureView ? c.pictureView : c.widget.data();
+}
+
 // The text a bound control shows: through its picture, else the plain value.
 static std::string shownText(const ControlState &c) {
   const Value value = c.spec.binding.get();
@@ -237,6 +242,9 @@ struct ControlBuilder {
     auto *tabs = static_cast<QTabWidget *>(d.controls.at(c.spec.parent).widget.data());
     auto *page = new QWidget;
     const Window::Impl::Quiet quiet(d);
+    const FontSpec &font = c.spec.font;
+    if (!font.face.empty() || font.points > 0 || font.style)
+      tabs->tabBar()->setFont(mappedFont(mergedFont(font, d.spec.font)));
     if (position <= 0 || position > tabs->count())
       tabs->addTab(page, qs(c.spec.text));
     else
@@ -387,6 +395,15 @@ void Window::build(const ControlSpec &spec) {
   }
   if (spec.kind == ControlKind::Sheet) c.widget->lower(); // tabs stay behind what stands on them
   if (!spec.tip.empty()) c.widget->setToolTip(qs(spec.tip));
+  if (!spec.cursor.empty()) widgetOf(c)->setCursor(programCursor(spec.cursor));
+  if (spec.background && spec.kind != ControlKind::Box) {
+    QWidget *filled = c.spec.scrollBars ? c.widget.data() : widgetOf(c);
+    QPalette palette = filled->palette();
+    palette.setColor(QPalette::Window, toQColor(*spec.background));
+    palette.setColor(QPalette::Base, toQColor(*spec.background));
+    filled->setPalette(palette);
+    filled->setAutoFillBackground(true);
+  }
   c.widget->setEnabled(!spec.disabled);
   for (QWidget *w : {c.widget.data(), c.view ? c.view->viewport() : nullptr,
                      static_cast<QWidget *>(c.pictureView)}) {
@@ -492,7 +509,7 @@ void Window::refresh(ControlState &c) {
     if (c.model->source()) {
       const std::size_t row = selectedRow(c.spec.number);
       c.model->reload();
-      if (row > 0) select(c.spec.number, row);
+      select(c.spec.number, std::max<std::size_t>(row, 1));
     }
     break;
   default:
