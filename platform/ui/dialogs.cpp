@@ -2,6 +2,8 @@
 #include "platform/ui/dialogs.h"
 
 #include "platform/ui/automation.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -18,21 +20,6 @@
 namespace rl::ui {
 
 namespace {
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const auto at = text.find(separator, start);
-    parts.push_back(text.substr(start, at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
 
 QMessageBox::Icon qtIcon(MessageIcon icon) {
   switch (icon) {
@@ -127,13 +114,13 @@ int message(std::string_view text, std::string_view caption, MessageIcon icon, i
 }
 
 std::string qtFileFilter(std::string_view filter) {
-  const auto parts = split(filter, '|');
+  const auto parts = splitValues(filter);
   std::string out;
   for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
     if (!out.empty()) out += ";;";
     out += std::string(parts[i]) + " (";
     bool first = true;
-    for (const auto pattern : split(parts[i + 1], ';')) {
+    for (const auto &pattern : splitValues(parts[i + 1], ';')) {
       if (!first) out += ' ';
       out += anyCase(pattern);
       first = false;
@@ -154,7 +141,7 @@ int popupMenu(std::string_view entries) {
   if (auto *automation = Automation::current()) return automation->answerPopup(entries);
   QMenu menu;
   int counted = 0;
-  for (const auto entry : split(entries, '|')) {
+  for (const auto &entry : splitValues(entries)) {
     if (entry == "-") {
       menu.addSeparator();
       continue;

@@ -7,12 +7,12 @@
 
 namespace rl::ui {
 
-std::vector<std::string> splitValues(std::string_view text) {
+std::vector<std::string> splitValues(std::string_view text, char separator) {
   std::vector<std::string> values;
   if (text.empty()) return values;
   std::size_t start = 0;
   for (;;) {
-    const auto bar = text.find('|', start);
+    const auto bar = text.find(separator, start);
     values.emplace_back(text.substr(start, bar - start));
     if (bar == std::string_view::npos) break;
     start = bar + 1;

@@ -197,8 +197,8 @@ struct ControlSpec {
   }
 };
 
-// "Blue|White|Red" -> {"Blue", "White", "Red"}
-std::vector<std::string> splitValues(std::string_view text);
+// "Blue|White|Red" -> {"Blue", "White", "Red"}; an empty text has no values.
+std::vector<std::string> splitValues(std::string_view text, char separator = '|');
 
 struct WindowSpec {
   std::string caption;

@@ -59,12 +59,6 @@ private:
   std::size_t pos_ = 0;
 };
 
-std::string trimmed(const std::string &text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 std::vector<ListColumn> parseListFormat(std::string_view format) {
@@ -106,7 +100,7 @@ int TextListSource::fieldCount() const {
 
 std::string cellText(const ListColumn &column, const ListSource &source, std::size_t row) {
   if (column.field > source.fieldCount()) return {};
-  return trimmed(formatValue(Picture(column.picture), source.field(row, column.field)));
+  return withoutBlanks(formatValue(Picture(column.picture), source.field(row, column.field)));
 }
 
 } // namespace rl::ui

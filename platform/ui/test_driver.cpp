@@ -1,6 +1,8 @@
 // Scripted steps inside windows' event loops, and queued dialog answers.
 #include "platform/ui/test_driver.h"
 
+#include "platform/ui/widgets.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -26,25 +28,6 @@ std::string describe(Window &w, int control) {
   const std::string label = w.has(control) ? w.useLabel(control) : std::string();
   return "control " + std::to_string(control) + (label.empty() ? "" : " " + label) + " of \"" +
          w.caption() + "\"";
-}
-
-Qt::Key qtKey(Key key) {
-  switch (key) {
-  case Key::Insert:
-    return Qt::Key_Insert;
-  case Key::Delete:
-    return Qt::Key_Delete;
-  case Key::Enter:
-    return Qt::Key_Return;
-  case Key::PageUp:
-    return Qt::Key_PageUp;
-  case Key::PageDown:
-    return Qt::Key_PageDown;
-  case Key::Escape:
-    return Qt::Key_Escape;
-  default:
-    return Qt::Key_unknown;
-  }
 }
 
 QLineEdit *editorOf(QWidget *widget) {
@@ -140,7 +123,7 @@ void Driven::spinUp(int spin, int steps) {
 
 void Driven::key(int control, Key key) {
   QWidget *target = control == 0 ? w_.widget() : widget(control);
-  QTest::keyClick(target, qtKey(key));
+  QTest::keyClick(target, toQtKey(key));
 }
 
 void Driven::shortcut(const std::string &sequence) {

@@ -26,6 +26,26 @@ Qt::Alignment toAlignment(Justify justify, Qt::Alignment fallback) {
   return fallback;
 }
 
+namespace {
+const std::pair<Key, Qt::Key> kKeys[] = {
+    {Key::Insert, Qt::Key_Insert}, {Key::Delete, Qt::Key_Delete},     {Key::Enter, Qt::Key_Return},
+    {Key::PageUp, Qt::Key_PageUp}, {Key::PageDown, Qt::Key_PageDown}, {Key::Escape, Qt::Key_Escape},
+};
+} // namespace
+
+Qt::Key toQtKey(Key key) {
+  for (const auto &[ours, qt] : kKeys)
+    if (ours == key) return qt;
+  return Qt::Key_unknown;
+}
+
+Key fromQtKey(int qtKey) {
+  if (qtKey == Qt::Key_Enter) return Key::Enter; // the keypad's
+  for (const auto &[ours, qt] : kKeys)
+    if (qt == qtKey) return ours;
+  return Key::None;
+}
+
 WindowWidget::WindowWidget(Window &window) : window_(window) {}
 
 void WindowWidget::closeEvent(QCloseEvent *event) {

@@ -2,6 +2,7 @@
 // Widgets the window runtime builds its controls from where Qt has no exact
 // counterpart: the top-level window, a picture drawn centred, a box, a spin
 // box whose range is checked after typing, a list model over a ListSource.
+#include "platform/ui/event.h"
 #include "platform/ui/list_format.h"
 
 #include <QAbstractTableModel>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rl::ui {
@@ -119,5 +121,13 @@ protected:
 };
 
 Qt::Alignment toAlignment(Justify justify, Qt::Alignment fallback = Qt::AlignLeft);
+
+// Keys a window can trap, both ways; Qt::Key_unknown and Key::None for the rest.
+Qt::Key toQtKey(Key key);
+Key fromQtKey(int qtKey);
+
+inline QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace rl::ui

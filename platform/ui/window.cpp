@@ -32,52 +32,9 @@ namespace rl::ui {
 
 namespace {
 
-QString qs(const std::string &text) {
-  return QString::fromStdString(text);
-}
-
 std::vector<Window *> &registry() {
   static std::vector<Window *> windows;
   return windows;
-}
-
-Key keyOf(int qtKey) {
-  switch (qtKey) {
-  case Qt::Key_Insert:
-    return Key::Insert;
-  case Qt::Key_Delete:
-    return Key::Delete;
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-    return Key::Enter;
-  case Qt::Key_PageUp:
-    return Key::PageUp;
-  case Qt::Key_PageDown:
-    return Key::PageDown;
-  case Qt::Key_Escape:
-    return Key::Escape;
-  default:
-    return Key::None;
-  }
-}
-
-QKeySequence sequenceOf(Key key) {
-  switch (key) {
-  case Key::Insert:
-    return QKeySequence(Qt::Key_Insert);
-  case Key::Delete:
-    return QKeySequence(Qt::Key_Delete);
-  case Key::Enter:
-    return QKeySequence(Qt::Key_Return);
-  case Key::PageUp:
-    return QKeySequence(Qt::Key_PageUp);
-  case Key::PageDown:
-    return QKeySequence(Qt::Key_PageDown);
-  case Key::Escape:
-    return QKeySequence(Qt::Key_Escape);
-  default:
-    return {};
-  }
 }
 
 bool alerts(const std::vector<Key> &keys, Key key) {
@@ -127,7 +84,7 @@ Window::Window(const Layout &layout) : d_(std::make_unique<Impl>()) {
     column->addWidget(d_->statusBar);
   }
   for (const Key key : d_->spec.alerts) {
-    auto *shortcut = new QShortcut(sequenceOf(key), d_->top);
+    auto *shortcut = new QShortcut(QKeySequence(toQtKey(key)), d_->top);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, d_->top, [this, key] {
       post(Event{EventKind::AlertKey, 0, key, {}});
@@ -873,7 +830,7 @@ bool Window::filterEvent(QObject *watched, QEvent *event) {
       return false;
     }
     case QEvent::KeyPress: {
-      const Key key = keyOf(static_cast<QKeyEvent *>(event)->key());
+      const Key key = fromQtKey(static_cast<QKeyEvent *>(event)->key());
       if (!alerts(c.alerts, key)) return false;
       post(Event{EventKind::AlertKey, number, key, {}});
       return true;

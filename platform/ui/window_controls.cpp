@@ -29,20 +29,10 @@ namespace rl::ui {
 
 namespace {
 
-std::string trimmed(const std::string &text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-QString qs(const std::string &text) {
-  return QString::fromStdString(text);
-}
-
 bool sameValue(const Value &a, const Value &b) {
   if (std::holds_alternative<Decimal>(a) || std::holds_alternative<Decimal>(b))
     return valueNumber(a) == valueNumber(b);
-  return trimmed(valueText(a)) == trimmed(valueText(b));
+  return withoutBlanks(valueText(a)) == withoutBlanks(valueText(b));
 }
 
 } // namespace
@@ -475,13 +465,13 @@ void Window::refresh(ControlState &c) {
   case ControlKind::Entry:
     if (binding) {
       auto *edit = static_cast<QLineEdit *>(c.widget.data());
-      edit->setText(qs(trimmed(shownText(c))));
+      edit->setText(qs(withoutBlanks(shownText(c))));
       edit->setModified(false);
     }
     break;
   case ControlKind::Text:
     if (binding) {
-      static_cast<QLabel *>(c.widget.data())->setText(qs(trimmed(shownText(c))));
+      static_cast<QLabel *>(c.widget.data())->setText(qs(withoutBlanks(shownText(c))));
       if (c.naturalWidth() || c.naturalHeight()) place(c);
     }
     break;
@@ -492,7 +482,8 @@ void Window::refresh(ControlState &c) {
     if (binding) setValue(c.spec.number, binding.get());
     break;
   case ControlKind::Combo:
-    if (binding) static_cast<QComboBox *>(c.widget.data())->setEditText(qs(trimmed(shownText(c))));
+    if (binding)
+      static_cast<QComboBox *>(c.widget.data())->setEditText(qs(withoutBlanks(shownText(c))));
     break;
   case ControlKind::Spin:
     if (binding)
