@@ -326,9 +326,17 @@ bool runWith(int n, const fs::path &dir) {
   std::vector<Row> rows;
   rows.push_back({"bulk add, one transaction", n, millisecondsOf([&] { ledger.bulkAdd(bulk); }),
                   millisecondsOf([&] { sqlite.bulkAdd(bulk, first); }), 1.5, ">= 1.5x"});
-  rows.push_back({"200 adds, each committed", kSingleAdds,
-                  millisecondsOf([&] { ledger.singleAdds(singles); }),
-                  millisecondsOf([&] { sqlite.add(singles, first + n); }), 0.5,
+  // The flush time of the disk drifts, so both sides take turns in slices,
+  // with the flush time probed around them.
+  double ourSingles = 0, theirSingles = 0;
+  const double fsyncBefore = fsyncMilliseconds(dir);
+  for (int from = 0; from < kSingleAdds; from += kSingleAdds / 4) {
+    const auto slice = singles.subspan(from, kSingleAdds / 4);
+    ourSingles += millisecondsOf([&] { ledger.singleAdds(slice); });
+    theirSingles += millisecondsOf([&] { sqlite.add(slice, first + n + from); });
+  }
+  const double fsyncMs = (fsyncBefore + fsyncMilliseconds(dir)) / 2;
+  rows.push_back({"200 adds, each committed", kSingleAdds, ourSingles, theirSingles, 0.5,
                   ">= 0.5x (rollback journal, FULL)"});
 
   ledger.reopen();
@@ -364,6 +372,10 @@ bool runWith(int n, const fs::path &dir) {
   std::printf("%-34s %12s %10s %12.0f %10.1f %6.2fx  (for comparison)\n",
               "200 adds, each committed, SQLite WAL", "", "", kSingleAdds / (walMs / 1000), walMs,
               walMs / rows[1].ours);
+  std::printf("one commit: ours %.2f ms, SQLite %.2f ms (WAL %.2f ms); one 4 KiB write + fsync "
+              "%.2f ms, four of them %.2f ms\n",
+              ourSingles / kSingleAdds, theirSingles / kSingleAdds, walMs / kSingleAdds, fsyncMs,
+              4 * fsyncMs);
   std::printf("file sizes: ours %.1f MB, sqlite %.1f MB\n",
               static_cast<double>(fs::file_size(ledgerPath)) / 1e6,
               static_cast<double>(fs::file_size(sqlitePath)) / 1e6);
@@ -378,9 +390,7 @@ int main() {
   fs::create_directories(dir);
   bool met = true;
   try {
-    const double fsyncMs = fsyncMilliseconds(dir);
-    std::printf("one 4 KiB write + fsync in %s: %.2f ms (our commit flushes four times: %.2f ms)\n",
-                dir.c_str(), fsyncMs, 4 * fsyncMs);
+    std::printf("files in %s\n", dir.c_str());
     for (int n : {10000, 100000})
       met = runWith(n, dir) && met;
   } catch (const std::exception &e) {
