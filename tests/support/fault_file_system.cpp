@@ -104,6 +104,24 @@ struct FaultFileSystem::State {
     return fault;
   }
 
+  // 0 when name is a file, else 2 when its directory exists and 3 when not.
+  int lookUp(const std::string &name) const {
+    if (files.count(name)) return 0;
+    return directories.count(parentOf(name)) ? kFileNotFound : kPathNotFound;
+  }
+
+  // The checks copy and rename share: a source file and a target directory
+  // that exist; source and target become absolute.
+  int sourceAndTarget(const std::string &from, const std::string &to, std::string &source,
+                      std::string &target) const {
+    if (powerLost) return kDeviceFailure;
+    if (from.empty() || to.empty()) return kInvalidName;
+    source = absolute(from);
+    target = absolute(to);
+    if (const int missing = lookUp(source)) return missing;
+    return directories.count(parentOf(target)) ? 0 : kPathNotFound;
+  }
+
   bool openElsewhere(const std::string &path) const {
     const auto found = files.find(path);
     return found != files.end() && !found->second->opens.empty();
@@ -281,42 +299,31 @@ int FaultFileSystem::remove(const std::string &path) {
   if (state_->powerLost) return kDeviceFailure;
   if (path.empty()) return kInvalidName;
   const std::string name = state_->absolute(path);
-  if (!state_->files.count(name))
-    return state_->directories.count(parentOf(name)) ? kFileNotFound : kPathNotFound;
+  if (const int missing = state_->lookUp(name)) return missing;
   if (state_->openElsewhere(name)) return kAccessDenied;
   state_->files.erase(name);
   return 0;
 }
 
 int FaultFileSystem::copy(const std::string &from, const std::string &to) {
-  if (state_->powerLost) return kDeviceFailure;
-  if (from.empty() || to.empty()) return kInvalidName;
-  const std::string source = state_->absolute(from);
-  const std::string target = state_->absolute(to);
-  const auto found = state_->files.find(source);
-  if (found == state_->files.end())
-    return state_->directories.count(parentOf(source)) ? kFileNotFound : kPathNotFound;
+  std::string source;
+  std::string target;
+  if (const int refused = state_->sourceAndTarget(from, to, source, target)) return refused;
   if (source == target) return 0;
-  if (!state_->directories.count(parentOf(target))) return kPathNotFound;
   if (state_->directories.count(target) || state_->openElsewhere(target)) return kAccessDenied;
   auto copy = std::make_shared<Node>();
-  copy->durable = copy->current = found->second->current;
+  copy->durable = copy->current = state_->files[source]->current;
   state_->files[target] = copy;
   return 0;
 }
 
 int FaultFileSystem::rename(const std::string &from, const std::string &to) {
-  if (state_->powerLost) return kDeviceFailure;
-  if (from.empty() || to.empty()) return kInvalidName;
-  const std::string source = state_->absolute(from);
-  const std::string target = state_->absolute(to);
-  const auto found = state_->files.find(source);
-  if (found == state_->files.end())
-    return state_->directories.count(parentOf(source)) ? kFileNotFound : kPathNotFound;
-  if (!state_->directories.count(parentOf(target))) return kPathNotFound;
+  std::string source;
+  std::string target;
+  if (const int refused = state_->sourceAndTarget(from, to, source, target)) return refused;
   if (state_->openElsewhere(source) || state_->openElsewhere(target)) return kAccessDenied;
-  auto node = found->second;
-  state_->files.erase(found);
+  auto node = state_->files[source];
+  state_->files.erase(source);
   state_->files[target] = node;
   return 0;
 }
