@@ -89,29 +89,20 @@ std::optional<KeyRecord> keyRecordFor(const TableContext &t, std::size_t k, std:
                        keyValue(t.declaration, key, image, t.collation), recno);
 }
 
-int addKeys(const TableContext &t, std::string_view image, std::uint32_t recno) {
-  KeyChanges changes(t);
-  for (std::size_t k = 0; k < t.declaration.keys.size(); ++k) {
-    if (isIndexKey(t.declaration.keys[k])) {
-      if (int e = noteIndexChange(t, k, recno)) return changes.fail(e);
-      continue;
-    }
-    if (const auto record = keyRecordFor(t, k, image, recno))
-      if (int e = changes.insert(k, *record)) return changes.fail(e);
-  }
-  return 0;
-}
+namespace {
 
-int changeKeys(const TableContext &t, std::string_view oldImage, std::string_view newImage,
-               std::uint32_t recno) {
+// Moves every kept key of a record from its old image to its new one; an
+// absent old image adds the record, an absent new one deletes it.
+int updateKeys(const TableContext &t, std::optional<std::string_view> oldImage,
+               std::optional<std::string_view> newImage, std::uint32_t recno) {
   KeyChanges changes(t);
   for (std::size_t k = 0; k < t.declaration.keys.size(); ++k) {
     if (isIndexKey(t.declaration.keys[k])) {
       if (int e = noteIndexChange(t, k, recno)) return changes.fail(e);
       continue;
     }
-    const auto before = keyRecordFor(t, k, oldImage, recno);
-    const auto after = keyRecordFor(t, k, newImage, recno);
+    const auto before = oldImage ? keyRecordFor(t, k, *oldImage, recno) : std::nullopt;
+    const auto after = newImage ? keyRecordFor(t, k, *newImage, recno) : std::nullopt;
     if (before && after && before->header == after->header) continue;
     if (after)
       if (int e = changes.insert(k, *after)) return changes.fail(e);
@@ -121,17 +112,19 @@ int changeKeys(const TableContext &t, std::string_view oldImage, std::string_vie
   return 0;
 }
 
+} // namespace
+
+int addKeys(const TableContext &t, std::string_view image, std::uint32_t recno) {
+  return updateKeys(t, std::nullopt, image, recno);
+}
+
+int changeKeys(const TableContext &t, std::string_view oldImage, std::string_view newImage,
+               std::uint32_t recno) {
+  return updateKeys(t, oldImage, newImage, recno);
+}
+
 int deleteKeys(const TableContext &t, std::string_view image, std::uint32_t recno) {
-  KeyChanges changes(t);
-  for (std::size_t k = 0; k < t.declaration.keys.size(); ++k) {
-    if (isIndexKey(t.declaration.keys[k])) {
-      if (int e = noteIndexChange(t, k, recno)) return changes.fail(e);
-      continue;
-    }
-    if (const auto record = keyRecordFor(t, k, image, recno))
-      if (int e = changes.remove(k, *record)) return changes.fail(e);
-  }
-  return 0;
+  return updateKeys(t, image, std::nullopt, recno);
 }
 
 } // namespace rl

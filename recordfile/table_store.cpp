@@ -38,16 +38,13 @@ int readTableDefinition(RecordFile &file, std::uint32_t table,
                         std::optional<StoredDefinition> &definition) {
   definition.reset();
   const std::string prefix = kindPrefix(table, kind::Definition);
+  std::vector<Record> chunks;
+  if (int e = recordsWithPrefix(file, prefix, chunks)) return e;
   std::string stream;
-  std::string key = prefix;
-  while (true) {
-    std::optional<Record> record;
-    if (int e = file.findSuccessor(key, record)) return e;
-    if (!hasPrefix(record, prefix) || record->headerLength != prefix.size() + 2) break;
-    const std::size_t chunk = readLittle16(record->header(), prefix.size());
-    stream.resize(chunk * kDefinitionChunkSize, '\0');
-    stream.append(record->data());
-    key = std::string(record->header());
+  for (const Record &chunk : chunks) {
+    if (chunk.headerLength != prefix.size() + 2) continue;
+    stream.resize(readLittle16(chunk.header(), prefix.size()) * kDefinitionChunkSize, '\0');
+    stream.append(chunk.data());
   }
   definition = readDefinition(stream);
   return 0;
@@ -106,6 +103,17 @@ std::string prefixEnd(std::string prefix) {
 
 bool hasPrefix(const std::optional<Record> &record, const std::string &prefix) {
   return record && record->header().substr(0, prefix.size()) == prefix;
+}
+
+int recordsWithPrefix(RecordFile &file, const std::string &prefix, std::vector<Record> &records) {
+  std::string at = prefix;
+  while (true) {
+    std::optional<Record> record;
+    if (int e = file.findSuccessor(at, record)) return e;
+    if (!hasPrefix(record, prefix)) return 0;
+    at = std::string(record->header());
+    records.push_back(std::move(*record));
+  }
 }
 
 int removeWithPrefix(RecordFile &file, const std::string &prefix) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "recordfile/collation.h"
 #include "recordfile/declaration.h"
@@ -40,6 +41,9 @@ int writeCounter(RecordFile &file, std::uint32_t table, std::uint8_t subject,
                  const Counter &counter);
 // Adds delta to the count of a counter record.
 int addToCount(RecordFile &file, std::uint32_t table, std::uint8_t subject, int delta);
+
+// Every record whose header begins with prefix, in file order.
+int recordsWithPrefix(RecordFile &file, const std::string &prefix, std::vector<Record> &records);
 
 // Removes, from the last backwards, every record whose header begins with
 // prefix (the table name record of a table is not among them).

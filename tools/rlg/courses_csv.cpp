@@ -102,19 +102,7 @@ int importCoursesCommand(const Arguments &args) {
     courses.push_back(course);
   }
 
-  CourseRecord buffer;
-  Table table(courseDeclaration(), &buffer);
-  table.setName(courseFile);
-  bool created = false;
-  const CourseRecord placeholder = placeholderCourse();
-  int e = openForWriting(table, &buffer, &placeholder, created);
-  if (!e) e = addInOneTransaction(table, buffer, courses);
-  if (e) {
-    std::cerr << "rlg: " << fileMessage(courseFile, e) << "\n";
-    return 1;
-  }
-  std::cerr << "rlg: " << courses.size() << " courses added to " << table.name() << "\n";
-  return table.close() ? 1 : 0;
+  return storeImported(courseDeclaration(), courseFile, placeholderCourse(), courses, "courses");
 }
 
 } // namespace rl::rlg

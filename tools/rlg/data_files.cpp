@@ -2,6 +2,7 @@
 #include "tools/rlg/data_files.h"
 
 #include <cstring>
+#include <iostream>
 #include <utility>
 
 #include "platform/text.h"
@@ -11,12 +12,10 @@
 
 namespace rl::rlg {
 
-int openForWriting(Table &table, void *buffer, const void *placeholder, bool &created) {
-  created = false;
+int openForWriting(Table &table, void *buffer, const void *placeholder) {
   int e = table.open(openmode::Program);
   if (e != err::FileNotFound) return e;
   if ((e = table.create()) || (e = table.open(openmode::Program))) return e;
-  created = true;
   std::memcpy(buffer, placeholder, table.declaration().recordSize);
   return table.add();
 }
@@ -64,6 +63,14 @@ int loadCourses(const std::string &path, CourseList &courses, bool allowMissing)
 
 std::string fileMessage(const std::string &path, int error) {
   return path + ": " + errorText(error) + " (" + std::to_string(error) + ")";
+}
+
+void reportFailure(const std::string &path, int error) {
+  std::cerr << "rlg: " << fileMessage(path, error) << "\n";
+}
+
+void reportAdded(std::size_t count, const char *what, const std::string &path) {
+  std::cerr << "rlg: " << count << " " << what << " added to " << path << "\n";
 }
 
 } // namespace rl::rlg

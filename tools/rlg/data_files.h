@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "recordfile/declaration.h"
 #include "recordfile/table.h"
 #include "records/course_record.h"
 #include "records/queues.h"
@@ -19,10 +20,16 @@ namespace rl::rlg {
 // current directory.
 inline constexpr const char *kDefaultCourseFile = "CourseFl";
 
+// "path: text (N)" for an error number.
+std::string fileMessage(const std::string &path, int error);
+// The messages of an import on stderr.
+void reportFailure(const std::string &path, int error);
+void reportAdded(std::size_t count, const char *what, const std::string &path);
+
 // Opens the table for reading and writing, others allowed only to read;
 // when the file or table is missing it is created and the placeholder record
-// (copied into the table's buffer) is added first; `created` tells.
-int openForWriting(Table &table, void *buffer, const void *placeholder, bool &created);
+// (copied into the table's buffer) is added first.
+int openForWriting(Table &table, void *buffer, const void *placeholder);
 
 // Adds the records through the table's buffer in one transaction; on a
 // failure the transaction is rolled back and nothing of it stays.
@@ -40,6 +47,23 @@ int addInOneTransaction(Table &table, Record &buffer, const std::vector<Record> 
   return endTransaction(table);
 }
 
+// An import's last step: opens or creates the file and adds the records in
+// one transaction; reports the outcome on stderr and returns the exit code.
+template <class Record>
+int storeImported(const TableDeclaration &declaration, const std::string &path,
+                  const Record &placeholder, const std::vector<Record> &records, const char *what) {
+  Record buffer = placeholder;
+  Table table(declaration, &buffer);
+  table.setName(path);
+  int e = openForWriting(table, &buffer, &placeholder);
+  if (!e) e = addInOneTransaction(table, buffer, records);
+  if (!e) reportAdded(records.size(), what, table.name());
+  const int closed = table.close();
+  if (!e) e = closed;
+  if (e) reportFailure(path, e);
+  return e ? 1 : 0;
+}
+
 struct CourseList {
   CourseQueue queue{courseQueueOrder()};
   std::map<std::int32_t, CourseRecord> records; // by record number
@@ -53,8 +77,5 @@ struct CourseList {
 // Reads the live courses (not the first record, none marked deleted or
 // without a name). A missing file is an empty list when allowMissing.
 int loadCourses(const std::string &path, CourseList &courses, bool allowMissing);
-
-// "path: text (N)" for an error number.
-std::string fileMessage(const std::string &path, int error);
 
 } // namespace rl::rlg

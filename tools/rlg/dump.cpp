@@ -7,6 +7,7 @@
 
 #include "recordfile/file_header.h"
 #include "recordfile/record_kinds.h"
+#include "recordfile/table_store.h"
 #include "tools/rlg/field_text.h"
 #include "tools/rlg/stored_tables.h"
 #include "tools/rlg/table_commands.h"
@@ -129,7 +130,7 @@ int writeTable(std::ostream &out, RecordFile &file, const StoredTable &table) {
   out << ",\"oem\":" << (table.collation ? boolean(table.collation->oem) : "null");
   std::vector<Record> records;
   if (table.numberReadable)
-    if (int e = tableRecords(file, table.number, records)) return e;
+    if (int e = recordsWithPrefix(file, tablePrefix(table.number), records)) return e;
   out << ",\"counters\":[";
   bool first = true;
   for (const Record &r : records)

@@ -19,31 +19,25 @@ RoundColumn textColumn(std::string name, char (RoundRecord::*field)[N], bool req
           }};
 }
 
-// A SHORT per hole (strokes, putts, drive).
-void addHoleNumbers(std::vector<RoundColumn> &columns, const std::string &prefix,
-                    std::int16_t (RoundRecord::*field)[kHoles]) {
+// One column per hole; read stores the text into the hole's value.
+template <class Value, class Read>
+void addHoleColumns(std::vector<RoundColumn> &columns, const std::string &prefix,
+                    Value (RoundRecord::*field)[kHoles], Read read) {
   for (int h = 1; h <= kHoles; ++h)
     columns.push_back(
         {prefix + std::to_string(h),
          [field, h](const RoundRecord &r) { return std::to_string((r.*field)[hole(h)]); },
-         [field, h](RoundRecord &r, std::string_view text) {
-           long value = 0;
-           std::string expected = readWhole(text, 0, 32767, value);
-           (r.*field)[hole(h)] = static_cast<std::int16_t>(value);
-           return expected;
+         [field, h, read](RoundRecord &r, std::string_view text) {
+           return read(text, (r.*field)[hole(h)]);
          }});
 }
 
-// A 0/1 flag per hole.
-void addHoleFlags(std::vector<RoundColumn> &columns, const std::string &prefix,
-                  std::uint8_t (RoundRecord::*field)[kHoles]) {
-  for (int h = 1; h <= kHoles; ++h)
-    columns.push_back(
-        {prefix + std::to_string(h),
-         [field, h](const RoundRecord &r) { return std::to_string((r.*field)[hole(h)]); },
-         [field, h](RoundRecord &r, std::string_view text) {
-           return readFlag(text, (r.*field)[hole(h)]);
-         }});
+// Strokes, putts and drives: a SHORT, never negative.
+std::string readCount(std::string_view text, std::int16_t &into) {
+  long value = 0;
+  std::string expected = readWhole(text, 0, 32767, value);
+  into = static_cast<std::int16_t>(value);
+  return expected;
 }
 
 std::vector<RoundColumn> makeRoundColumns() {
@@ -58,21 +52,16 @@ std::vector<RoundColumn> makeRoundColumns() {
   c.push_back(textColumn("course", &RoundRecord::COURSE, true));
   c.push_back(textColumn("tee", &RoundRecord::TEES, false));
   c.push_back({"fees", [](const RoundRecord &r) { return std::to_string(r.MONEY); },
-               [](RoundRecord &r, std::string_view text) {
-                 long value = 0;
-                 std::string expected = readWhole(text, 0, 32767, value);
-                 r.MONEY = static_cast<std::int16_t>(value);
-                 return expected;
-               }});
-  addHoleNumbers(c, "strokes", &RoundRecord::STROKES);
-  addHoleNumbers(c, "putts", &RoundRecord::HOLEPUTTS);
-  addHoleNumbers(c, "drive", &RoundRecord::DRIVE);
-  addHoleFlags(c, "fairway", &RoundRecord::FAIRWAY);
-  addHoleFlags(c, "green", &RoundRecord::GREEN);
-  addHoleFlags(c, "sand", &RoundRecord::SAND);
-  addHoleFlags(c, "water", &RoundRecord::WATER);
-  addHoleFlags(c, "oob", &RoundRecord::OOB);
-  addHoleFlags(c, "lost", &RoundRecord::LOST);
+               [](RoundRecord &r, std::string_view text) { return readCount(text, r.MONEY); }});
+  addHoleColumns(c, "strokes", &RoundRecord::STROKES, readCount);
+  addHoleColumns(c, "putts", &RoundRecord::HOLEPUTTS, readCount);
+  addHoleColumns(c, "drive", &RoundRecord::DRIVE, readCount);
+  addHoleColumns(c, "fairway", &RoundRecord::FAIRWAY, readFlag);
+  addHoleColumns(c, "green", &RoundRecord::GREEN, readFlag);
+  addHoleColumns(c, "sand", &RoundRecord::SAND, readFlag);
+  addHoleColumns(c, "water", &RoundRecord::WATER, readFlag);
+  addHoleColumns(c, "oob", &RoundRecord::OOB, readFlag);
+  addHoleColumns(c, "lost", &RoundRecord::LOST, readFlag);
   c.push_back(textColumn("photo1", &RoundRecord::GRAPHICFILE1, false));
   c.push_back(textColumn("photo2", &RoundRecord::GRAPHICFILE2, false));
   c.push_back(textColumn("photo3", &RoundRecord::GRAPHICFILE3, false));

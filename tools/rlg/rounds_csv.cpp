@@ -116,19 +116,8 @@ int importRoundsCommand(const Arguments &given) {
     rounds.push_back(round);
   }
 
-  RoundRecord buffer;
-  Table table(roundLedgerDeclaration(), &buffer);
-  table.setName(playerFile);
-  bool created = false;
-  const RoundRecord placeholder = placeholderRound(now);
-  int e = openForWriting(table, &buffer, &placeholder, created);
-  if (!e) e = addInOneTransaction(table, buffer, rounds);
-  if (e) {
-    std::cerr << "rlg: " << fileMessage(playerFile, e) << "\n";
-    return 1;
-  }
-  std::cerr << "rlg: " << rounds.size() << " rounds added to " << table.name() << "\n";
-  return table.close() ? 1 : 0;
+  return storeImported(roundLedgerDeclaration(), playerFile, placeholderRound(now), rounds,
+                       "rounds");
 }
 
 } // namespace rl::rlg

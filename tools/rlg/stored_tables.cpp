@@ -7,35 +7,21 @@
 namespace rl::rlg {
 
 int listTables(RecordFile &file, std::vector<StoredTable> &tables) {
-  const std::string prefix(1, static_cast<char>(kind::TableName));
-  std::string at = prefix;
-  while (true) {
-    std::optional<Record> record;
-    if (int e = file.findSuccessor(at, record)) return e;
-    if (!hasPrefix(record, prefix)) return 0;
-    at = std::string(record->header());
+  std::vector<Record> names;
+  if (int e = recordsWithPrefix(file, std::string(1, static_cast<char>(kind::TableName)), names))
+    return e;
+  for (const Record &record : names) {
     StoredTable table;
-    table.name = at.substr(1);
-    table.numberReadable = record->data().size() == 4;
+    table.name = std::string(record.header().substr(1));
+    table.numberReadable = record.data().size() == 4;
     if (table.numberReadable) {
-      table.number = readBig32(record->data(), 0);
+      table.number = readBig32(record.data(), 0);
       if (int e = readTableDefinition(file, table.number, table.definition)) return e;
       if (int e = readCollation(file, table.number, table.collation)) return e;
     }
     tables.push_back(std::move(table));
   }
-}
-
-int tableRecords(RecordFile &file, std::uint32_t table, std::vector<Record> &records) {
-  const std::string prefix = tablePrefix(table);
-  std::string at = prefix;
-  while (true) {
-    std::optional<Record> record;
-    if (int e = file.findSuccessor(at, record)) return e;
-    if (!hasPrefix(record, prefix)) return 0;
-    at = std::string(record->header());
-    records.push_back(std::move(*record));
-  }
+  return 0;
 }
 
 int openForReading(const std::string &path, RecordFile *&file) {

@@ -22,9 +22,6 @@ struct StoredTable {
 
 int listTables(RecordFile &file, std::vector<StoredTable> &tables);
 
-// Every record whose header begins with the table number, in file order.
-int tableRecords(RecordFile &file, std::uint32_t table, std::vector<Record> &records);
-
 // Opens a record file for reading without changing it.
 int openForReading(const std::string &path, RecordFile *&file);
 

@@ -8,6 +8,7 @@
 #include "recordfile/key_value.h"
 #include "recordfile/record_image.h"
 #include "recordfile/record_kinds.h"
+#include "recordfile/table_store.h"
 #include "tools/rlg/stored_tables.h"
 
 namespace rl::rlg {
@@ -22,7 +23,7 @@ public:
   int run() {
     if (!table_.numberReadable) return problem("its name record does not hold a table number");
     std::vector<Record> records;
-    if (tableRecords(file_, table_.number, records)) return -1;
+    if (recordsWithPrefix(file_, tablePrefix(table_.number), records)) return -1;
     if (!table_.definition) return problem("its definition does not decode");
     const TableDeclaration &declaration = table_.definition->table;
     const Collation collation = table_.collation.value_or(Collation::defaults());
