@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstring>
@@ -213,6 +217,25 @@ TEST_F(Runtime, MessageAndPopUpAnswersMustBeOnesThePersonCouldGive) {
   EXPECT_THROW(message("Deleted?", "Delete Check", MessageIcon::Question, kButtonOk),
                std::runtime_error);
   EXPECT_TRUE(driver.finished()) << driver.unfinished();
+}
+
+// Without a driver the real box is shown; a timer plays the person.
+TEST(MessageBoxes, ShowLinesButtonsAndTheDefaultAndAnswerTheButtonPressed) {
+  rl::test::ensureGuiApp();
+  QString shown;
+  QString defaultText;
+  QTimer::singleShot(0, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    defaultText = box->defaultButton()->text();
+    box->button(QMessageBox::Yes)->click();
+  });
+  const int answer = message("Delete this round?|It cannot be undone.", "Delete Check",
+                             MessageIcon::Question, kButtonYes + kButtonNo, kButtonNo);
+  EXPECT_EQ(answer, kButtonYes);
+  EXPECT_EQ(shown, "Delete this round?\nIt cannot be undone.");
+  EXPECT_EQ(defaultText, QMessageBox().addButton(QMessageBox::No)->text());
 }
 
 } // namespace
