@@ -68,6 +68,12 @@ TEST_F(FileOperations, OpenErrors) {
   EXPECT_EQ(table->open(), err::FileNotFound);
   EXPECT_GE(fs.contents("/data/empty.TPS").size(), 512u);
 
+  TableDeclaration fixed = declaration;
+  fixed.createAttribute = false;
+  Table noCreate(fixed, &item, fs);
+  noCreate.setName("items");
+  EXPECT_EQ(noCreate.create(), err::NoCreateAttribute);
+
   table->setName("items", 100);
   createAndOpen();
   EXPECT_EQ(table->open(), err::FileAlreadyOpen);

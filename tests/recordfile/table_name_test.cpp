@@ -2,31 +2,15 @@
 // the current directory.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "recordfile/table_name.h"
+#include "tests/support/fault_file_system.h"
 
 namespace rl {
 namespace {
 
-// Only the directory questions matter for names.
-class DirectoryOnlyFileSystem : public FileSystem {
-public:
-  std::set<std::string> directories;
-  int open(const std::string &, FileAccess, FileShare, bool, std::unique_ptr<File> &) override {
-    return 2;
-  }
-  int remove(const std::string &) override { return 2; }
-  int copy(const std::string &, const std::string &) override { return 2; }
-  int rename(const std::string &, const std::string &) override { return 2; }
-  bool exists(const std::string &path) override { return directories.count(path) != 0; }
-  bool isDirectory(const std::string &path) override { return directories.count(path) != 0; }
-  std::string currentDirectory() override { return "/home/golfer"; }
-};
-
 TEST(TableName, SplitsAtFirstSeparatorWhoseLeftIsNoDirectory) {
-  DirectoryOnlyFileSystem fs;
-  fs.directories.insert("odd");
+  test::FaultFileSystem fs;
+  fs.makeDirectory("/data/odd");
   const struct {
     const char *given, *path, *table;
   } cases[] = {
@@ -43,12 +27,10 @@ TEST(TableName, SplitsAtFirstSeparatorWhoseLeftIsNoDirectory) {
 }
 
 TEST(TableName, CompletionAddsExtensionAndDirectory) {
-  DirectoryOnlyFileSystem fs;
+  test::FaultFileSystem fs;
   const std::pair<const char *, const char *> cases[] = {
-      {"CourseFl", "/home/golfer/CourseFl.TPS"},
-      {"Example.rlg", "/home/golfer/Example.rlg"},
-      {"sub/../Player1", "/home/golfer/Player1.TPS"},
-      {"/data/v1.2/Rounds", "/data/v1.2/Rounds.TPS"},
+      {"CourseFl", "/data/CourseFl.TPS"},       {"Example.rlg", "/data/Example.rlg"},
+      {"sub/../Player1", "/data/Player1.TPS"},  {"/data/v1.2/Rounds", "/data/v1.2/Rounds.TPS"},
       {"/data/Rounds.RLG", "/data/Rounds.RLG"},
   };
   for (const auto &[given, completed] : cases)
