@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -252,6 +253,39 @@ TEST(PosixFileSystem, SecondProcessIsRefusedBySharingAndLocks) {
               return file ? file->lock(0x80000000 + 1024 + 7, 1) : 100;
             }),
             0);
+}
+
+// Processes racing for exclusive opens never hold one at the same time: a
+// holder that finds the witness file of another holder reports it.
+TEST(PosixFileSystem, RacingExclusiveOpensNeverOverlap) {
+  TempDirectory directory;
+  const std::string path = directory.file("contended.tps");
+  const std::string witness = directory.file("holder");
+  writeText(path, "x");
+  constexpr int kProcesses = 4;
+  pid_t children[kProcesses];
+  for (pid_t &child : children) {
+    child = ::fork();
+    if (child != 0) continue;
+    int held = 0;
+    for (int attempt = 0; attempt < 300; ++attempt) {
+      std::unique_ptr<File> file;
+      if (systemFileSystem().open(path, FileAccess::ReadWrite, FileShare::DenyAll, false, file))
+        continue;
+      const int mark = ::open(witness.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+      if (mark < 0) ::_exit(1);
+      ::close(mark);
+      ++held;
+      ::unlink(witness.c_str());
+    }
+    ::_exit(held > 0 ? 0 : 2);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 1) << "two exclusive opens at once";
+  }
 }
 
 TEST(PosixFileSystem, OpenErrorsUseTheRecordLayerNumbers) {
