@@ -324,6 +324,7 @@ std::optional<std::string> TestDriver::answerFile(const FileDialog &dialog, bool
 }
 
 int TestDriver::answerPopup(std::string_view entries) {
+  popups_.emplace_back(entries);
   if (popupAnswers_.empty()) fail("unexpected pop-up menu \"" + std::string(entries) + "\"");
   const int answer = popupAnswers_.front();
   popupAnswers_.pop_front();

@@ -117,6 +117,7 @@ public:
 
   const std::vector<ShownMessage> &messages() const { return messages_; }
   const std::vector<FileDialog> &fileDialogs() const { return fileDialogs_; }
+  const std::vector<std::string> &popups() const { return popups_; } // their entry texts
   // Every script has run to its end and every queued answer was used.
   bool finished() const;
   std::string unfinished() const; // what is left, for a failure message
@@ -139,6 +140,7 @@ private:
   std::deque<int> popupAnswers_;
   std::vector<ShownMessage> messages_;
   std::vector<FileDialog> fileDialogs_;
+  std::vector<std::string> popups_;
   int timeLimit_;
 };
 

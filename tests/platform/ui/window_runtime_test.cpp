@@ -213,6 +213,7 @@ TEST_F(Runtime, FileDialogAnswersMoveTheCurrentDirectoryToTheChosenFolder) {
 TEST_F(Runtime, MessageAndPopUpAnswersMustBeOnesThePersonCouldGive) {
   driver.answerPopup(3);
   EXPECT_EQ(popupMenu("-No Zoom|-|+Page Width|-50%"), 3);
+  EXPECT_EQ(driver.popups(), (std::vector<std::string>{"-No Zoom|-|+Page Width|-50%"}));
   driver.answerMessage(kButtonYes);
   EXPECT_THROW(message("Deleted?", "Delete Check", MessageIcon::Question, kButtonOk),
                std::runtime_error);
