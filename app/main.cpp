@@ -1,10 +1,13 @@
-// Placeholder entry point until the main window lands.
+// Program entry: the application runtime, then the main window, which runs
+// start-up and its event loop until the player exits.
+#include "mainwindow/main_window.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  QMessageBox::information(nullptr, "Roundledger",
-                           "Roundledger is being built: the main window is not there yet.");
+  rl::ProgramState state;
+  rl::Statistics figures;
+  rl::DISPLAYROUNDLEDGER(state, figures);
   return 0;
 }

@@ -31,7 +31,7 @@ using DesignLayout = std::function<DesignRect(int control)>;
 // One assignment of the adaptation; unset members stay as they are.
 struct ControlPlacement {
   int control = 0;
-  std::optional<int> x, y, width, height, fontPoints;
+  std::optional<int> x{}, y{}, width{}, height{}, fontPoints{};
   friend bool operator==(const ControlPlacement &, const ControlPlacement &) = default;
 };
 

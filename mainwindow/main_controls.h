@@ -30,6 +30,7 @@ inline constexpr int ITEM_NEW_PHOTO2 = 22;
 inline constexpr int ITEM_VIEW_PHOTO3 = 23;
 inline constexpr int ITEM_NEW_PHOTO3 = 24;
 inline constexpr int MENU_HELP = 25;
+inline constexpr int ITEM_SEARCH_HELP = 26; // the help viewer's own search command
 inline constexpr int ITEM_HOME_PAGE = 27;
 inline constexpr int ITEM_MAKER_SITE = 28;
 inline constexpr int ITEM_ABOUT = 29;

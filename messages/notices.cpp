@@ -113,7 +113,7 @@ ui::Layout aboutLayout() {
   l.text(std::string(kMakerName), {129, 60}, about::MAKER)
       .withFont({"", 8, kBold})
       .fill(ui::kWhite);
-  l.button(std::string(kMakerAddress), {53, 110, 150, kNatural}, about::WEB)
+  l.button(std::string(kMakerAddress), {53, 110, 150, 13}, about::WEB)
       .withFont({"MS Sans Serif", 12, kBold})
       .textColour(kRed);
   l.text(std::string(kMakerYearLine), {56, 123}, about::YEAR_LINE).style(kBold).fill(ui::kWhite);

@@ -1,0 +1,31 @@
+#pragma once
+// The main window (DISPLAYROUNDLEDGER): the program's only long-lived window.
+// It opens maximized, adapts its layout to a wide screen, runs start-up, and
+// then dispatches every command by the number of the control that caused it
+// until the player exits.
+#include "platform/ui/event.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/list_format.h"
+#include "platform/ui/window.h"
+#include "records/program_state.h"
+#include "stats/statistics.h"
+
+namespace rl {
+
+// What the main window's commands work on.
+struct MainWindow {
+  ui::Window &window;
+  const ui::Layout &layout;
+  ProgramState &state;
+  Statistics &figures;
+  const ui::ListSource &allRows; // ALLQUEUE as the round list shows it
+  const ui::ListSource &tabRows; // TABQUEUE likewise
+};
+
+// Runs the main window until the player exits; the files are closed then.
+void DISPLAYROUNDLEDGER(ProgramState &state, Statistics &figures);
+
+// Carries out the command of one event of the main window's loop.
+void dispatchMainEvent(MainWindow &main, const ui::Event &event);
+
+} // namespace rl

@@ -1,0 +1,19 @@
+#pragma once
+// Applies the wide-screen layout adaptation to the open main window.
+#include "platform/decimal.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/window.h"
+
+namespace rl {
+
+// Moves, enlarges and re-fonts the controls by the factor (see
+// layout_adaptation.h); layout is the one the window was built from.
+void RESOLUTION(ui::Window &window, const ui::Layout &layout, const Decimal &factor);
+
+// Start-up's step: a window wider than the design is adapted, with the
+// largest factor up to 1.55 at which the layout fits the window. A window
+// left as designed gets its photo buttons at their design positions below
+// the photo box.
+void adaptMainLayout(ui::Window &window, const ui::Layout &layout);
+
+} // namespace rl

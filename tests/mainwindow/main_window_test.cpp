@@ -1,0 +1,234 @@
+// The main window driven headless on a 1280 by 800 screen: layout, menus and
+// shortcuts, the dispatch of the commands that work without files, the
+// wide-screen adaptation, and a screenshot.
+#include "mainwindow/main_commands.h"
+#include "mainwindow/main_controls.h"
+#include "mainwindow/main_layout.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/resolution.h"
+#include "messages/maker.h"
+#include "platform/ui/help.h"
+#include "platform/ui/test_driver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace rl {
+namespace {
+
+using namespace mainwin;
+using ui::Driven;
+using ui::Script;
+using ui::TestDriver;
+
+void ensureWideScreenApp() {
+  if (QCoreApplication::instance()) return;
+  static const std::string platform =
+      std::string("offscreen:configfile=") + ROUNDLEDGER_TEST_DATA + "/offscreen-1280x800.json";
+  qputenv("QT_QPA_PLATFORM", platform.c_str());
+  static int argc = 1;
+  static char name[] = "mainwindow_tests";
+  static char *argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { ensureWideScreenApp(); }
+  void SetUp() override {
+    previousHelp_ = ui::setHelpHandler([this](const ui::HelpRequest &r) { help.push_back(r); });
+  }
+  void TearDown() override {
+    ui::setHelpHandler(previousHelp_);
+    EXPECT_TRUE(driver.finished()) << driver.unfinished();
+  }
+
+  // Runs the main window; the splash is closed as soon as it shows, then the
+  // steps run and Exit ends the window.
+  void run(std::function<void(Script &)> steps) {
+    driver.when("Roundledger").then([](Driven &w) { w.window().post(ui::EventKind::Timer, 0); });
+    Script &script = driver.when(mainWindowTitle(""));
+    steps(script);
+    script.press(ITEM_EXIT);
+    DISPLAYROUNDLEDGER(state, figures);
+  }
+
+  TestDriver driver;
+  ProgramState state;
+  Statistics figures;
+  std::vector<ui::HelpRequest> help;
+
+private:
+  ui::HelpHandler previousHelp_;
+};
+
+TEST(MainWindowTitle, PadsTheProgramNameAndTrimsTheFileName) {
+  EXPECT_EQ(mainWindowTitle("C:/golf/Player1.RLG    "),
+            "'Roundledger'                            (C:/golf/Player1.RLG)");
+  EXPECT_EQ(mainWindowTitle("").size(), 43u);
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirTextsAndShortcuts) {
+  run([](Script &s) {
+    s.check([](Driven &w) {
+      const struct {
+        int item;
+        const char *text, *keys;
+      } items[] = {
+          {ITEM_NEW_PLAYER_FILE, "&New Player File...", ""},
+          {ITEM_OPEN_PLAYER_FILE, "&Open Existing Player File ...", ""},
+          {ITEM_SAVE_PLAYER_FILE_AS, "&Save Player File As ...", ""},
+          {ITEM_EXIT, "E&xit", ""},
+          {ITEM_EDIT_COURSE, "Edit/Add Course", ""},
+          {ITEM_NEW_ROUND, "&New", "Ctrl+N"},
+          {ITEM_EDIT_ROUND, "Edit Round", ""},
+          {ITEM_DELETE_ROUND, "&Delete", "Ctrl+D"},
+          {ITEM_PRINT_BY_COURSE, "Print Rounds by Course", ""},
+          {ITEM_PRINT_SCORE_CARD, "Print Score Card for Course", ""},
+          {ITEM_VIEW_PHOTO1, "View Main Photo #1", "Ctrl+I"},
+          {ITEM_NEW_PHOTO1, "New Main Photo #1", "Ctrl+G"},
+          {ITEM_NEW_PHOTO3, "New Photo #3", ""},
+          {ITEM_SEARCH_HELP, "&Search Roundledger Help...", ""},
+          {ITEM_HOME_PAGE, "&Go to Roundledger Home Page...", ""},
+          {ITEM_MAKER_SITE, "The Roundledger &Developers", ""},
+          {ITEM_ABOUT, "&About Roundledger ...", ""},
+      };
+      for (const auto &i : items) {
+        SCOPED_TRACE(i.text);
+        const QAction *action = w.window().action(i.item);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text().toStdString(), i.text);
+        EXPECT_EQ(action->shortcut().toString().toStdString(), i.keys);
+      }
+      EXPECT_EQ(w.text(ALL), "ALL");
+      EXPECT_EQ(w.window().tabCount(SHEET), 1);
+      EXPECT_EQ(w.rowCount(GOLFLIST), 0u);
+      EXPECT_EQ(w.window().headings(GOLFLIST),
+                (std::vector<std::string>{"Course", "Score", "Date"}));
+      EXPECT_EQ(w.text(TOTSTATS), "Overall Statistics - 18 Hole Rounds");
+      EXPECT_EQ(w.text(TOTBEST - 1), "Best Round:");
+      EXPECT_EQ(w.text(TOTBEST), "500"); // the reset value, through "n3"
+      EXPECT_EQ(w.text(RLG_MONEY), "");  // "N$9.2B" is blank at zero
+      EXPECT_EQ(w.text(NEW), "New");
+      EXPECT_EQ(w.text(IMAGEBUTTON3), "Photo #3");
+    });
+  });
+}
+
+// A desktop's window manager activates the main window again when a window
+// above it closes; the offscreen platform does not, and shortcuts reach the
+// active window only.
+Script::Step keys(const char *sequence) {
+  return [sequence](Driven &w) {
+    QApplication::setActiveWindow(w.window().widget());
+    w.shortcut(sequence);
+  };
+}
+
+TEST_F(MainWindowTest, RoundCommandsWithEmptyListsShowTheirNotices) {
+  struct Way {
+    const char *what;
+    Script::Step act;
+    const char *notice;
+    int ok;
+  };
+  const char *noCourses = "No Golf Courses Entered";
+  const char *noRounds = "No Rounds to Edit Screen";
+  const Way ways[] = {
+      {"New button", [](Driven &w) { w.press(NEW); }, noCourses, 3},
+      {"New menu item", [](Driven &w) { w.press(ITEM_NEW_ROUND); }, noCourses, 3},
+      {"Ctrl+N", keys("Ctrl+N"), noCourses, 3},
+      {"Insert in the list", [](Driven &w) { w.key(GOLFLIST, ui::Key::Insert); }, noCourses, 3},
+      {"Edit button", [](Driven &w) { w.press(EDITROUND); }, noRounds, 2},
+      {"Edit menu item", [](Driven &w) { w.press(ITEM_EDIT_ROUND); }, noRounds, 2},
+      {"Delete button", [](Driven &w) { w.press(DELETE); }, noRounds, 2},
+      {"Delete menu item", [](Driven &w) { w.press(ITEM_DELETE_ROUND); }, noRounds, 2},
+      {"Ctrl+D", keys("Ctrl+D"), noRounds, 2},
+      {"Delete in the list", [](Driven &w) { w.key(GOLFLIST, ui::Key::Delete); }, noRounds, 2},
+  };
+  std::vector<std::string> shown;
+  run([&](Script &s) {
+    for (const Way &way : ways) {
+      s.then(way.act);
+      driver.when(way.notice)
+          .check([&shown, &way](Driven &) { shown.push_back(way.what); })
+          .press(way.ok);
+    }
+  });
+  std::vector<std::string> expected;
+  for (const Way &way : ways)
+    expected.push_back(way.what);
+  EXPECT_EQ(shown, expected);
+}
+
+TEST_F(MainWindowTest, HelpItemsAndAbout) {
+  run([&](Script &s) {
+    s.press(ITEM_SEARCH_HELP).press(ITEM_HOME_PAGE).press(ITEM_MAKER_SITE).press(ITEM_ABOUT);
+    driver.when("About Roundledger").press(8);
+  });
+  ASSERT_EQ(help.size(), 3u);
+  EXPECT_EQ(help[0].kind, ui::HelpRequest::Kind::Search);
+  EXPECT_EQ(help[1].kind, ui::HelpRequest::Kind::Contents);
+  EXPECT_EQ(help[2].kind, ui::HelpRequest::Kind::Topic);
+  EXPECT_EQ(help[2].text, kMakerTopic);
+}
+
+TEST_F(MainWindowTest, WideScreenGetsTheFixedFactorLayout) {
+  run([](Script &s) {
+    s.check([](Driven &w) {
+      ASSERT_GE(w.window().width(), 650);
+      const struct {
+        int control, x, y;
+      } at[] = {
+          {TOT18ROUNDS, 412, 100}, {RPAR5, 392, 348},      {mainwin::TOTALS, 246, 31},
+          {SHEET, 4, 4},           {GOLFLIST, 13, 113},    {TOTSTATS, 358, 38},
+          {IMAGEBUTTON, 465, 356}, {ADDBUTTON3, 578, 375}, {LISTBY_DATE, 243, 359},
+      };
+      for (const auto &a : at) {
+        SCOPED_TRACE(a.control);
+        EXPECT_EQ(w.position(a.control).x, a.x);
+        EXPECT_EQ(w.position(a.control).y, a.y);
+      }
+      EXPECT_EQ(w.position(SHEET).width, 646);
+      EXPECT_EQ(w.position(SHEET).height, 396);
+      EXPECT_EQ(w.position(NEW).width, 33); // sizes other than the exceptions stay
+    });
+  });
+}
+
+TEST_F(MainWindowTest, NarrowWindowGetsALayoutThatFits) {
+  const ui::Layout layout = mainWindowLayout(state, figures);
+  ui::Layout narrow = layout;
+  narrow.maximized(false);
+  ui::Window window(narrow);
+  window.open();
+  window.setSize(520, 360);
+  adaptMainLayout(window, narrow);
+  ASSERT_EQ(window.width(), 520);
+  QWidget *client = window.widget(SHEET)->parentWidget();
+  for (const int control : window.numbers()) {
+    QWidget *widget = window.widget(control);
+    if (!widget || !client->isAncestorOf(widget) || !widget->isVisible()) continue;
+    SCOPED_TRACE(control);
+    const QRect r(widget->mapTo(client, QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(client->rect().contains(r))
+        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+  }
+  window.close();
+}
+
+TEST_F(MainWindowTest, Screenshot) {
+  const std::string png = (std::filesystem::current_path() / "mainwindow.png").string();
+  run([&](Script &s) { s.savePng(png); });
+  EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+} // namespace
+} // namespace rl
