@@ -59,6 +59,11 @@ int RecordFileImpl::commit() {
     }
     diskEmpty = false;
   }
+  // A file cut short of its end of data is damaged: the log would land far
+  // beyond what the file holds.
+  std::uint64_t length = 0;
+  if (int failed = file->size(length)) return failed;
+  if (length < header.endOfData()) failCheck(check::ShortRead);
   const FileHeader old = header;
   placeChangedPages(0);
   if (header.root < 0) failCheck(check::PageMoveInconsistent);
@@ -160,8 +165,11 @@ bool RecordFileImpl::walkLog(std::vector<LogBlock> &blocks) {
     const std::size_t size = roundToUnit(readLittle16(bytes, 4));
     if (size == 0 || size > header.logEnd - at) return false;
     const bool isHeader = own == 0;
+    // Every logged page belongs below the log, which starts after the end of
+    // data of both the old and the new state.
     if (isHeader ? size != kHeaderSize || !FileHeader{}.decode(bytes)
-                 : own < kHeaderSize || (own - kHeaderSize) % kUnit != 0 || size > kLargestPage)
+                 : own < kHeaderSize || (own - kHeaderSize) % kUnit != 0 || size > kLargestPage ||
+                       own + size > header.logStart)
       return false;
     if (size > bytes.size() && (readSome(at, size, bytes) != 0 || bytes.size() < size))
       return false;
