@@ -69,7 +69,8 @@ bool addCourseName(ProgramState &s) {
 void INSERTCOURSE(MainContext &m) {
   ProgramState &s = m.state;
   if (!addCourseName(s)) return;
-  m.window.createTab(SHEET, courseTab(s.COURSEQUEUE.count()), std::string(trimmedText(s.RLG.COURSE)));
+  m.window.createTab(SHEET, courseTab(s.COURSEQUEUE.count()),
+                     std::string(trimmedText(s.RLG.COURSE)));
   RENAMECOURSES(m);
 }
 

@@ -61,8 +61,7 @@ void OPENROUNDLEDGER(MainContext &m) {
 
   m.ROUNDLEDGER.close();
   m.namePlayerFile();
-  if (const int error = m.ROUNDLEDGER.open();
-      error != err::None && error != err::FileAlreadyOpen) {
+  if (const int error = m.ROUNDLEDGER.open(); error != err::None && error != err::FileAlreadyOpen) {
     m.window.post(ui::EventKind::Accepted, mainwin::ITEM_NEW_PLAYER_FILE);
     return;
   }

@@ -41,9 +41,10 @@ ui::FileDialog playerFileDialog(std::string title, std::string_view startName) {
 
 void NEWPLAYERFILE(MainContext &m) {
   ProgramState &s = m.state;
-  const auto chosen = fittingName(
-      ui::saveFileDialog(playerFileDialog("Create a New Roundledger File", fieldText(s.ROUNDLEDGERFILE))),
-      s.ROUNDLEDGERFILE, "Can't Create File");
+  const auto chosen =
+      fittingName(ui::saveFileDialog(playerFileDialog("Create a New Roundledger File",
+                                                      fieldText(s.ROUNDLEDGERFILE))),
+                  s.ROUNDLEDGERFILE, "Can't Create File");
   if (!chosen) return;
   setText(s.ROUNDLEDGERFILE, *chosen);
   CREATEPLAYERFILE(m);
@@ -52,9 +53,10 @@ void NEWPLAYERFILE(MainContext &m) {
 
 void OPENPLAYERFILE(MainContext &m) {
   ProgramState &s = m.state;
-  const auto chosen = fittingName(
-      ui::openFileDialog(playerFileDialog("Open a Different Roundledger File", fieldText(s.ROUNDLEDGERFILE))),
-      s.ROUNDLEDGERFILE, "Can't Open File");
+  const auto chosen =
+      fittingName(ui::openFileDialog(playerFileDialog("Open a Different Roundledger File",
+                                                      fieldText(s.ROUNDLEDGERFILE))),
+                  s.ROUNDLEDGERFILE, "Can't Open File");
   if (!chosen) return;
   setText(s.ROUNDLEDGERFILE, *chosen);
   m.ROUNDLEDGER.close();

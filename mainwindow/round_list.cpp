@@ -63,7 +63,8 @@ void SELECTCURRENTENTRY(MainContext &m) {
   std::size_t row = 0;
   for (std::size_t i = 1; i <= lists.shownCount() && row == 0; ++i)
     if (lists.shownPointer(i) == s.CURRENTPOINTER) row = i;
-  if (row == 0) row = std::clamp<std::size_t>(previous, 1, std::max<std::size_t>(lists.shownCount(), 1));
+  if (row == 0)
+    row = std::clamp<std::size_t>(previous, 1, std::max<std::size_t>(lists.shownCount(), 1));
   m.window.select(GOLFLIST, row);
   REFRESHPHOTOBOX(m);
 }

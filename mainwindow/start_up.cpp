@@ -15,8 +15,7 @@ namespace {
 // opens, else "Player1.RLG", created when it does not exist yet.
 void chooseFirstPlayerFile(MainContext &m) {
   ProgramState &s = m.state;
-  setText(s.ROUNDLEDGERFILE,
-          readProfileString(kSettingsFile, kSettingsSection, kSettingsEntry));
+  setText(s.ROUNDLEDGERFILE, readProfileString(kSettingsFile, kSettingsSection, kSettingsEntry));
   s.NEWFILE = false;
   if (!isBlank(s.ROUNDLEDGERFILE)) return;
 
