@@ -411,7 +411,8 @@ TEST(KilledWriter, CommittedBatchesSurviveSigkill) {
   std::mt19937 random(20261220);
   int batches = 0;
   int killedMidway = 0;
-  for (int round = 0; round < 12; ++round) {
+  int armedLogs = 0; // rounds whose reopening had a log to replay
+  for (int round = 0; round < 20; ++round) {
     int reports[2];
     ASSERT_EQ(::pipe(reports), 0);
     const int first = batches;
@@ -446,6 +447,12 @@ TEST(KilledWriter, CommittedBatchesSurviveSigkill) {
       reported = batch;
     ::close(reports[0]);
 
+    {
+      std::ifstream stored(path, std::ios::binary);
+      FileHeader left;
+      armedLogs +=
+          left.decode(std::string(std::istreambuf_iterator<char>(stored), {})) && left.logArmed();
+    }
     OpenFile file(systemFileSystem(), path);
     ASSERT_EQ(file.result(), 0);
     Records contents;
@@ -471,6 +478,7 @@ TEST(KilledWriter, CommittedBatchesSurviveSigkill) {
   }
   RecordProperty("batches", batches);
   RecordProperty("killed_after_commit_before_report", killedMidway);
+  RecordProperty("armed_logs_replayed", armedLogs);
   fs::remove_all(directory);
 }
 
