@@ -37,7 +37,7 @@ Table::~Table() {
 }
 
 void Table::setName(std::string_view name, std::size_t declaredLength) {
-  state_->nameVariable = std::string(name.substr(0, std::max(declaredLength, name.size())));
+  state_->nameVariable = std::string(name);
   if (state_->nameVariable.size() < declaredLength)
     state_->nameVariable.resize(declaredLength, ' ');
 }
