@@ -30,13 +30,6 @@ std::string describe(Window &w, int control) {
          w.caption() + "\"";
 }
 
-QLineEdit *editorOf(QWidget *widget) {
-  if (auto *edit = qobject_cast<QLineEdit *>(widget)) return edit;
-  if (auto *combo = qobject_cast<QComboBox *>(widget)) return combo->lineEdit();
-  if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget)) return spin->findChild<QLineEdit *>();
-  return nullptr;
-}
-
 QPoint rowPoint(QTableView *view, std::size_t row) {
   const QModelIndex index = view->model()->index(static_cast<int>(row) - 1, 0);
   view->scrollTo(index);
@@ -55,7 +48,7 @@ QWidget *Driven::widget(int control) const {
 
 void Driven::type(int control, const std::string &text) {
   QWidget *target = widget(control);
-  QLineEdit *edit = editorOf(target);
+  QLineEdit *edit = textLineOf(target);
   if (!edit) fail(describe(w_, control) + " takes no typing");
   if (!target->isEnabled() || !target->isVisible() || edit->isReadOnly())
     fail(describe(w_, control) + " cannot be typed into");

@@ -5,6 +5,7 @@
 #include "platform/ui/window.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -32,6 +33,13 @@ const std::pair<Key, Qt::Key> kKeys[] = {
     {Key::PageUp, Qt::Key_PageUp}, {Key::PageDown, Qt::Key_PageDown}, {Key::Escape, Qt::Key_Escape},
 };
 } // namespace
+
+QLineEdit *textLineOf(QWidget *widget) {
+  if (auto *edit = qobject_cast<QLineEdit *>(widget)) return edit;
+  if (auto *combo = qobject_cast<QComboBox *>(widget)) return combo->lineEdit();
+  if (auto *spin = dynamic_cast<RangeSpinBox *>(widget)) return spin->line();
+  return nullptr;
+}
 
 Qt::Key toQtKey(Key key) {
   for (const auto &[ours, qt] : kKeys)

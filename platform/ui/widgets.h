@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QImage>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 
@@ -84,6 +85,7 @@ public:
   int low = 0, high = 100;
   std::function<void()> onStepped;
   void stepBy(int steps) override;
+  QLineEdit *line() const { return lineEdit(); }
 
 protected:
   StepEnabled stepEnabled() const override;
@@ -119,6 +121,9 @@ public:
 protected:
   void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };
+
+// The text line of an entry, a combo box or a spin box; nullptr for others.
+QLineEdit *textLineOf(QWidget *widget);
 
 Qt::Alignment toAlignment(Justify justify, Qt::Alignment fallback = Qt::AlignLeft);
 

@@ -771,38 +771,32 @@ void Window::destroy(int control) {
 
 void Window::acceptEdit(int control) {
   ControlState &c = state(control);
-  std::string typed;
-  if (auto *edit = qobject_cast<QLineEdit *>(c.widget.data())) {
-    if (!edit->isModified()) return;
-    edit->setModified(false);
-    typed = edit->text().toStdString();
-  } else if (auto *combo = qobject_cast<QComboBox *>(c.widget.data())) {
-    if (!combo->lineEdit()->isModified()) return;
-    combo->lineEdit()->setModified(false);
-    typed = combo->currentText().toStdString();
-  } else if (auto *spin = dynamic_cast<RangeSpinBox *>(c.widget.data())) {
-    typed = spin->text().toStdString();
+  QLineEdit *line = textLineOf(c.widget);
+  if (!line || !line->isModified()) return;
+  line->setModified(false);
+  const std::string typed = line->text().toStdString();
+  const auto reject = [&] { post(Event{EventKind::Rejected, control, Key::None, typed}); };
+  if (c.spec.kind == ControlKind::Spin) {
     const auto number = Decimal::parse(typed);
     if (!number || *number < Decimal(c.spec.range.low) || *number > Decimal(c.spec.range.high))
-      return post(Event{EventKind::Rejected, control, Key::None, typed});
-    if (c.spec.binding) {
-      if (c.spec.binding.number() == *number) return; // the arrows already took it
-      c.spec.binding.set(*number);
-    }
+      return reject();
+    if (c.spec.binding) c.spec.binding.set(*number);
     return post(EventKind::Accepted, control);
-  } else {
-    return;
   }
-  if (c.spec.binding) {
-    std::optional<Value> read;
-    if (!c.picture)
-      read = Value(typed);
-    else if (c.spec.binding.numeric()) {
-      if (auto number = c.picture->readNumber(typed)) read = Value(*number);
-    } else if (auto text = c.picture->readText(typed)) {
-      read = Value(*text);
+  std::optional<Value> read = Value(typed);
+  if (c.picture) {
+    const bool numeric =
+        c.spec.binding ? c.spec.binding.numeric() : c.picture->kind() != Picture::Kind::Text;
+    if (numeric) {
+      auto number = c.picture->readNumber(typed);
+      read = number ? std::optional<Value>(*number) : std::nullopt;
+    } else {
+      auto text = c.picture->readText(typed);
+      read = text ? std::optional<Value>(*text) : std::nullopt;
     }
-    if (!read) return post(Event{EventKind::Rejected, control, Key::None, typed});
+  }
+  if (!read) return reject();
+  if (c.spec.binding) {
     c.spec.binding.set(*read);
     refresh(c);
   }
