@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -726,6 +727,13 @@ void Window::setPictureSize(int image, int width, int height) {
   const QSize size(d_->units.toPixelsX(width), d_->units.toPixelsY(height));
   c.pictureView->setDrawSize(size);
   if (c.spec.scrollBars) c.pictureView->resize(size);
+}
+
+void Window::setScrollBars(int image, bool horizontal, bool vertical) {
+  auto *area = qobject_cast<QScrollArea *>(state(image).widget.data());
+  if (!area) throw std::invalid_argument("control " + std::to_string(image) + " does not scroll");
+  area->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  area->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 // --- run-time controls

@@ -140,6 +140,8 @@ public:
   // Draws the picture at this size (dialog units) instead of fitting it in
   // the control; a scrolling image control scrolls what does not fit.
   void setPictureSize(int image, int width, int height);
+  // Which scroll bars a scrolling image control offers (both at first).
+  void setScrollBars(int image, bool horizontal, bool vertical);
 
   // --- controls created and destroyed at run time
   void create(const ControlSpec &spec); // spec.number must be free

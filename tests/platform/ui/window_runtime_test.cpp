@@ -69,6 +69,17 @@ TEST_F(Runtime, PicturesReportTheirNaturalSizeAndClicksWhenTrapped) {
   EXPECT_EQ(window.naturalSize(1).width, window.units().toUnitsX(120));
   window.setPicture(1, "/no/such/picture.gif");
   EXPECT_EQ(window.naturalSize(1).width, 0); // unreadable: no picture, nothing reported
+  ControlSpec zoom;
+  zoom.kind = ControlKind::Image;
+  zoom.number = 102;
+  zoom.at = {0, 0, 200, 150};
+  zoom.text = path.toStdString();
+  zoom.scrollBars = true;
+  window.create(zoom);
+  window.setPictureSize(102, 400, 300); // bigger than the control: it scrolls
+  window.setScrollBars(102, false, true);
+  EXPECT_EQ(window.widget(102)->width(), window.units().toPixelsX(400));
+  EXPECT_THROW(window.setScrollBars(1, true, true), std::invalid_argument);
   driver.when("Display Graphic").then([](Driven &w) { w.clickImage(1); });
   auto open = window.nextEvent();
   auto click = window.nextEvent();
