@@ -5,21 +5,6 @@
 
 namespace rl {
 
-// Player files and the lists loaded from them.
-void CHOOSEPLAYERFILE(MainWindow &) {}
-void OPENCOURSE(MainWindow &) {}
-void OPENROUNDLEDGER(MainWindow &) {}
-void NEWPLAYERFILE(MainWindow &) {}
-void OPENPLAYERFILE(MainWindow &) {}
-void SAVEPLAYERFILEAS(MainWindow &) {}
-void CLOSEFILES(MainWindow &) {}
-
-// Course tabs and the round list.
-void TABCHANGE(MainWindow &) {}
-void LISTSELECTION(MainWindow &) {}
-void LISTORDERCHANGE(MainWindow &) {}
-void DISPLAYSELECTION(MainWindow &) {}
-
 // Round storage.
 void NEWROUNDCOMMAND(MainWindow &) {}
 void EDITROUNDCOMMAND(MainWindow &) {}
@@ -29,10 +14,6 @@ void SAVERECORD(MainWindow &) {}
 // Photos.
 void VIEWGRAPHIC(MainWindow &) {}
 void PICKGRAPHIC(MainWindow &) {}
-
-// The overall pass over the player file and the Totals window.
-void TOTALS(MainWindow &) {}
-void TOTALSWINDOW(MainWindow &) {}
 
 // The course window and the reports.
 void COURSE2(MainWindow &) {}

@@ -3,6 +3,7 @@
 
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_controls.h"
+#include "mainwindow/main_files.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/resolution.h"
 
@@ -19,7 +20,8 @@ void DISPLAYROUNDLEDGER(ProgramState &state, Statistics &figures) {
                                                     &TabQueueEntry::SCORE, &TabQueueEntry::DATE);
   ui::Window window(layout);
   window.setListSource(mainwin::GOLFLIST, &allRows);
-  MainWindow main{window, layout, state, figures, allRows, tabRows};
+  MainFiles files(state);
+  MainWindow main{window, layout, state, figures, allRows, tabRows, files};
 
   window.open();
   while (auto e = window.nextEvent()) {

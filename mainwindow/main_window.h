@@ -12,6 +12,8 @@
 
 namespace rl {
 
+struct MainFiles;
+
 // What the main window's commands work on.
 struct MainWindow {
   ui::Window &window;
@@ -20,6 +22,7 @@ struct MainWindow {
   Statistics &figures;
   const ui::ListSource &allRows; // ALLQUEUE as the round list shows it
   const ui::ListSource &tabRows; // TABQUEUE likewise
+  MainFiles &files;              // the player file and the course file, kept open
 };
 
 // Runs the main window until the player exits; the files are closed then.

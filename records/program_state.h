@@ -32,11 +32,14 @@ struct ProgramState {
   // Course names that have rounds, one course tab each.
   CourseTabQueue COURSEQUEUE;
 
-  char ROUNDLEDGERFILE[100]; // current player file name
-  char CHANGEFILE[80];       // Save As target
-  char CURRENTTEXT[80];      // caption of the selected tab: "ALL" or a course
-  std::int16_t CURRENTTAB;   // control number of the selected tab
-  ListOrder LISTBYSCORE;     // set through setListOrder
+  // Current player file name and Save As target. Both hold a full path as
+  // the file dialogs give it, up to the longest path a table may have, so a
+  // name chosen in a deep folder is never cut into another file's name.
+  char ROUNDLEDGERFILE[260];
+  char CHANGEFILE[260];
+  char CURRENTTEXT[80];    // caption of the selected tab: "ALL" or a course
+  std::int16_t CURRENTTAB; // control number of the selected tab
+  ListOrder LISTBYSCORE;   // set through setListOrder
   std::int32_t CURRENTPOINTER;
   RoundRecord CURRENTRECORD; // the shown round exactly as read
   char CURRENTSORTKEY[40];

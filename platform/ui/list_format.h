@@ -59,7 +59,10 @@ public:
     (fields_.push_back(reader(fields)), ...);
   }
   std::size_t rowCount() const override { return list_.count(); }
+  // A row the list no longer has (a list control repainting in the middle of
+  // a change, while a message box shows) reads as an empty value.
   Value field(std::size_t row, int field) const override {
+    if (row < 1 || row > list_.count()) return Value{};
     return fields_.at(static_cast<std::size_t>(field - 1))(list_.at(row));
   }
   int fieldCount() const override { return static_cast<int>(fields_.size()); }

@@ -1,0 +1,45 @@
+#pragma once
+// The course tabs of the main window's sheet and the round list of the
+// selected tab. Tab "ALL" (control 32) is never removed; course tab i is
+// control 32 + i and shows COURSEQUEUE entry i, so the tabs after "ALL" are
+// in course-name order (character-code order: upper case first).
+//
+// TABCHANGE (main_commands.h): the list, CURRENTTEXT, the overall figures
+// and the shown round follow the newly selected tab.
+#include "mainwindow/main_commands.h"
+#include "mainwindow/main_files.h"
+
+namespace rl {
+
+// Rebuilds TABQUEUE from the ALLQUEUE entries whose course equals
+// CURRENTTEXT, in ALLQUEUE order. When none does, selects "ALL" and posts a
+// tab change to the sheet, so the list falls back to all rounds.
+void BUILDTABQUEUE(MainWindow &m);
+
+// Makes sure the round in the record buffer has a tab: a course name not yet
+// in COURSEQUEUE joins it in name order and a tab is appended; the captions
+// are then renamed so each tab again shows the entry of its position.
+void INSERTCOURSE(MainWindow &m);
+
+// Adds the course name of the round in the record buffer to COURSEQUEUE in
+// name order unless it is blank or there already (exact text); true when it
+// was added.
+bool addCourseName(ProgramState &s);
+
+// Sets the caption of every course tab 32 + i to COURSEQUEUE entry i.
+void RENAMECOURSES(MainWindow &m);
+
+// Removes the selected course tab's entry from COURSEQUEUE and the last tab,
+// then renames the rest.
+void DELETECOURSE(MainWindow &m);
+
+// Destroys every course tab and empties COURSEQUEUE; "ALL" is selected.
+void REMOVECOURSETABS(MainWindow &m);
+// Creates one tab per COURSEQUEUE entry after "ALL".
+void CREATECOURSETABS(MainWindow &m);
+
+// The round list shows ALLQUEUE under "ALL" or TABQUEUE for CURRENTTEXT.
+void SHOWALLROUNDS(MainWindow &m);
+void SHOWTABROUNDS(MainWindow &m);
+
+} // namespace rl

@@ -1,0 +1,72 @@
+// The course-list load (OPENCOURSE, described in file_loads.h).
+//
+// Only a course file that does not exist is created. A file that exists but
+// cannot be opened (held by another program, damaged, of another layout) goes
+// through the file check, which offers a key rebuild or ends the program with
+// its message, so the player's courses are never replaced by an empty file.
+#include "mainwindow/main_commands.h"
+#include "mainwindow/main_files.h"
+
+#include "messages/check_open.h"
+#include "messages/error_check.h"
+#include "recordfile/error_text.h"
+#include "records/round_rules.h"
+
+#include <algorithm>
+
+namespace rl {
+
+namespace {
+
+bool opened(int error) {
+  return error == err::None || error == err::FileAlreadyOpen;
+}
+
+void createCourseFile(MainWindow &m) {
+  m.files.COURSE.close();
+  m.files.COURSE.create();
+  CHECKERROR("Can't Create File");
+  m.files.COURSE.open();
+  CHECKERROR("Can't Open New File");
+  m.state.COU = placeholderCourse();
+  m.files.COURSE.add();
+  CHECKERROR("Can't Add First Record");
+  m.files.COURSE.close();
+  m.files.COURSE.open();
+}
+
+void openCourseFile(MainWindow &m) {
+  m.files.COURSE.close();
+  const int error = m.files.COURSE.open();
+  if (opened(error)) return;
+  if (error == err::FileNotFound)
+    createCourseFile(m);
+  else
+    CHECKOPEN(m.files.COURSE, false);
+}
+
+} // namespace
+
+void OPENCOURSE(MainWindow &m) {
+  ProgramState &s = m.state;
+  openCourseFile(m);
+  s.CQUEUE.free();
+  s.COURSENUMBER = 0;
+
+  beginTransaction(m.files.COURSE);
+  m.files.COURSE.set();
+  // The first record is the file's placeholder.
+  if (m.files.COURSE.next() == err::None) {
+    while (m.files.COURSE.next() == err::None) {
+      if (purgedAtLoad(s.COU)) {
+        m.files.COURSE.erase();
+        continue;
+      }
+      s.COURSENUMBER = std::max(s.COURSENUMBER, s.COU.NUMBER);
+      s.CQUEUE.add(makeCourseQueueEntry(s.COU, m.files.COURSE.pointer()));
+    }
+  }
+  endTransaction(m.files.COURSE);
+}
+
+} // namespace rl

@@ -1,0 +1,94 @@
+// The player-file load (OPENROUNDLEDGER, described in file_loads.h) and the
+// making of a new player file.
+//
+// Re-linking copies each round's course name, tee and par value from its
+// course; a round whose copy is already current is not written again, so a
+// load rewrites only the rounds whose course changed since the last one.
+#include "mainwindow/course_tabs.h"
+#include "mainwindow/display_selection.h"
+#include "mainwindow/file_loads.h"
+#include "mainwindow/main_controls.h"
+#include "mainwindow/main_layout.h"
+#include "mainwindow/round_list.h"
+#include "messages/error_check.h"
+#include "platform/profile.h"
+#include "recordfile/error_text.h"
+#include "records/round_rules.h"
+
+#include <cstring>
+
+namespace rl {
+
+namespace {
+
+void relink(MainWindow &m) {
+  RoundRecord &round = m.state.RLG;
+  const RoundRecord before = round;
+  if (relinkToCourse(round, m.state.CQUEUE) && std::memcmp(&before, &round, sizeof round) != 0)
+    m.files.ROUNDLEDGER.put();
+}
+
+void loadRounds(MainWindow &m) {
+  ProgramState &s = m.state;
+  s.rounds.ALLQUEUE.free();
+  s.rounds.TABQUEUE.free();
+  beginTransaction(m.files.ROUNDLEDGER);
+  m.files.ROUNDLEDGER.set();
+  // The first record is the file's placeholder.
+  if (m.files.ROUNDLEDGER.next() == err::None) {
+    while (m.files.ROUNDLEDGER.next() == err::None) {
+      if (purgedAtLoad(s.RLG)) {
+        m.files.ROUNDLEDGER.erase();
+        continue;
+      }
+      relink(m);
+      addCourseName(s);
+      INSERTQUEUE(m);
+    }
+  }
+  endTransaction(m.files.ROUNDLEDGER);
+}
+
+} // namespace
+
+void OPENROUNDLEDGER(MainWindow &m) {
+  ProgramState &s = m.state;
+  m.window.setCaption(mainWindowTitle(fieldText(s.ROUNDLEDGERFILE)));
+  s.rounds.showAll();
+  setText(s.CURRENTTEXT, kAllTabText);
+  FEEDROUNDLIST(m);
+  REMOVECOURSETABS(m);
+
+  m.files.ROUNDLEDGER.close();
+  m.files.namePlayerFile(m.state);
+  if (const int error = m.files.ROUNDLEDGER.open();
+      error != err::None && error != err::FileAlreadyOpen) {
+    m.window.post(ui::EventKind::Accepted, mainwin::ITEM_NEW_PLAYER_FILE);
+    return;
+  }
+  // The full name, so the next start finds the file from any folder.
+  writeProfileString(kSettingsFile, kSettingsSection, kSettingsEntry, m.files.ROUNDLEDGER.name());
+
+  loadRounds(m);
+  CREATECOURSETABS(m);
+  s.CURRENTTAB = mainwin::ALL;
+  FEEDROUNDLIST(m);
+  RECOMPUTETOTALS(m);
+  m.window.select(mainwin::GOLFLIST, 1);
+  DISPLAYSELECTION(m);
+}
+
+void CREATEPLAYERFILE(MainWindow &m) {
+  m.files.ROUNDLEDGER.close();
+  m.files.namePlayerFile(m.state);
+  m.files.ROUNDLEDGER.create();
+  CHECKERROR("Can't Create File");
+  m.files.ROUNDLEDGER.open();
+  CHECKERROR("Can't Open New File");
+  m.state.RLG = placeholderRound(currentStamp());
+  m.files.ROUNDLEDGER.add();
+  CHECKERROR("Can't Add First Record");
+  m.files.ROUNDLEDGER.close();
+}
+
+} // namespace rl

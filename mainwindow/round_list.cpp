@@ -1,0 +1,118 @@
+// Round list upkeep; see round_list.h.
+#include "mainwindow/round_list.h"
+
+#include "mainwindow/course_tabs.h"
+#include "mainwindow/display_selection.h"
+#include "mainwindow/main_controls.h"
+#include "recordfile/error_text.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace rl {
+
+using mainwin::GOLFLIST;
+
+namespace {
+
+bool showsCourseTab(const ProgramState &s) {
+  return !sameText(fieldText(s.CURRENTTEXT), kAllTabText);
+}
+
+// Records the order change purges: marked deleted, or with neither a course
+// nor a score. A record with a score but no course stays until the next load.
+bool purgedAtReorder(const RoundRecord &round) {
+  return round.DELETED != 0 || (round.SCORE == 0 && isBlank(round.COURSE));
+}
+
+} // namespace
+
+void INSERTQUEUE(MainWindow &m) {
+  m.state.rounds.ALLQUEUE.add(makeAllQueueEntry(m.state.RLG, m.files.ROUNDLEDGER.pointer()));
+}
+
+void DELETEQUEUE(MainWindow &m) {
+  ProgramState &s = m.state;
+  const std::int32_t current = m.files.ROUNDLEDGER.pointer();
+  AllQueue &all = s.rounds.ALLQUEUE;
+  for (std::size_t i = 1; i <= all.count();) {
+    if (all.at(i).POINTER == current)
+      all.remove(i);
+    else
+      ++i;
+  }
+  if (showsCourseTab(s)) BUILDTABQUEUE(m);
+}
+
+void DELETEPENDINGADD(MainWindow &m) {
+  ProgramState &s = m.state;
+  if (s.PENDINGADD == 0) return;
+  beginTransaction(m.files.ROUNDLEDGER);
+  m.files.ROUNDLEDGER.get(s.PENDINGADD);
+  DELETEQUEUE(m);
+  m.files.ROUNDLEDGER.erase();
+  endTransaction(m.files.ROUNDLEDGER);
+  s.PENDINGADD = 0;
+}
+
+void SELECTCURRENTENTRY(MainWindow &m) {
+  ProgramState &s = m.state;
+  const RoundLists &lists = s.rounds;
+  const std::size_t previous = m.window.selectedRow(GOLFLIST);
+  m.window.display(GOLFLIST);
+  std::size_t row = 0;
+  for (std::size_t i = 1; i <= lists.shownCount() && row == 0; ++i)
+    if (lists.shownPointer(i) == s.CURRENTPOINTER) row = i;
+  if (row == 0)
+    row = std::clamp<std::size_t>(previous, 1, std::max<std::size_t>(lists.shownCount(), 1));
+  m.window.select(GOLFLIST, row);
+  REFRESHPHOTOBOX(m);
+}
+
+void LISTORDERCHANGE(MainWindow &m) {
+  ProgramState &s = m.state;
+  DELETEPENDINGADD(m);
+
+  // The rounds keep the course names the last full load listed them under
+  // (such as "Deleted"), so the list and the course tabs stay in step until
+  // the next full load re-links them.
+  AllQueue &all = s.rounds.ALLQUEUE;
+  AllQueue listed = std::move(all);
+  all = AllQueue(listed.order());
+  std::unordered_map<std::int32_t, std::size_t> listedAt;
+  listedAt.reserve(listed.count());
+  for (std::size_t i = 1; i <= listed.count(); ++i)
+    listedAt.emplace(listed.at(i).POINTER, i);
+
+  beginTransaction(m.files.ROUNDLEDGER);
+  m.files.ROUNDLEDGER.set();
+  // The first record is the file's placeholder.
+  if (m.files.ROUNDLEDGER.next() == err::None) {
+    while (m.files.ROUNDLEDGER.next() == err::None) {
+      if (purgedAtReorder(s.RLG)) {
+        m.files.ROUNDLEDGER.erase();
+        continue;
+      }
+      const auto known = listedAt.find(m.files.ROUNDLEDGER.pointer());
+      if (known != listedAt.end())
+        all.add(listed.at(known->second));
+      else
+        INSERTQUEUE(m);
+    }
+  }
+  endTransaction(m.files.ROUNDLEDGER);
+
+  s.CURRENTTAB = selectedTab(m);
+  const std::string caption = tabCaption(m, s.CURRENTTAB);
+  if (!sameText(caption, kAllTabText)) {
+    setText(s.CURRENTTEXT, caption);
+    BUILDTABQUEUE(m);
+    SHOWTABROUNDS(m);
+  } else {
+    SHOWALLROUNDS(m);
+  }
+  SELECTCURRENTENTRY(m);
+  DISPLAYSELECTION(m);
+}
+
+} // namespace rl

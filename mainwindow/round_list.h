@@ -1,0 +1,34 @@
+#pragma once
+// Upkeep of the round lists: a round joins ALLQUEUE in the current order,
+// a round's entries leave the lists, a round added but not yet saved is
+// taken back out of the file, the list order changes, and a round stays
+// selected across a rebuild of the list.
+//
+// LISTORDERCHANGE (main_commands.h): a pending round is taken back, ALLQUEUE
+// is refilled from the file in the new order of LISTBYSCORE (purging records
+// marked deleted and records with neither course nor score), the tab's list
+// follows, and the shown round stays selected.
+#include "mainwindow/main_commands.h"
+#include "mainwindow/main_files.h"
+
+namespace rl {
+
+// Adds the round in the record buffer, the record the player file read or
+// wrote last, to ALLQUEUE in the order of LISTBYSCORE. The list control is
+// redrawn by the caller once its changes are done.
+void INSERTQUEUE(MainWindow &m);
+
+// Removes every ALLQUEUE entry of the player file's current record and, under
+// a course tab, rebuilds TABQUEUE.
+void DELETEQUEUE(MainWindow &m);
+
+// Deletes the pending round PENDINGADD (if any) from the file and the lists.
+void DELETEPENDINGADD(MainWindow &m);
+
+// Selects the shown round again after its list was rebuilt: the entry of
+// CURRENTPOINTER when it is still listed, otherwise the entry at the
+// position that was selected (or the last one when the list got shorter).
+// The photo box shows the round in the record buffer.
+void SELECTCURRENTENTRY(MainWindow &m);
+
+} // namespace rl
