@@ -1,6 +1,8 @@
 // The one automation hook of the process.
 #include "platform/ui/automation.h"
 
+#include <QGuiApplication>
+
 namespace rl::ui {
 
 namespace {

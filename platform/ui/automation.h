@@ -29,4 +29,9 @@ public:
   static void install(Automation *automation); // nullptr removes it
 };
 
+// On a display without a screen (the offscreen platform) nobody can answer a
+// window or dialog, so waiting for one longer than this is a fault, reported
+// by an exception instead of a hang. 0 on a real display: no limit.
+int headlessWaitLimitSeconds();
+
 } // namespace rl::ui

@@ -13,6 +13,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include <stdexcept>
 
 #include <cctype>
 #include <vector>
@@ -55,6 +58,25 @@ std::string anyCase(std::string_view pattern) {
   return out;
 }
 
+// Runs a modal dialog or menu. Without a screen nobody can answer it, so
+// after the headless limit it is closed and the wait counts as a fault.
+template <class Modal, class Run> auto runModal(Modal &modal, std::string_view what, Run run) {
+  QTimer watchdog;
+  bool timedOut = false;
+  if (const int limit = headlessWaitLimitSeconds(); limit > 0) {
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, &modal, [&] {
+      timedOut = true;
+      modal.close();
+    });
+    watchdog.start(limit * 1000);
+  }
+  auto result = run();
+  if (timedOut)
+    throw std::runtime_error(std::string(what) + " waits for a person on a display without one");
+  return result;
+}
+
 void enterFolderOf(const QString &path) {
   QDir::setCurrent(QFileInfo(path).absolutePath());
 }
@@ -71,7 +93,8 @@ std::optional<std::string> runFileDialog(const FileDialog &spec, bool save) {
   dialog.setFileMode(save || !spec.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (save && !spec.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!spec.startName.empty()) dialog.selectFile(qs(spec.startName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const int result = runModal(dialog, spec.title, [&] { return dialog.exec(); });
+  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString chosen = QFileInfo(dialog.selectedFiles().front()).absoluteFilePath();
   enterFolderOf(chosen);
   return chosen.toStdString();
@@ -100,7 +123,7 @@ int message(std::string_view text, std::string_view caption, MessageIcon icon, i
   }
   if (!box.defaultButton()) box.setDefaultButton(static_cast<QPushButton *>(first));
   box.setEscapeButton(box.button((buttons & kButtonNo) ? QMessageBox::No : QMessageBox::Ok));
-  box.exec();
+  runModal(box, caption, [&] { return box.exec(); });
   switch (box.standardButton(box.clickedButton())) {
   case QMessageBox::Yes:
     return kButtonYes;
@@ -154,7 +177,7 @@ int popupMenu(std::string_view entries) {
       action->setChecked(entry.front() == '+');
     }
   }
-  const QAction *chosen = menu.exec(QCursor::pos());
+  const QAction *chosen = runModal(menu, entries, [&] { return menu.exec(QCursor::pos()); });
   return chosen ? chosen->data().toInt() : 0;
 }
 

@@ -228,17 +228,21 @@ void Window::wait() {
   bool timedOut = false;
   QTimer watchdog;
   auto *automation = Automation::current();
-  if (automation) {
+  const int limit = automation ? automation->timeLimitSeconds() : headlessWaitLimitSeconds();
+  if (limit > 0) {
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, &loop, [&] {
       timedOut = true;
       loop.quit();
     });
-    watchdog.start(automation->timeLimitSeconds() * 1000);
+    watchdog.start(limit * 1000);
   }
   loop.exec();
   d_->loop = nullptr;
-  if (timedOut && d_->events.empty() && isOpen()) automation->stuck(*this);
+  if (!timedOut || !d_->events.empty() || !isOpen()) return;
+  if (automation) automation->stuck(*this);
+  throw std::runtime_error("window \"" + caption() +
+                           "\" waits for a person on a display without one");
 }
 
 void Window::setTimer(int hundredths) {
