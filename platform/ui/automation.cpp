@@ -16,4 +16,8 @@ void Automation::install(Automation *automation) {
   installed = automation;
 }
 
+int headlessWaitLimitSeconds() {
+  return QGuiApplication::platformName() == QLatin1String("offscreen") ? 60 : 0;
+}
+
 } // namespace rl::ui
