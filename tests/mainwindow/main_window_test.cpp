@@ -9,6 +9,8 @@
 #include "messages/maker.h"
 #include "platform/ui/help.h"
 #include "platform/ui/test_driver.h"
+#include "recordfile/table.h"
+#include "records/table_declarations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,8 @@
 
 #include <filesystem>
 #include <functional>
+
+#include <unistd.h>
 
 namespace rl {
 namespace {
@@ -42,12 +46,37 @@ void ensureWideScreenApp() {
 class MainWindowTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { ensureWideScreenApp(); }
+  // Each test starts in a folder of its own, with its own settings folder
+  // and an empty "Example.rlg" there, so start-up opens that file and shows
+  // no first-time notice.
   void SetUp() override {
     previousHelp_ = ui::setHelpHandler([this](const ui::HelpRequest &r) { help.push_back(r); });
+    home_ = std::filesystem::temp_directory_path() /
+            ("rl-mainwindow-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(home_);
+    std::filesystem::create_directories(home_ / "config");
+    previousDir_ = std::filesystem::current_path();
+    std::filesystem::current_path(home_);
+    qputenv("XDG_CONFIG_HOME", (home_ / "config").string().c_str());
+    createEmptyPlayerFile("Example.rlg");
   }
   void TearDown() override {
     ui::setHelpHandler(previousHelp_);
+    std::filesystem::current_path(previousDir_);
+    std::filesystem::remove_all(home_);
     EXPECT_TRUE(driver.finished()) << driver.unfinished();
+  }
+
+  static void createEmptyPlayerFile(const char *name) {
+    RoundRecord round;
+    Table table(roundLedgerDeclaration(), &round);
+    table.setName(name);
+    ASSERT_EQ(table.create(), 0);
+    ASSERT_EQ(table.open(), 0);
+    clearRecord(round);
+    ASSERT_EQ(table.add(), 0);
+    table.close();
   }
 
   // Runs the main window; the splash is closed as soon as it shows, then the
@@ -67,6 +96,7 @@ protected:
 
 private:
   ui::HelpHandler previousHelp_;
+  std::filesystem::path home_, previousDir_;
 };
 
 TEST(MainWindowTitle, PadsTheProgramNameAndTrimsTheFileName) {
@@ -203,15 +233,31 @@ TEST_F(MainWindowTest, WideScreenGetsTheFixedFactorLayout) {
   });
 }
 
-TEST_F(MainWindowTest, NarrowWindowGetsALayoutThatFits) {
-  const ui::Layout layout = mainWindowLayout(state, figures);
-  ui::Layout narrow = layout;
-  narrow.maximized(false);
-  ui::Window window(narrow);
-  window.open();
-  window.setSize(520, 360);
-  adaptMainLayout(window, narrow);
+// A window of the given client size, not maximized, after start-up's step.
+class SizedWindow {
+public:
+  SizedWindow(const ui::Layout &layout, int width, int height) : layout_(unmaximized(layout)) {
+    window.open();
+    window.setSize(width, height);
+    adaptMainLayout(window, layout_);
+  }
+  ~SizedWindow() { window.close(); }
+  ui::Layout layout_;
+  ui::Window window{layout_};
+
+private:
+  static ui::Layout unmaximized(ui::Layout l) {
+    l.maximized(false);
+    return l;
+  }
+};
+
+TEST_F(MainWindowTest, NarrowWindowGetsAnEnlargedLayoutThatFits) {
+  SizedWindow sized(mainWindowLayout(state, figures), 520, 360);
+  ui::Window &window = sized.window;
   ASSERT_EQ(window.width(), 520);
+  EXPECT_GT(window.position(SHEET).width, 417);
+  EXPECT_LT(window.position(SHEET).width, 646);
   QWidget *client = window.widget(SHEET)->parentWidget();
   for (const int control : window.numbers()) {
     QWidget *widget = window.widget(control);
@@ -221,11 +267,21 @@ TEST_F(MainWindowTest, NarrowWindowGetsALayoutThatFits) {
     EXPECT_TRUE(client->rect().contains(r))
         << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
   }
-  window.close();
+}
+
+TEST_F(MainWindowTest, DesignWidthWindowKeepsItsLayoutAndPlacesThePhotoButtons) {
+  SizedWindow sized(mainWindowLayout(state, figures), 429, 300);
+  ui::Window &window = sized.window;
+  ASSERT_EQ(window.width(), 429);
+  EXPECT_EQ(window.position(SHEET), (ui::Rect{3, 3, 417, 245}));
+  EXPECT_EQ(window.position(TOT18ROUNDS).x, 266);
+  EXPECT_EQ(window.position(IMAGEBUTTON).x, 300);
+  EXPECT_EQ(window.position(IMAGEBUTTON).y, 230);
+  EXPECT_EQ(window.position(ADDBUTTON3).x, 373);
 }
 
 TEST_F(MainWindowTest, Screenshot) {
-  const std::string png = (std::filesystem::current_path() / "mainwindow.png").string();
+  const std::string png = (std::filesystem::temp_directory_path() / "mainwindow.png").string();
   run([&](Script &s) { s.savePng(png); });
   EXPECT_TRUE(std::filesystem::exists(png));
 }
