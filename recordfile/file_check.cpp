@@ -53,8 +53,11 @@ public:
     if (end == kHeaderSize) return; // no pages yet
     walk(header_.root, std::nullopt, std::nullopt, std::nullopt, true);
     report_.levels = rootLevel_ + 1;
+    // Pages beyond the end of the file were reported with the file's length;
+    // listing them one by one would only repeat that.
     for (int cls = 1; cls <= kLargestClass; ++cls) {
-      for (std::int64_t n = header_.start[cls]; n < header_.end[cls]; n += cls)
+      for (std::int64_t n = header_.start[cls];
+           n < header_.end[cls] && pageOffset(n) + cls * kUnit <= contents_.size(); n += cls)
         if (!reached_.count(n))
           problem("page " + std::to_string(n) + " (class " + std::to_string(cls) +
                   ") is not reached from the root");
