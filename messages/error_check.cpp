@@ -34,8 +34,12 @@ std::string ERRORTEXT(const RecordError &error) {
 }
 
 void CHECKERROR(std::string_view caption) {
-  if (errorCode() == err::None) return;
-  MESSAGE({.text = std::string(10, ' ') + errorCodeText(),
+  CHECKERROR(caption, errorCode());
+}
+
+void CHECKERROR(std::string_view caption, int code) {
+  if (code == err::None) return;
+  MESSAGE({.text = std::string(10, ' ') + errorText(code),
            .caption = std::string(caption),
            .icon = MessageIcon::Exclamation,
            .buttons = BUTTON_OK,

@@ -25,6 +25,9 @@ std::string ERRORTEXT(const RecordError &error);
 // error's text, under the caption naming the operation, exclamation icon,
 // OK. After a success nothing is shown. The caller carries on either way.
 void CHECKERROR(std::string_view caption);
+// The same for an operation that hands back its own code instead of leaving
+// it in the record layer: the working lists (30 when no entry is there).
+void CHECKERROR(std::string_view caption, int errorCode);
 
 // Text without its trailing blanks.
 std::string_view trimmedRight(std::string_view text);

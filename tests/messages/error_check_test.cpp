@@ -3,6 +3,7 @@
 #include "messages/standard_warning.h"
 
 #include "message_recorder.h"
+#include "platform/sorted_list.h"
 #include "recordfile/error_text.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,14 @@ TEST(ErrorText, CombinesTextAndNumberOrTheFileLayersOwnPair) {
   EXPECT_EQ(ERRORTEXT({err::FileSystemError, "Possible data corruption in file   ", "1960  "}),
             "Possible data corruption in file (1960)");
   EXPECT_EQ(ERRORTEXT({err::FileSystemError, std::string(200, 'x'), "1"}).size(), 150u);
+}
+
+TEST(CheckError, ReportsAWorkingListFailureByItsCode) {
+  MessageRecorder boxes;
+  CHECKERROR("Can't Get Element", kEntryNotFound);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "          Unknown Error Posted : 30");
+  EXPECT_EQ(boxes.shown[0].caption, "Can't Get Element");
 }
 
 TEST(StandardWarning, CatalogueTexts) {
