@@ -1,0 +1,174 @@
+// The course tabs and the round list on a real player file: tab names and
+// their order, the three list orders, a tab's own list, the purge and
+// re-linking of a load and of an order change, and the shown round.
+#include "player_files_fixture.h"
+
+#include "platform/picture.h"
+
+namespace rl::testing {
+namespace {
+
+using RoundList = PlayerFilesTest;
+
+std::string date(int day) {
+  return Picture("d01").format(Decimal(day));
+}
+
+const TestCourse kPine{"Pine Valley", 1};
+const TestCourse kOakUpper{"Oak Hollow", 2};
+const TestCourse kOakLower{"oak hollow", 3};
+const TestCourse kGone{"Gone Course", 99}; // not in the course file
+
+void writeFiles() {
+  writeCourseFile({kPine, kOakUpper, kOakLower});
+  writePlayerFile("Rounds.RLG",
+                  {roundOn(kPine, strokesFor(85), 80200), roundOn(kOakUpper, strokesFor(90), 80100),
+                   roundOn(kOakLower, strokesFor(78), 80300),
+                   roundOn(kPine, strokesFor(100)), // no date
+                   roundOn(kGone, strokesFor(88), 80150)});
+}
+
+TEST_F(RoundList, TabsAndTheThreeOrders) {
+  writeFiles();
+  remember(path("Rounds.RLG"));
+  ui::TestDriver driver;
+  start(driver, [&](Script &main) {
+    main.check([&](Driven &w) {
+          // Names differing only in case are two tabs, upper case first; a
+          // round whose course is gone is under "Deleted".
+          EXPECT_EQ(tabsOf(w), (std::vector<std::string>{"ALL", "Deleted", "Oak Hollow",
+                                                         "Pine Valley", "oak hollow"}));
+          EXPECT_EQ(w.window().headings(c::GOLFLIST),
+                    (std::vector<std::string>{"Course", "Score", "Date"}));
+          EXPECT_EQ(rowsOf(w), (std::vector<std::string>{
+                                   "Deleted | 88 | " + date(80150),
+                                   "Oak Hollow | 90 | " + date(80100),
+                                   "Pine Valley | 85 | " + date(80200),
+                                   "Pine Valley | 100 | ",
+                                   "oak hollow | 78 | " + date(80300),
+                               }));
+          EXPECT_EQ(w.selectedRow(c::GOLFLIST), 1u);
+        })
+        .press(c::LISTBY_SCORE)
+        .check([&](Driven &w) {
+          EXPECT_EQ(w.window().headings(c::GOLFLIST),
+                    (std::vector<std::string>{"Score", "Course", "Date"}));
+          EXPECT_EQ(rowsOf(w), (std::vector<std::string>{
+                                   "78 | oak hollow | " + date(80300),
+                                   "85 | Pine Valley | " + date(80200),
+                                   "88 | Deleted | " + date(80150),
+                                   "90 | Oak Hollow | " + date(80100),
+                                   "100 | Pine Valley | ",
+                               }));
+        })
+        .press(c::LISTBY_DATE)
+        .check([&](Driven &w) {
+          EXPECT_EQ(w.window().headings(c::GOLFLIST),
+                    (std::vector<std::string>{"Date", "Score", "Course"}));
+          EXPECT_EQ(rowsOf(w), (std::vector<std::string>{
+                                   " | 100 | Pine Valley", // no date sorts first
+                                   date(80100) + " | 90 | Oak Hollow",
+                                   date(80150) + " | 88 | Deleted",
+                                   date(80200) + " | 85 | Pine Valley",
+                                   date(80300) + " | 78 | oak hollow",
+                               }));
+        });
+  });
+}
+
+TEST_F(RoundList, CourseTabShowsItsRoundsAndKeepsThemAcrossAnOrderChange) {
+  writeFiles();
+  remember(path("Rounds.RLG"));
+  ui::TestDriver driver;
+  start(driver, [&](Script &main) {
+    main.chooseTab(c::SHEET, 4)
+        .check([&](Driven &w) {
+          EXPECT_EQ(trimmedText(state_->CURRENTTEXT), "Pine Valley");
+          EXPECT_EQ(state_->CURRENTTAB, c::ALL + 3);
+          EXPECT_EQ(rowsOf(w), (std::vector<std::string>{"Pine Valley | 85 | " + date(80200),
+                                                         "Pine Valley | 100 | "}));
+          EXPECT_EQ(w.text(c::RSTROKES), "85"); // the first entry is shown
+          EXPECT_EQ(w.text(c::TOT18ROUNDS), "2");
+        })
+        .chooseRow(c::GOLFLIST, 2)
+        .check([&](Driven &w) { EXPECT_EQ(w.text(c::RSTROKES), "100"); })
+        .press(c::LISTBY_DATE)
+        .check([&](Driven &w) {
+          EXPECT_EQ(ui::valueNumber(w.window().value(c::SHEET)), Decimal(4));
+          EXPECT_EQ(rowsOf(w), (std::vector<std::string>{" | 100 | Pine Valley",
+                                                         date(80200) + " | 85 | Pine Valley"}));
+          // The round shown before the change stays selected and shown.
+          EXPECT_EQ(w.selectedRow(c::GOLFLIST), 1u);
+          EXPECT_EQ(w.text(c::RSTROKES), "100");
+        })
+        .chooseTab(c::SHEET, 1)
+        .check([&](Driven &w) {
+          EXPECT_EQ(trimmedText(state_->CURRENTTEXT), "ALL");
+          EXPECT_EQ(w.rowCount(c::GOLFLIST), 5u);
+          EXPECT_EQ(w.text(c::TOT18ROUNDS), "5");
+        });
+  });
+}
+
+TEST_F(RoundList, LoadPurgesAndReLinksToTheCourseFile) {
+  TestCourse renamed = kPine;
+  renamed.name = "Pine Valley Championship Course Extended"; // cut to 30 in rounds
+  renamed.par = 70;
+  writeCourseFile({renamed});
+  RoundRecord marked = roundOn(kPine, strokesFor(91));
+  marked.DELETED = 1;
+  RoundRecord noCourse = roundOn(kPine, strokesFor(92));
+  setText(noCourse.COURSE, "");
+  writePlayerFile("Rounds.RLG", {roundOn(kPine, strokesFor(85)), marked, noCourse,
+                                 roundOn(kGone, strokesFor(88))});
+  remember(path("Rounds.RLG"));
+  ui::TestDriver driver;
+  start(driver, [&](Script &main) {
+    main.check([&](Driven &w) {
+      EXPECT_EQ(tabsOf(w),
+                (std::vector<std::string>{"ALL", "Deleted", "Pine Valley Championship Cours"}));
+      EXPECT_EQ(w.rowCount(c::GOLFLIST), 2u);
+    });
+  });
+  const auto records = readPlayerFile("Rounds.RLG");
+  ASSERT_EQ(records.size(), 3u); // placeholder, the live round, the round of the gone course
+  EXPECT_EQ(trimmedText(records[1].COURSE), "Pine Valley Championship Cours");
+  EXPECT_EQ(records[1].COURSERATING.value(), Decimal(70));
+  EXPECT_EQ(trimmedText(records[2].COURSE), "Gone Course"); // left as it was on file
+}
+
+TEST_F(RoundList, OrderChangePurgesMarkedAndEmptyRecordsOnly) {
+  writeFiles();
+  remember(path("Rounds.RLG"));
+  ui::TestDriver driver;
+  start(driver, [&](Script &main) {
+    main.check([&](Driven &) {
+          // Records that appear while the file is open, as a cancelled or
+          // half-written save leaves them.
+          RoundRecord buffer;
+          Table same(roundLedgerDeclaration(), &buffer);
+          same.setName(path("Rounds.RLG"));
+          ASSERT_EQ(same.open(), 0);
+          buffer = roundOn(kPine, strokesFor(70));
+          buffer.DELETED = 1;
+          ASSERT_EQ(same.add(), 0);
+          clearRecord(buffer); // no course, no score
+          ASSERT_EQ(same.add(), 0);
+          buffer = roundOn(kPine, strokesFor(72));
+          setText(buffer.COURSE, ""); // no course, a score
+          ASSERT_EQ(same.add(), 0);
+        })
+        .press(c::LISTBY_SCORE)
+        .check([&](Driven &w) {
+          EXPECT_EQ(w.rowCount(c::GOLFLIST), 6u);
+          EXPECT_EQ(w.row(c::GOLFLIST, 1), (std::vector<std::string>{"72", "", ""}));
+          // The round of the gone course keeps its listed name.
+          EXPECT_EQ(w.row(c::GOLFLIST, 4)[1], "Deleted");
+        });
+  });
+  // The two purged records are gone; the next full load purges the third.
+  EXPECT_EQ(readPlayerFile("Rounds.RLG").size(), 6u + 1u);
+}
+
+} // namespace
+} // namespace rl::testing

@@ -1,0 +1,89 @@
+// Start-up on real files: which player file opens, what a first start
+// creates and tells, and what a remembered file that will not open brings up.
+#include "player_files_fixture.h"
+
+#include "messages/notices.h"
+
+namespace rl::testing {
+namespace {
+
+using StartUp = PlayerFilesTest;
+
+TEST_F(StartUp, FirstStartCreatesPlayer1WithSplashThenNotice) {
+  ui::TestDriver driver;
+  std::vector<std::string> seen;
+  driver.when("Roundledger").then([&](Driven &w) {
+    seen.push_back("splash");
+    w.window().post(ui::EventKind::Timer, 0);
+  });
+  driver.when("New File Opened").then([&](Driven &w) {
+    seen.push_back("notice");
+    w.press(notice::NEWFILE_OK);
+  });
+  driver.when(mainWindowTitle(""))
+      .check([&](Driven &w) {
+        seen.push_back("main");
+        EXPECT_EQ(w.window().caption(), mainWindowTitle("Player1.RLG"));
+        EXPECT_EQ(tabsOf(w), std::vector<std::string>{"ALL"});
+        EXPECT_EQ(w.rowCount(c::GOLFLIST), 0u);
+        EXPECT_EQ(w.text(c::TOT18ROUNDS), "0");
+        EXPECT_EQ(w.text(c::TOTBEST), "500");
+        EXPECT_EQ(w.text(c::AVESTROKES), "0.0");
+      })
+      .press(c::ITEM_EXIT);
+  state_ = std::make_unique<ProgramState>();
+  figures_ = std::make_unique<Statistics>();
+  DISPLAYROUNDLEDGER(*state_, *figures_);
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
+
+  EXPECT_EQ(seen, (std::vector<std::string>{"splash", "notice", "main"}));
+  const auto records = readPlayerFile("Player1.RLG");
+  ASSERT_EQ(records.size(), 1u); // the placeholder alone
+  EXPECT_NE(records[0].CREATED.DATE, 0);
+  EXPECT_EQ(records[0].CHANGED.DATE, records[0].CREATED.DATE);
+  EXPECT_EQ(records[0].CHANGED.TIME, records[0].CREATED.TIME);
+  EXPECT_EQ(rememberedFile(), path("Player1.RLG"));
+  EXPECT_EQ(readCourseFile().size(), 1u); // the course file was created with its placeholder
+}
+
+TEST_F(StartUp, OpensExampleOrAnExistingPlayer1WithoutNotice) {
+  const TestCourse home{"Home Links", 1};
+  writeCourseFile({home});
+  for (const std::string name : {"Example.rlg", "Player1.RLG"}) {
+    SCOPED_TRACE(name);
+    fs::remove(path("Example.rlg"));
+    fs::remove_all(dir() / "config");
+    writePlayerFile(name, {roundOn(home, strokesFor(85), 80100)});
+    ui::TestDriver driver; // no "New File Opened" script: it must not appear
+    start(driver, [&](Script &main) {
+      main.check([&](Driven &w) {
+        EXPECT_EQ(w.window().caption(), mainWindowTitle(name));
+        EXPECT_EQ(w.rowCount(c::GOLFLIST), 1u);
+      });
+    });
+    EXPECT_EQ(readPlayerFile(name).size(), 2u);
+    EXPECT_EQ(rememberedFile(), path(name));
+  }
+}
+
+TEST_F(StartUp, RememberedFileThatWillNotOpenBringsUpNewPlayerFile) {
+  remember(path("moved away.RLG"));
+  ui::TestDriver driver;
+  driver.answerFile(std::nullopt); // the player cancels the dialog
+  start(driver, [&](Script &main) {
+    main.check([&](Driven &w) {
+      EXPECT_EQ(w.window().caption(), mainWindowTitle(path("moved away.RLG")));
+      EXPECT_EQ(w.rowCount(c::GOLFLIST), 0u);
+      EXPECT_EQ(tabsOf(w), std::vector<std::string>{"ALL"});
+    });
+  });
+  ASSERT_EQ(driver.fileDialogs().size(), 1u);
+  EXPECT_EQ(driver.fileDialogs()[0].title, "Create a New Roundledger File");
+  EXPECT_EQ(driver.fileDialogs()[0].filter, "Roundledger|*.RLG|ALL|*.*");
+  EXPECT_EQ(driver.fileDialogs()[0].startName, path("moved away.RLG"));
+  EXPECT_EQ(rememberedFile(), path("moved away.RLG")); // never replaced by a failure
+  EXPECT_FALSE(fs::exists(path("moved away.RLG")));
+}
+
+} // namespace
+} // namespace rl::testing
