@@ -46,8 +46,10 @@ inline constexpr int PageOutsideBlocks = 1735;
 inline constexpr int BlockTableInconsistent = 1781;
 inline constexpr int ParentPointerInconsistent = 1891;
 inline constexpr int PageMoveInconsistent = 1894;
-// A descent met a page twice, a child whose level is not one below its
-// parent's, or an index page without a separator for the key.
+// The tree's shape or order is broken: a child whose level is not one below
+// its parent's (so a descent never meets a page twice), an index page without
+// a separator for the key, records of a page out of order, or a neighbour
+// record on the wrong side of the key.
 inline constexpr int TreeShapeBroken = 1960;
 // Phase 2 of a commit could not be finished; the armed log repairs the file
 // at its next opening for writing.

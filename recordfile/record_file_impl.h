@@ -113,6 +113,8 @@ public:
   std::uint64_t heldLength = 0;
 
 private:
+  std::optional<Record> successorIn(std::string_view key);
+  std::optional<Record> predecessorIn(std::string_view key);
   void splitUpward(Path &path, std::size_t depth);
   void growRoot(Path &path);
   std::vector<Page *> splitPieces(Page *page);

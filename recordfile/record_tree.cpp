@@ -76,6 +76,12 @@ Page *RecordFileImpl::load(std::int64_t number) {
   auto page = std::make_unique<Page>();
   page->number = number;
   if (int failed = decodePage(image, *page)) failCheck(failed);
+  // Searches rely on the order: a walk over unordered records could repeat
+  // itself forever.
+  for (std::size_t j = 1; j < page->records.size(); ++j) {
+    if (compareHeaders(page->records[j - 1].header(), page->records[j].header()) >= 0)
+      failCheck(check::TreeShapeBroken);
+  }
   return cache.addClean(std::move(page));
 }
 
@@ -124,7 +130,21 @@ std::optional<Record> RecordFileImpl::findExact(std::string_view header) {
   return unlessEmpty(leaf.records[at]);
 }
 
+// A successor always lies above the key and a predecessor below it, so
+// walks move on even over separators that do not match their children.
 std::optional<Record> RecordFileImpl::findSuccessor(std::string_view key) {
+  std::optional<Record> found = successorIn(key);
+  if (found && compareHeaders(found->header(), key) <= 0) failCheck(check::TreeShapeBroken);
+  return found;
+}
+
+std::optional<Record> RecordFileImpl::findPredecessor(std::string_view key) {
+  std::optional<Record> found = predecessorIn(key);
+  if (found && compareHeaders(found->header(), key) >= 0) failCheck(check::TreeShapeBroken);
+  return found;
+}
+
+std::optional<Record> RecordFileImpl::successorIn(std::string_view key) {
   Path path = descend(key);
   const Page &leaf = *path.back().page;
   if (std::size_t at = upperBound(leaf, key); at < leaf.records.size()) return leaf.records[at];
@@ -140,7 +160,7 @@ std::optional<Record> RecordFileImpl::findSuccessor(std::string_view key) {
   return std::nullopt;
 }
 
-std::optional<Record> RecordFileImpl::findPredecessor(std::string_view key) {
+std::optional<Record> RecordFileImpl::predecessorIn(std::string_view key) {
   Path path = descend(key);
   const Page &leaf = *path.back().page;
   if (std::size_t at = lowerBound(leaf, key); at > 0) return unlessEmpty(leaf.records[at - 1]);

@@ -22,6 +22,21 @@ void put32(std::string &bytes, std::size_t at, std::uint32_t value) {
     bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
+// Rewrites page n of a stored file after `edit` changed its records; the
+// image stays in the page's class.
+void rewritePage(std::string &bytes, std::int64_t n,
+                 const std::function<void(std::vector<Record> &)> &edit) {
+  const StoredFile stored(bytes);
+  Page page = stored.page(n);
+  edit(page.records);
+  page.recomputeEstimate();
+  std::string image;
+  ASSERT_EQ(buildImage(page, image), 0);
+  ASSERT_EQ(image.size(), stored.header.classOf(n) * kUnit);
+  finishImage(image, pageOffset(n), page.children);
+  bytes.replace(pageOffset(n), image.size(), image);
+}
+
 // A sound file: a root index page over leaves, the last leaves compressed.
 std::string soundFile() {
   FaultFileSystem fs;
@@ -116,6 +131,16 @@ TEST(DamagedFile, EveryDamageIsReported) {
        [&](std::string &b) { put32(b, rootAt + 13 + 4, stored.header.root); },
        check::TreeShapeBroken},
       {"leaf claims to be an index page", [&](std::string &b) { b[leafAt + 12] = 1; }, kAnyCheck},
+      {"records of a leaf out of order",
+       [&](std::string &b) {
+         rewritePage(b, root.children[0], [](auto &r) { std::swap(r[2], r[3]); });
+       },
+       check::TreeShapeBroken},
+      {"separator above its child's records",
+       [&](std::string &b) {
+         rewritePage(b, stored.header.root, [&](auto &r) { r[1].bytes = key32(61); });
+       },
+       kAnyCheck},
       {"size estimate below the records", [&](std::string &b) { put16(b, leafAt + 8, 20); },
        check::ImageAboveEstimate},
   };
