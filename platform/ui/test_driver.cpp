@@ -60,7 +60,7 @@ void Driven::type(int control, const std::string &text) {
 
 void Driven::press(int control) {
   if (QAction *action = w_.action(control)) {
-    if (!action->isEnabled() || !action->isVisible())
+    if (!enabled(control) || !action->isVisible())
       fail(describe(w_, control) + " is not available");
     action->trigger();
     return;
@@ -146,7 +146,9 @@ std::string Driven::text(int control) const {
 }
 
 bool Driven::enabled(int control) const {
-  if (QAction *action = w_.action(control)) return action->isEnabled();
+  // A menu item is out of reach in a disabled menu.
+  if (QAction *action = w_.action(control))
+    return action->isEnabled() && (w_.parentOf(control) == 0 || enabled(w_.parentOf(control)));
   QWidget *target = w_.widget(control);
   return target ? target->isEnabled() : w_.enabled(control);
 }

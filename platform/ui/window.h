@@ -154,6 +154,7 @@ public:
   QImage grab() const;
   std::vector<int> numbers() const; // every control, ascending
   std::string useLabel(int control) const;
+  int parentOf(int control) const; // enclosing menu, tab or radio group; 0 if none
   // The action of the player, as the widgets report it.
   void acceptEdit(int control); // typed text in an entry, combo or spin is complete
   void focusGained(int control);

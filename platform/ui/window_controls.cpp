@@ -69,8 +69,10 @@ struct ControlBuilder {
     const auto parent = d.controls.find(c.spec.parent);
     if (parent != d.controls.end() && parent->second.menu)
       parent->second.menu->addMenu(menu);
-    else
+    else if (d.menuBar)
       d.menuBar->addMenu(menu);
+    else
+      throw std::logic_error("menus are declared in the layout of a window with a menu bar");
   }
 
   void item() {

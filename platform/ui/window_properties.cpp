@@ -38,6 +38,11 @@ bool Window::has(int control) const {
 ControlKind Window::kind(int control) const {
   return state(control).spec.kind;
 }
+int Window::parentOf(int control) const {
+  const int parent = state(control).spec.parent;
+  return has(parent) ? parent : 0;
+}
+
 std::string Window::useLabel(int control) const {
   return state(control).spec.useLabel;
 }

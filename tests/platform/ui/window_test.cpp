@@ -193,6 +193,12 @@ TEST_F(DemoWindow, MenusShortcutsRadiosCheckBoxesSpinsAndCombosWriteTheirVariabl
       })
       .then([](Driven &w) { w.shortcut("Ctrl+N"); })
       .press(BOLDITEM)
+      .then([](Driven &w) {
+        w.window().disable(VIEWMENU);
+        EXPECT_FALSE(w.enabled(BOLDITEM));
+        EXPECT_THROW(w.press(BOLDITEM), std::runtime_error); // out of reach in a disabled menu
+        w.window().enable(VIEWMENU);
+      })
       .press(BYSCORE)
       .tick(WALKED)
       .then([](Driven &w) { w.spinUp(PAGES, 3); })
