@@ -177,7 +177,7 @@ ui::Layout mainWindowLayout(ProgramState &s, Statistics &f) {
       .alert({ui::Key::Insert, ui::Key::Delete, ui::Key::Enter, ui::Key::MouseDouble});
   l.panel({199, 20, 215, 223}, PANEL);
   l.text("Overall Statistics - 18 Hole Rounds", {220, 25}, TOTSTATS)
-      .withFont({"MS Sans Serif", 11, kBold | kItalic})
+      .withFont(kHeadingFont)
       .textColour(kNavy);
   l.text("Round Statistics", {265, 79}, STATS).withFont(kHeadingFont).textColour(kNavy);
   addStatistics(l, s, f);
