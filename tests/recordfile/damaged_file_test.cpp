@@ -1,6 +1,7 @@
 // Damaged files: every kind of damage gives 36 when opening or 90 with a
 // consistency check from the operation that meets it, never a crash or a read
 // out of bounds, and the structural check reports it too.
+#include <fstream>
 #include <functional>
 #include <random>
 
@@ -192,6 +193,29 @@ TEST(DamagedFile, RandomByteDamageNeverCrashes) {
         << "round " << round << ": " << error;
     EXPECT_EQ(error == err::FileSystemError, check != 0) << "round " << round;
   }
+}
+
+std::string dataFile(const std::string &name) {
+  std::ifstream in(std::string(ROUNDLEDGER_TEST_DATA) + "/recordfile/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Found by fuzzing: a 667-byte file whose block table claims 1.5 million
+// pages. The check reports it in a few lines instead of one per page, and
+// the engine reports 90 without touching what is not there.
+TEST(DamagedFile, BlocksFarBeyondTheFileAreReportedBriefly) {
+  const std::string contents = dataFile("blocks-beyond-file.tps");
+  ASSERT_EQ(contents.size(), 667u);
+  const FileCheckReport report = checkRecordFile(contents);
+  EXPECT_FALSE(report.sound());
+  EXPECT_LT(report.problems.size(), 10u);
+  FaultFileSystem fs;
+  putFile(fs, kPath, contents);
+  int check = 0;
+  EXPECT_EQ(exercise(fs, check), err::FileSystemError);
+  EXPECT_EQ(check, check::ShortRead);
+  EXPECT_EQ(fileBytes(fs, kPath), contents);
 }
 
 } // namespace

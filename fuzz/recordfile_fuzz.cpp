@@ -1,0 +1,71 @@
+// Fuzz target: the input is the contents of a record file. It is opened for
+// reading (through the log map when its log is armed) and for writing (which
+// replays or drops the log), walked in both directions, searched, changed,
+// committed, closed and reopened, and checked structurally. Any result code
+// is fine; a crash, a sanitizer report or a hang is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "recordfile/file_check.h"
+#include "recordfile/record_file.h"
+#include "tests/support/fault_file_system.h"
+
+namespace {
+
+constexpr char kPath[] = "/data/fuzz.tps";
+constexpr int kMaxSteps = 5000;
+
+void walk(rl::RecordFile &file) {
+  std::optional<rl::Record> record;
+  std::string key;
+  for (int steps = 0; steps < kMaxSteps && file.findSuccessor(key, record) == 0 && record; ++steps)
+    key = std::string(record->header());
+  key = std::string(8, '\xFF');
+  for (int steps = 0; steps < kMaxSteps && file.findPredecessor(key, record) == 0 && record;
+       ++steps)
+    key = std::string(record->header());
+}
+
+void change(rl::RecordFile &file) {
+  std::optional<rl::Record> record;
+  for (int i = 0; i < 40; ++i) {
+    const std::string key = {0, 0, 0, 1, static_cast<char>(0xF3), 0, 0, 0, static_cast<char>(i)};
+    if (i % 3 == 0) file.remove(key);
+    else if (file.findExact(key, record) == 0 && !record) file.insert(key, std::string(i * 37, 'r'));
+    else file.replaceData(key, std::string(i * 11, 'q'));
+  }
+  std::uint32_t number = 0;
+  file.nextNumber(number);
+  file.commit();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  const std::string contents(reinterpret_cast<const char *>(data), size);
+  rl::checkRecordFile(contents);
+
+  rl::test::FaultFileSystem fs;
+  {
+    std::unique_ptr<rl::File> raw;
+    fs.open(kPath, rl::FileAccess::ReadWrite, rl::FileShare::DenyNone, true, raw);
+    raw->writeAt(0, contents.data(), contents.size());
+  }
+  rl::RecordFile *file = nullptr;
+  if (rl::RecordFile::open(fs, kPath, rl::FileAccess::Read, rl::FileShare::DenyNone, false,
+                           file) == 0) {
+    walk(*file);
+    file->close();
+  }
+  for (int round = 0; round < 2; ++round) {
+    if (rl::RecordFile::open(fs, kPath, rl::FileAccess::ReadWrite, rl::FileShare::DenyWrite, false,
+                             file) != 0)
+      break;
+    walk(*file);
+    change(*file);
+    walk(*file);
+    file->close();
+  }
+  return 0;
+}
