@@ -4,6 +4,7 @@
 #include "platform/ui/icons.h"
 #include "platform/ui/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -188,10 +189,21 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
   return {};
 }
 
-void IndentDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const {
-  QStyledItemDelegate::initStyleOption(option, index);
+void IndentDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                           const QModelIndex &index) const {
   const auto column = static_cast<std::size_t>(index.column());
-  if (column < indents.size()) option->rect.adjust(indents[column], 0, 0, 0);
+  const int indent = column < indents.size() ? indents[column] : 0;
+  if (indent == 0) return QStyledItemDelegate::paint(painter, option, index);
+  QStyleOptionViewItem item = option;
+  initStyleOption(&item, index);
+  QStyle *style = item.widget ? item.widget->style() : QApplication::style();
+  const QString text = item.text;
+  item.text.clear();
+  style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+  item.text = text;
+  item.rect.adjust(indent, 0, 0, 0);
+  item.state &= ~QStyle::State_HasFocus;
+  style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
 }
 
 } // namespace rl::ui

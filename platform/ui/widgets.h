@@ -112,14 +112,15 @@ private:
   const ListSource *source_ = nullptr;
 };
 
-// Draws a column's cells with the column's indent.
+// Draws a column's cells with the column's indent; the row's highlight
+// still spans the whole cell.
 class IndentDelegate : public QStyledItemDelegate {
 public:
   using QStyledItemDelegate::QStyledItemDelegate;
   std::vector<int> indents; // pixels, by column
 
-protected:
-  void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+  void paint(QPainter *painter, const QStyleOptionViewItem &option,
+             const QModelIndex &index) const override;
 };
 
 // The text line of an entry, a combo box or a spin box; nullptr for others.
