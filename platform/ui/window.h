@@ -10,9 +10,11 @@
 //     }
 //   }
 //
-// nextEvent() waits (running the Qt event loop) until the player or the
-// program causes an event, and returns nothing once the window has closed.
-// The first event is Open. A CloseRequest ends the loop at the next call
+// nextEvent() (which opens the window if open() was not called) waits,
+// running the Qt event loop, until the player or the program causes an
+// event, and returns nothing once the window has closed. The first event is
+// Open. Timer events do not pile up: one waits at most. Resized comes only
+// from resizable windows. A CloseRequest ends the loop at the next call
 // unless cancelClose() is called while handling it; close() ends it at once.
 // A window opened while another is open is modal and its loop runs inside
 // the caller's handling of an event, so procedures nest as calls do.
