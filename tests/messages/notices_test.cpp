@@ -21,17 +21,19 @@ using ui::Driven;
 using ui::Script;
 using ui::TestDriver;
 
-int argc = 1;
-char name[] = "notices_test";
-char *argv[] = {name, nullptr};
-QApplication &app() {
-  static QApplication a(argc, argv);
-  return a;
+// One application object for the whole run, never destroyed: Qt's own
+// statics may be gone by the time a static one would be.
+void ensureApp() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "messages_tests";
+  static char *argv[] = {name, nullptr};
+  new QApplication(argc, argv);
 }
 
 class NoticesTest : public ::testing::Test {
 protected:
-  void SetUp() override { app(); }
+  void SetUp() override { ensureApp(); }
   void TearDown() override { EXPECT_TRUE(driver.finished()) << driver.unfinished(); }
   TestDriver driver;
 };
