@@ -31,9 +31,12 @@ void change(rl::RecordFile &file) {
   std::optional<rl::Record> record;
   for (int i = 0; i < 40; ++i) {
     const std::string key = {0, 0, 0, 1, static_cast<char>(0xF3), 0, 0, 0, static_cast<char>(i)};
-    if (i % 3 == 0) file.remove(key);
-    else if (file.findExact(key, record) == 0 && !record) file.insert(key, std::string(i * 37, 'r'));
-    else file.replaceData(key, std::string(i * 11, 'q'));
+    if (i % 3 == 0)
+      file.remove(key);
+    else if (file.findExact(key, record) == 0 && !record)
+      file.insert(key, std::string(i * 37, 'r'));
+    else
+      file.replaceData(key, std::string(i * 11, 'q'));
   }
   std::uint32_t number = 0;
   file.nextNumber(number);
@@ -53,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     raw->writeAt(0, contents.data(), contents.size());
   }
   rl::RecordFile *file = nullptr;
-  if (rl::RecordFile::open(fs, kPath, rl::FileAccess::Read, rl::FileShare::DenyNone, false,
-                           file) == 0) {
+  if (rl::RecordFile::open(fs, kPath, rl::FileAccess::Read, rl::FileShare::DenyNone, false, file) ==
+      0) {
     walk(*file);
     file->close();
   }
