@@ -52,6 +52,8 @@ void Driven::type(int control, const std::string &text) {
   if (!edit) fail(describe(w_, control) + " takes no typing");
   if (!target->isEnabled() || !target->isVisible() || edit->isReadOnly())
     fail(describe(w_, control) + " cannot be typed into");
+  if (QApplication::focusWidget() != target && QApplication::focusWidget() != edit)
+    focus(control); // a person clicks or tabs into the field first
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Backspace);
   QTest::keyClicks(edit, QString::fromStdString(text));

@@ -43,8 +43,10 @@ public:
   Window &window() { return w_; }
 
   // --- acting
-  void type(int control, const std::string &text); // replaces the entry's text, then completes it
-  void press(int control);                         // button click, menu item, radio, check box
+  // Moves the focus to the entry (as a click would), replaces its text by
+  // keystrokes and completes it (as Enter would).
+  void type(int control, const std::string &text);
+  void press(int control); // button click, menu item, radio, check box
   void tick(int check, bool on = true);
   void chooseRow(int list, std::size_t row); // click on the row (1-based)
   void doubleClickRow(int list, std::size_t row);

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -85,7 +86,12 @@ TEST_F(DemoWindow, ShowsBoundVariablesThroughTheirPicturesAndWritesWhatIsTyped) 
   const auto events = run(window);
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.front().kind, EventKind::Open);
-  EXPECT_TRUE(has(events, EventKind::Accepted, FEES));
+  // Typing starts by entering the field, as a person's click or Tab does.
+  const auto at = [&](EventKind kind, int control) {
+    return std::find_if(events.begin(), events.end(),
+                        [&](const Event &e) { return e.kind == kind && e.control == control; });
+  };
+  EXPECT_LT(at(EventKind::Focus, FEES), at(EventKind::Accepted, FEES));
   EXPECT_TRUE(has(events, EventKind::Accepted, NAME));
   EXPECT_TRUE(has(events, EventKind::Accepted, PLAYED));
   EXPECT_EQ(Picture("d1").format(Decimal(state.played)), "3/15/24");
