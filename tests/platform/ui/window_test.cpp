@@ -297,7 +297,7 @@ TEST_F(DemoWindow, RendersAsAPng) {
   window.setListSource(LIST, &source);
   window.createTab(SHEET, FIRSTCOURSETAB + 1, "Augusta Pines");
   const std::string path = QDir::temp().filePath("roundledger-demo-window.png").toStdString();
-  driver.when("Demo Window").chooseRow(LIST, 2).savePng(path).press(SAVE);
+  driver.when("Demo Window").chooseRow(LIST, 2).chooseTab(SHEET, 2).savePng(path).press(SAVE);
   run(window);
   const QImage saved(QString::fromStdString(path));
   ASSERT_FALSE(saved.isNull());
