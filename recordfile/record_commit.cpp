@@ -76,9 +76,23 @@ int RecordFileImpl::writeCommit(const FileHeader &old) {
   header.logStart = static_cast<std::uint32_t>(logEnd);
   header.changeCounter += 1;
 
+  // Readers in other processes must not read while pages are written; the
+  // slots are given back however the commit ends.
+  struct ReaderSlots {
+    File *locked = nullptr;
+    ~ReaderSlots() {
+      if (locked) locked->unlock(kLockBase, kReaderSlots);
+    }
+  } readerSlots;
+  int failed = othersMayRead() ? lockWait(kLockBase, kReaderSlots) : 0;
+  if (failed) {
+    discardChanges();
+    return failed;
+  }
+  if (othersMayRead()) readerSlots.locked = file.get();
+
   // Phase 1.
   std::vector<Page *> held;
-  int failed = 0;
   bool armingWritten = false;
   for (Page *page : cache.changed()) {
     const std::uint64_t own = pageOffset(page->number);
@@ -116,16 +130,13 @@ int RecordFileImpl::writeCommit(const FileHeader &old) {
     return failed;
   }
 
-  // Phase 2: readers must not read pages while they are overwritten.
-  const bool lockReaders = othersMayRead();
-  if (lockReaders) failed = lockWait(kLockBase, kReaderSlots);
+  // Phase 2.
   for (Page *page : held) {
     if (!failed) failed = writeBlock(pageOffset(page->number), page->image);
   }
   if (!failed) failed = writeBlock(0, newHeader);
   if (!failed) failed = file->flush();
   if (!failed) failed = disarm();
-  if (lockReaders) file->unlock(kLockBase, kReaderSlots);
   cache.dropChanged();
   if (failed) failure = check::CommitUnfinished;
   return failed;
