@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputDevice>
 #include <QLineEdit>
+#include <QPointingDevice>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -235,6 +237,15 @@ TestDriver::TestDriver(int timeLimitSeconds) : timeLimit_(timeLimitSeconds) {
 
 TestDriver::~TestDriver() {
   if (Automation::current() == this) Automation::install(nullptr);
+  // The synthetic input devices the driven events created belong to the
+  // application object. A test program that keeps that object in a static
+  // variable destroys it after Qt's device registry, and deleting the devices
+  // then crashes at exit; leaving them unowned lets the program end cleanly.
+  for (const QInputDevice *device :
+       {static_cast<const QInputDevice *>(QPointingDevice::primaryPointingDevice()),
+        QInputDevice::primaryKeyboard()})
+    if (device && device->parent() == QCoreApplication::instance())
+      const_cast<QInputDevice *>(device)->setParent(nullptr);
 }
 
 Script &TestDriver::when(const std::string &caption) {
