@@ -9,7 +9,6 @@
 #include "mainwindow/file_loads.h"
 #include "mainwindow/main_controls.h"
 #include "mainwindow/main_layout.h"
-#include "mainwindow/round_list.h"
 #include "messages/error_check.h"
 #include "platform/profile.h"
 #include "recordfile/error_text.h"
@@ -43,10 +42,13 @@ void loadRounds(MainWindow &m) {
       }
       relink(m);
       addCourseName(s);
-      INSERTQUEUE(m);
+      s.rounds.ALLQUEUE.append(makeAllQueueEntry(s.RLG, m.files.ROUNDLEDGER.pointer()));
     }
   }
   endTransaction(m.files.ROUNDLEDGER);
+  // A stable sort of the rounds in file order puts each after the entries of
+  // equal key before it, as INSERTQUEUE adding them one by one would.
+  s.rounds.ALLQUEUE.sort();
 }
 
 } // namespace

@@ -94,13 +94,14 @@ void LISTORDERCHANGE(MainWindow &m) {
         continue;
       }
       const auto known = listedAt.find(m.files.ROUNDLEDGER.pointer());
-      if (known != listedAt.end())
-        all.add(listed.at(known->second));
-      else
-        INSERTQUEUE(m);
+      all.append(known != listedAt.end() ? listed.at(known->second)
+                                         : makeAllQueueEntry(s.RLG, m.files.ROUNDLEDGER.pointer()));
     }
   }
   endTransaction(m.files.ROUNDLEDGER);
+  // A stable sort of the records in file order puts each after the entries
+  // of equal key before it, as adding them one by one in order would.
+  all.sort();
 
   s.CURRENTTAB = selectedTab(m);
   const std::string caption = tabCaption(m, s.CURRENTTAB);
