@@ -170,7 +170,12 @@ struct ControlBuilder {
                      [&window = window, &d = d, group, n = c.spec.number] {
                        if (d.programChanges != 0) return;
                        auto &g = d.controls.at(group);
-                       if (g.spec.binding) g.spec.binding.set(d.controls.at(n).spec.value);
+                       const Value &chosen = d.controls.at(n).spec.value;
+                       if (g.spec.binding) {
+                         // Choosing the radio that is on already changes nothing.
+                         if (sameValue(g.spec.binding.get(), chosen)) return;
+                         g.spec.binding.set(chosen);
+                       }
                        window.post(EventKind::Accepted, group);
                      });
     c.widget = radio;

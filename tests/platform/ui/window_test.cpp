@@ -206,6 +206,7 @@ TEST_F(DemoWindow, MenusShortcutsRadiosCheckBoxesSpinsAndCombosWriteTheirVariabl
         w.window().enable(VIEWMENU);
       })
       .press(BYSCORE)
+      .press(BYSCORE)
       .tick(WALKED)
       .then([](Driven &w) { w.spinUp(PAGES, 3); })
       .chooseValue(TEE, "White")
@@ -222,7 +223,9 @@ TEST_F(DemoWindow, MenusShortcutsRadiosCheckBoxesSpinsAndCombosWriteTheirVariabl
       .press(EXITITEM);
   const auto events = run(window);
   EXPECT_TRUE(has(events, EventKind::Accepted, NEWITEM));
-  EXPECT_TRUE(has(events, EventKind::Accepted, ORDER)); // the group, not the radio
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const Event &e) { return e.control == ORDER; }),
+            1); // the group, not the radio; the radio that was on already reports nothing
   EXPECT_TRUE(has(events, EventKind::Accepted, WALKED));
   EXPECT_TRUE(has(events, EventKind::NewSelection, PAGES));
   EXPECT_TRUE(has(events, EventKind::Rejected, PAGES));
