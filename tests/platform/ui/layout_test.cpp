@@ -1,3 +1,5 @@
+// Layout tables, list formats, bindings, colours, fonts, dialog units and
+// file filters, without any window shown.
 #include "platform/ui/layout.h"
 
 #include "gui_app.h"

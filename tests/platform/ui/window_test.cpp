@@ -1,3 +1,5 @@
+// The demo window driven headless as a person would: pictures, rejected
+// entries, lists, run-time tabs, menus, closing, nesting, positions, a PNG.
 #include "platform/ui/window.h"
 
 #include "demo_window.h"
