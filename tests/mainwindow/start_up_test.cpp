@@ -2,7 +2,11 @@
 // creates and tells, and what a remembered file that will not open brings up.
 #include "player_files_fixture.h"
 
+#include "messages/message_box.h"
 #include "messages/notices.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace rl::testing {
 namespace {
@@ -83,6 +87,30 @@ TEST_F(StartUp, RememberedFileThatWillNotOpenBringsUpNewPlayerFile) {
   EXPECT_EQ(driver.fileDialogs()[0].startName, path("moved away.RLG"));
   EXPECT_EQ(rememberedFile(), path("moved away.RLG")); // never replaced by a failure
   EXPECT_FALSE(fs::exists(path("moved away.RLG")));
+}
+
+TEST_F(StartUp, CourseFileThatCannotBeUsedIsNeverReplaced) {
+  // A file of another layout under the course file's name.
+  writePlayerFile("CourseFl", {roundOn(TestCourse{"Home Links", 1}, strokesFor(85))});
+  const auto bytes = [&] {
+    std::ifstream in(path("CourseFl.TPS"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = bytes();
+  struct Halted {};
+  const MessageSeam saved = messageSeam();
+  messageSeam().exit = [](int) { throw Halted{}; };
+  ui::TestDriver driver;
+  driver.answerMessage(BUTTON_OK); // "Invalid File"
+  driver.answerMessage(BUTTON_OK); // the halt
+  state_ = std::make_unique<ProgramState>();
+  figures_ = std::make_unique<Statistics>();
+  EXPECT_THROW(DISPLAYROUNDLEDGER(*state_, *figures_), Halted);
+  messageSeam() = saved;
+  ASSERT_EQ(driver.messages().size(), 2u);
+  EXPECT_EQ(driver.messages()[0].caption, "Invalid File");
+  EXPECT_EQ(driver.messages()[1].text, "Invalid File!");
+  EXPECT_EQ(bytes(), before);
 }
 
 } // namespace
