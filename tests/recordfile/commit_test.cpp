@@ -70,14 +70,12 @@ TEST(Commit, ExhaustedNumbersMarkTheFileUntilClosed) {
 TEST(Commit, WriteErrorBeforeTheLogIsArmedKeepsTheOldState) {
   FaultFileSystem fs;
   RecordFile *file = openWritable(fs, kPath);
-  for (std::uint32_t i = 0; i < 100; ++i)
-    ASSERT_EQ(file->insert(key32(i), "old"), 0);
+  insertNumbered(*file, 0, 100, "old");
   ASSERT_EQ(file->commit(), 0);
   const std::string old = fileBytes(fs, kPath);
   const auto oldHeaders = headers(*file);
 
-  for (std::uint32_t i = 100; i < 200; ++i)
-    ASSERT_EQ(file->insert(key32(i), "new"), 0);
+  insertNumbered(*file, 100, 200, "new");
   // Changes of the commit: 2 pages into the log or beyond, the logged header,
   // a flush, then the arming write: make that one fail.
   fs.injectAt(5, Fault::DiskFull);
@@ -95,8 +93,7 @@ TEST(Commit, WriteErrorBeforeTheLogIsArmedKeepsTheOldState) {
 TEST(Commit, CloseTruncatesAtTheEndOfData) {
   FaultFileSystem fs;
   RecordFile *file = openWritable(fs, kPath);
-  for (std::uint32_t i = 0; i < 100; ++i)
-    ASSERT_EQ(file->insert(key32(i), "x"), 0);
+  insertNumbered(*file, 0, 100, "x");
   ASSERT_EQ(file->commit(), 0);
   ASSERT_EQ(file->insert(key32(7) + "z", "y"), 0);
   ASSERT_EQ(file->commit(), 0);
@@ -113,8 +110,7 @@ protected:
     for (std::uint64_t k = 1;; ++k) {
       FaultFileSystem fs;
       RecordFile *file = openWritable(fs, kPath);
-      for (std::uint32_t i = 0; i < 60; ++i)
-        ASSERT_EQ(file->insert(key32(i), "old"), 0);
+      insertNumbered(*file, 0, 60, "old");
       ASSERT_EQ(file->commit(), 0);
       oldHeaders = headers(*file);
       ASSERT_EQ(file->insert("added", "new"), 0);

@@ -100,8 +100,7 @@ TEST(Container, FirstRecordOfEveryStoredPageSharesNothing) {
 TEST(Container, BytesBeyondEndOfDataAreIgnored) {
   FaultFileSystem fs;
   RecordFile *file = openWritable(fs, kPath);
-  for (std::uint32_t i = 0; i < 200; ++i)
-    ASSERT_EQ(file->insert(key32(i), "data"), 0);
+  insertNumbered(*file, 0, 200, "data");
   ASSERT_EQ(file->close(), 0);
   const std::string cut = fileBytes(fs, kPath);
   putFile(fs, kPath, cut + std::string(5000, '\xB0') + std::string(3000, '\x11'));

@@ -47,6 +47,13 @@ inline std::string key32(std::uint32_t n) {
   return out;
 }
 
+// Inserts the records key32(from) .. key32(to - 1), each with `data`.
+inline void insertNumbered(RecordFile &file, std::uint32_t from, std::uint32_t to,
+                           const std::string &data) {
+  for (std::uint32_t i = from; i < to; ++i)
+    ASSERT_EQ(file.insert(key32(i), data), 0) << i;
+}
+
 // Every record of a file in order, by successor steps from the empty header.
 inline std::vector<Record> allRecords(RecordFile &file) {
   std::vector<Record> out;
