@@ -164,6 +164,12 @@ void Window::close() {
   d_->top->hide();
   auto &windows = registry();
   windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+  // The window below takes the keyboard again, so its shortcuts work at once
+  // without the player clicking it first.
+  if (!windows.empty() && d_->opened) {
+    windows.back()->d_->top->activateWindow();
+    windows.back()->d_->top->raise();
+  }
   if (d_->opened)
     if (auto *automation = Automation::current()) automation->closed(*this);
 }

@@ -152,14 +152,10 @@ TEST_F(MainWindowTest, MenusCarryTheirTextsAndShortcuts) {
   });
 }
 
-// A desktop's window manager activates the main window again when a window
-// above it closes; the offscreen platform does not, and shortcuts reach the
-// active window only.
+// Shortcuts reach the active window only: the main window must take the
+// keyboard back by itself when the notice above it closes.
 Script::Step keys(const char *sequence) {
-  return [sequence](Driven &w) {
-    QApplication::setActiveWindow(w.window().widget());
-    w.shortcut(sequence);
-  };
+  return [sequence](Driven &w) { w.shortcut(sequence); };
 }
 
 TEST_F(MainWindowTest, RoundCommandsWithEmptyListsShowTheirNotices) {
