@@ -4,8 +4,9 @@
 // tabs, overall totals, the shown round), then the player's actions as the
 // test driver does them: a change of course tab, a change of list order, a
 // change of the selected round. Each action is timed until the window waits
-// for input again. Targets: start-up with 10,000 rounds under 1 s; every
-// action under 100 ms. Exits non-zero when a target is missed.
+// for input again. A last run starts on 10,000 rounds that all have to be
+// re-linked and written back. Targets: start-up with 10,000 rounds under
+// 1 s; every action under 100 ms. Exits non-zero when a target is missed.
 #include "bench/round_samples.h"
 #include "mainwindow/main_controls.h"
 #include "mainwindow/main_layout.h"
@@ -57,7 +58,9 @@ void writeCourses(const std::vector<bench::SampleCourse> &courses) {
   table.close();
 }
 
-void writeRounds(const std::string &name, int count) {
+// stale: every round holds a course name its course no longer has, as after
+// the player renamed every course, so the load writes every round back.
+void writeRounds(const std::string &name, int count, bool stale) {
   bench::RoundSamples samples(2026);
   RoundRecord buffer = placeholderRound(Stamp{78000, 1});
   Table table(roundLedgerDeclaration(), &buffer);
@@ -68,6 +71,7 @@ void writeRounds(const std::string &name, int count) {
   table.add();
   for (int i = 0; i < count; ++i) {
     buffer = samples.next();
+    if (stale) setText(buffer.COURSE, "Renamed Since");
     table.add();
   }
   endTransaction(table);
@@ -79,9 +83,9 @@ struct Timings {
   std::size_t rows = 0;
 };
 
-Timings measure(int rounds) {
-  const std::string file = "Rounds" + std::to_string(rounds) + ".RLG";
-  writeRounds(file, rounds);
+Timings measure(int rounds, bool stale) {
+  const std::string file = "Rounds" + std::to_string(rounds) + (stale ? "-stale" : "") + ".RLG";
+  writeRounds(file, rounds, stale);
   ::setenv("XDG_CONFIG_HOME", (fs::current_path() / "config").c_str(), 1);
   writeProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile",
                      (fs::current_path() / file).string());
@@ -136,10 +140,14 @@ int main(int argc, char **argv) {
   bool ok = true;
   std::printf("%8s %12s %12s %14s %12s\n", "rounds", "start-up ms", "tab ms", "order ms",
               "select ms");
-  for (const int rounds : {1000, 10000, 30000}) {
-    const Timings t = measure(rounds);
-    std::printf("%8d %12.1f %12.1f %14.1f %12.1f\n", rounds, t.startUp, t.tabChange, t.orderChange,
-                t.selectionChange);
+  const struct {
+    int rounds;
+    bool stale;
+  } runs[] = {{1000, false}, {10000, false}, {30000, false}, {10000, true}};
+  for (const auto &[rounds, stale] : runs) {
+    const Timings t = measure(rounds, stale);
+    std::printf("%8d %12.1f %12.1f %14.1f %12.1f%s\n", rounds, t.startUp, t.tabChange,
+                t.orderChange, t.selectionChange, stale ? "  (every round re-linked)" : "");
     if (t.rows != static_cast<std::size_t>(rounds)) {
       std::printf("  listed %zu rounds, expected %d\n", t.rows, rounds);
       ok = false;
