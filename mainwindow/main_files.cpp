@@ -4,6 +4,7 @@
 #include "mainwindow/list_formats.h"
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_controls.h"
+#include "recordfile/error_text.h"
 #include "records/table_declarations.h"
 
 namespace rl {
@@ -22,6 +23,15 @@ void MainFiles::namePlayerFile(const ProgramState &state) {
 void CLOSEFILES(MainWindow &m) {
   m.files.ROUNDLEDGER.close();
   m.files.COURSE.close();
+}
+
+void passOverRecords(Table &table, const std::function<void()> &each) {
+  beginTransaction(table);
+  table.set();
+  if (table.next() == err::None)
+    while (table.next() == err::None)
+      each();
+  endTransaction(table);
 }
 
 std::int16_t selectedTab(const MainWindow &m) {

@@ -6,6 +6,7 @@
 #include "mainwindow/main_window.h"
 #include "recordfile/table.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ struct MainFiles {
   // Names the player file's table after ROUNDLEDGERFILE.
   void namePlayerFile(const ProgramState &state);
 };
+
+// A full pass over a table in record-number order, inside a transaction on
+// it: the first record (the file's placeholder) is read and passed over, and
+// `each` runs with every further record in the table's record buffer.
+void passOverRecords(Table &table, const std::function<void()> &each);
 
 // Control number of the selected tab: 31 + its position on the sheet.
 std::int16_t selectedTab(const MainWindow &m);

@@ -53,20 +53,15 @@ void OPENCOURSE(MainWindow &m) {
   s.CQUEUE.free();
   s.COURSENUMBER = 0;
 
-  beginTransaction(m.files.COURSE);
-  m.files.COURSE.set();
-  // The first record is the file's placeholder.
-  if (m.files.COURSE.next() == err::None) {
-    while (m.files.COURSE.next() == err::None) {
-      if (purgedAtLoad(s.COU)) {
-        m.files.COURSE.erase();
-        continue;
-      }
-      s.COURSENUMBER = std::max(s.COURSENUMBER, s.COU.NUMBER);
-      s.CQUEUE.add(makeCourseQueueEntry(s.COU, m.files.COURSE.pointer()));
+  Table &course = m.files.COURSE;
+  passOverRecords(course, [&] {
+    if (purgedAtLoad(s.COU)) {
+      course.erase();
+      return;
     }
-  }
-  endTransaction(m.files.COURSE);
+    s.COURSENUMBER = std::max(s.COURSENUMBER, s.COU.NUMBER);
+    s.CQUEUE.add(makeCourseQueueEntry(s.COU, course.pointer()));
+  });
 }
 
 } // namespace rl

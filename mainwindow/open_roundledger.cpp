@@ -31,21 +31,16 @@ void loadRounds(MainWindow &m) {
   ProgramState &s = m.state;
   s.rounds.ALLQUEUE.free();
   s.rounds.TABQUEUE.free();
-  beginTransaction(m.files.ROUNDLEDGER);
-  m.files.ROUNDLEDGER.set();
-  // The first record is the file's placeholder.
-  if (m.files.ROUNDLEDGER.next() == err::None) {
-    while (m.files.ROUNDLEDGER.next() == err::None) {
-      if (purgedAtLoad(s.RLG)) {
-        m.files.ROUNDLEDGER.erase();
-        continue;
-      }
-      relink(m);
-      addCourseName(s);
-      s.rounds.ALLQUEUE.append(makeAllQueueEntry(s.RLG, m.files.ROUNDLEDGER.pointer()));
+  Table &player = m.files.ROUNDLEDGER;
+  passOverRecords(player, [&] {
+    if (purgedAtLoad(s.RLG)) {
+      player.erase();
+      return;
     }
-  }
-  endTransaction(m.files.ROUNDLEDGER);
+    relink(m);
+    addCourseName(s);
+    s.rounds.ALLQUEUE.append(makeAllQueueEntry(s.RLG, player.pointer()));
+  });
   // A stable sort of the rounds in file order puts each after the entries of
   // equal key before it, as INSERTQUEUE adding them one by one would.
   s.rounds.ALLQUEUE.sort();

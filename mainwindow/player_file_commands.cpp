@@ -14,8 +14,6 @@
 #include "platform/ui/dialogs.h"
 #include "recordfile/error_text.h"
 
-#include <optional>
-
 namespace rl {
 
 namespace {
@@ -23,63 +21,56 @@ namespace {
 // The file dialogs' filter: the player files, and all files.
 constexpr std::string_view kPlayerFileFilter = "Roundledger|*.RLG|ALL|*.*";
 
-// The dialog's answer, when there is one and it fits the name variable. A
-// name too long for it is refused under the caption of the operation it was
-// chosen for, as the record layer would refuse it, rather than cut into the
-// name of some other file.
+enum class Dialog { Open, Save };
+
+// Asks for a player file in the dialog, starting from the name in `name`;
+// the chosen name is stored there and the result is true. Cancel leaves it
+// as it was. A name too long for the variable is refused under the caption
+// of the operation it was chosen for, as the record layer would refuse it,
+// rather than cut into the name of some other file.
 template <std::size_t N>
-std::optional<std::string> fittingName(std::optional<std::string> chosen, const char (&)[N],
-                                       std::string_view caption) {
-  if (chosen && chosen->size() > N) {
+bool choosePlayerFile(Dialog kind, std::string title, char (&name)[N], std::string_view caption) {
+  const ui::FileDialog dialog{.title = std::move(title),
+                              .filter = std::string(kPlayerFileFilter),
+                              .startName = std::string(withoutBlanks(fieldText(name))),
+                              .mustExist = true,
+                              .confirmOverwrite = true};
+  const auto chosen =
+      kind == Dialog::Open ? ui::openFileDialog(dialog) : ui::saveFileDialog(dialog);
+  if (!chosen) return false;
+  if (chosen->size() > N) {
     MESSAGE({.text = std::string(10, ' ') + errorText(err::InvalidFilename),
              .caption = std::string(caption),
              .icon = MessageIcon::Exclamation});
-    return std::nullopt;
+    return false;
   }
-  return chosen;
-}
-
-ui::FileDialog playerFileDialog(std::string title, std::string_view startName) {
-  return {.title = std::move(title),
-          .filter = std::string(kPlayerFileFilter),
-          .startName = std::string(withoutBlanks(startName)),
-          .mustExist = true,
-          .confirmOverwrite = true};
+  setText(name, *chosen);
+  return true;
 }
 
 } // namespace
 
 void NEWPLAYERFILE(MainWindow &m) {
-  ProgramState &s = m.state;
-  const auto chosen =
-      fittingName(ui::saveFileDialog(playerFileDialog("Create a New Roundledger File",
-                                                      fieldText(s.ROUNDLEDGERFILE))),
-                  s.ROUNDLEDGERFILE, "Can't Create File");
-  if (!chosen) return;
-  setText(s.ROUNDLEDGERFILE, *chosen);
+  if (!choosePlayerFile(Dialog::Save, "Create a New Roundledger File", m.state.ROUNDLEDGERFILE,
+                        "Can't Create File"))
+    return;
   CREATEPLAYERFILE(m);
   OPENROUNDLEDGER(m);
 }
 
 void OPENPLAYERFILE(MainWindow &m) {
-  ProgramState &s = m.state;
-  const auto chosen =
-      fittingName(ui::openFileDialog(playerFileDialog("Open a Different Roundledger File",
-                                                      fieldText(s.ROUNDLEDGERFILE))),
-                  s.ROUNDLEDGERFILE, "Can't Open File");
-  if (!chosen) return;
-  setText(s.ROUNDLEDGERFILE, *chosen);
+  if (!choosePlayerFile(Dialog::Open, "Open a Different Roundledger File", m.state.ROUNDLEDGERFILE,
+                        "Can't Open File"))
+    return;
   m.files.ROUNDLEDGER.close();
   OPENROUNDLEDGER(m);
 }
 
 void SAVEPLAYERFILEAS(MainWindow &m) {
   ProgramState &s = m.state;
-  const auto chosen = fittingName(
-      ui::saveFileDialog(playerFileDialog("Save Roundledger File As ...", fieldText(s.CHANGEFILE))),
-      s.CHANGEFILE, "Can't Copy Roundledger");
-  if (!chosen) return;
-  setText(s.CHANGEFILE, *chosen);
+  if (!choosePlayerFile(Dialog::Save, "Save Roundledger File As ...", s.CHANGEFILE,
+                        "Can't Copy Roundledger"))
+    return;
   m.files.ROUNDLEDGER.close();
   CHECKERROR("Can't Close Roundledger");
   m.files.ROUNDLEDGER.copy(trimmedText(s.CHANGEFILE));

@@ -84,21 +84,16 @@ void LISTORDERCHANGE(MainWindow &m) {
   for (std::size_t i = 1; i <= listed.count(); ++i)
     listedAt.emplace(listed.at(i).POINTER, i);
 
-  beginTransaction(m.files.ROUNDLEDGER);
-  m.files.ROUNDLEDGER.set();
-  // The first record is the file's placeholder.
-  if (m.files.ROUNDLEDGER.next() == err::None) {
-    while (m.files.ROUNDLEDGER.next() == err::None) {
-      if (purgedAtReorder(s.RLG)) {
-        m.files.ROUNDLEDGER.erase();
-        continue;
-      }
-      const auto known = listedAt.find(m.files.ROUNDLEDGER.pointer());
-      all.append(known != listedAt.end() ? listed.at(known->second)
-                                         : makeAllQueueEntry(s.RLG, m.files.ROUNDLEDGER.pointer()));
+  Table &player = m.files.ROUNDLEDGER;
+  passOverRecords(player, [&] {
+    if (purgedAtReorder(s.RLG)) {
+      player.erase();
+      return;
     }
-  }
-  endTransaction(m.files.ROUNDLEDGER);
+    const auto known = listedAt.find(player.pointer());
+    all.append(known != listedAt.end() ? listed.at(known->second)
+                                       : makeAllQueueEntry(s.RLG, player.pointer()));
+  });
   // A stable sort of the records in file order puts each after the entries
   // of equal key before it, as adding them one by one in order would.
   all.sort();

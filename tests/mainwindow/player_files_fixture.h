@@ -33,12 +33,17 @@ namespace c = mainwin;
 using ui::Driven;
 using ui::Script;
 
-inline QApplication &application() {
+// The application, on the same 1280 by 800 offscreen screen as the other
+// main window tests of this program, whichever test creates it first.
+inline void application() {
+  if (QCoreApplication::instance()) return;
+  static const std::string platform =
+      std::string("offscreen:configfile=") + ROUNDLEDGER_TEST_DATA + "/offscreen-1280x800.json";
+  qputenv("QT_QPA_PLATFORM", platform.c_str());
   static int argc = 1;
   static char name[] = "mainwindow_tests";
   static char *argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  new QApplication(argc, argv);
 }
 
 // A course as the course window stores it.
