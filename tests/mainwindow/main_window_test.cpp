@@ -11,6 +11,7 @@
 #include "platform/ui/test_driver.h"
 #include "recordfile/table.h"
 #include "records/table_declarations.h"
+#include "wide_screen_app.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,17 +32,6 @@ using namespace mainwin;
 using ui::Driven;
 using ui::Script;
 using ui::TestDriver;
-
-void ensureWideScreenApp() {
-  if (QCoreApplication::instance()) return;
-  static const std::string platform =
-      std::string("offscreen:configfile=") + ROUNDLEDGER_TEST_DATA + "/offscreen-1280x800.json";
-  qputenv("QT_QPA_PLATFORM", platform.c_str());
-  static int argc = 1;
-  static char name[] = "mainwindow_tests";
-  static char *argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
 
 class MainWindowTest : public ::testing::Test {
 protected:

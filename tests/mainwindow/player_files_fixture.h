@@ -13,6 +13,7 @@
 #include "records/round_rules.h"
 #include "records/round_save.h"
 #include "records/table_declarations.h"
+#include "wide_screen_app.h"
 
 #include <QApplication>
 
@@ -32,19 +33,6 @@ namespace fs = std::filesystem;
 namespace c = mainwin;
 using ui::Driven;
 using ui::Script;
-
-// The application, on the same 1280 by 800 offscreen screen as the other
-// main window tests of this program, whichever test creates it first.
-inline void application() {
-  if (QCoreApplication::instance()) return;
-  static const std::string platform =
-      std::string("offscreen:configfile=") + ROUNDLEDGER_TEST_DATA + "/offscreen-1280x800.json";
-  qputenv("QT_QPA_PLATFORM", platform.c_str());
-  static int argc = 1;
-  static char name[] = "mainwindow_tests";
-  static char *argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
 
 // A course as the course window stores it.
 struct TestCourse {
@@ -162,7 +150,7 @@ inline std::vector<std::string> tabsOf(Driven &w) {
 class PlayerFilesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    application();
+    ensureWideScreenApp();
     previous_ = fs::current_path();
     dir_ = fs::temp_directory_path() /
            ("rl-main-" + std::to_string(::getpid()) + "-" +
