@@ -170,5 +170,32 @@ TEST_F(RoundList, OrderChangePurgesMarkedAndEmptyRecordsOnly) {
   EXPECT_EQ(readPlayerFile("Rounds.RLG").size(), 6u + 1u);
 }
 
+TEST_F(RoundList, TabChangeTakesBackARoundAddedButNotSaved) {
+  writeFiles();
+  remember(path("Rounds.RLG"));
+  ui::TestDriver driver;
+  start(driver, [&](Script &main) {
+    main.check([&](Driven &) {
+          // A new round's pending record, as the add of a round leaves it
+          // while its windows are open.
+          RoundRecord buffer = placeholderRound(Stamp{80500, 1});
+          buffer.DELETED = 1;
+          Table same(roundLedgerDeclaration(), &buffer);
+          same.setName(path("Rounds.RLG"));
+          ASSERT_EQ(same.open(), 0);
+          ASSERT_EQ(same.add(), 0);
+          state_->PENDINGADD = same.pointer();
+          state_->rounds.appendPending(state_->PENDINGADD);
+        })
+        .chooseTab(c::SHEET, 3)
+        .check([&](Driven &w) {
+          EXPECT_EQ(state_->PENDINGADD, 0);
+          EXPECT_EQ(state_->rounds.ALLQUEUE.count(), 5u);
+          EXPECT_EQ(rowsOf(w), std::vector<std::string>{"Oak Hollow | 90 | " + date(80100)});
+        });
+  });
+  EXPECT_EQ(readPlayerFile("Rounds.RLG").size(), 6u); // the placeholder and the five rounds
+}
+
 } // namespace
 } // namespace rl::testing
