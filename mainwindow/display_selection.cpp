@@ -52,9 +52,11 @@ void DISPLAYSELECTION(MainWindow &m) {
   ProgramState &s = m.state;
   RoundLists &lists = s.rounds;
   if (lists.ALLQUEUE.empty()) {
-    // No round to show: the round panel must not keep another file's figures.
+    // No round to show: the round panel and the photo box must not keep
+    // those of another file's round.
     m.figures.round = RoundFigures{};
     m.window.display();
+    REFRESHPHOTOBOX(m);
     return;
   }
   const std::size_t row = m.window.selectedRow(GOLFLIST);

@@ -50,7 +50,9 @@ TEST_F(PlayerFileCommands, CancellingAnyDialogChangesNothing) {
 
 TEST_F(PlayerFileCommands, NewAndOpenSwitchTheFileAndAreRemembered) {
   writeCourseFile({kHome});
-  writePlayerFile("Mine.RLG", {roundOn(kHome, strokesFor(85))});
+  RoundRecord pictured = roundOn(kHome, strokesFor(85));
+  setText(pictured.GRAPHICFILE1, path("first tee.jpg"));
+  writePlayerFile("Mine.RLG", {pictured});
   remember(path("Mine.RLG"));
   ui::TestDriver driver;
   driver.answerFile(path("Fresh.RLG"));
@@ -63,6 +65,7 @@ TEST_F(PlayerFileCommands, NewAndOpenSwitchTheFileAndAreRemembered) {
           EXPECT_EQ(tabsOf(w), std::vector<std::string>{"ALL"});
           EXPECT_EQ(w.text(c::TOT18ROUNDS), "0");
           EXPECT_EQ(w.text(c::RSTROKES), "0"); // not the other file's round
+          EXPECT_EQ(w.window().picture(c::GHOLE), "flag.gif");
           EXPECT_EQ(rememberedFile(), path("Fresh.RLG"));
         })
         .press(c::ITEM_OPEN_PLAYER_FILE)
@@ -70,6 +73,7 @@ TEST_F(PlayerFileCommands, NewAndOpenSwitchTheFileAndAreRemembered) {
           EXPECT_EQ(w.window().caption(), mainWindowTitle(path("Mine.RLG")));
           EXPECT_EQ(w.rowCount(c::GOLFLIST), 1u);
           EXPECT_EQ(w.text(c::RSTROKES), "85");
+          EXPECT_EQ(w.window().picture(c::GHOLE), path("first tee.jpg"));
           EXPECT_EQ(rememberedFile(), path("Mine.RLG"));
         });
   });
