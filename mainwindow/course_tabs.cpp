@@ -10,6 +10,8 @@
 #include "mainwindow/round_list.h"
 #include "messages/error_check.h"
 
+#include <algorithm>
+
 namespace rl {
 
 using mainwin::ALL;
@@ -81,9 +83,13 @@ void RENAMECOURSES(MainWindow &m) {
 
 void DELETECOURSE(MainWindow &m) {
   CourseTabQueue &courses = m.state.COURSEQUEUE;
-  const int position = m.state.CURRENTTAB - ALL;
-  // Only a course tab has an entry; "ALL" is never removed.
-  if (position < 1 || courses.remove(static_cast<std::size_t>(position)) != 0) return;
+  const auto position = static_cast<std::size_t>(std::max(0, m.state.CURRENTTAB - ALL));
+  // Only a course tab has an entry; without one no tab is removed.
+  CourseTabEntry entry;
+  const int error = courses.get(position, entry);
+  CHECKERROR("Can't Get Sheet Choice", error);
+  if (error != 0) return;
+  courses.remove(position);
   const int last = courseTab(courses.count() + 1);
   if (m.window.has(last)) m.window.destroy(last);
   RENAMECOURSES(m);

@@ -10,7 +10,6 @@
 #include "mainwindow/file_loads.h"
 #include "mainwindow/main_commands.h"
 #include "messages/error_check.h"
-#include "messages/message_box.h"
 #include "platform/ui/dialogs.h"
 #include "recordfile/error_text.h"
 
@@ -39,9 +38,7 @@ bool choosePlayerFile(Dialog kind, std::string title, char (&name)[N], std::stri
       kind == Dialog::Open ? ui::openFileDialog(dialog) : ui::saveFileDialog(dialog);
   if (!chosen) return false;
   if (chosen->size() > N) {
-    MESSAGE({.text = std::string(10, ' ') + errorText(err::InvalidFilename),
-             .caption = std::string(caption),
-             .icon = MessageIcon::Exclamation});
+    CHECKERROR(caption, err::InvalidFilename);
     return false;
   }
   setText(name, *chosen);

@@ -40,8 +40,12 @@ TEST_F(CourseTabs, NewAndRemovedCourseNamesKeepTheTabsInNameOrder) {
   s.CURRENTTAB = 34;
   DELETECOURSE(m);
   EXPECT_EQ(tabs(), (Tabs{{32, "ALL"}, {33, "Aspen Ridge"}, {34, "Zed Links"}}));
-  s.CURRENTTAB = c::ALL; // "ALL" is never removed
+  s.CURRENTTAB = c::ALL; // "ALL" has no entry: reported, and no tab goes
+  ui::TestDriver driver;
+  driver.answerMessage(ui::kButtonOk);
   DELETECOURSE(m);
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].caption, "Can't Get Sheet Choice");
   EXPECT_EQ(tabs().size(), 3u);
 }
 
