@@ -4,9 +4,6 @@
 #include "messages/maker.h"
 #include "platform/ui/window.h"
 
-#include <QEvent>
-#include <QWidget>
-
 namespace rl {
 
 using ui::EventKind;
@@ -18,40 +15,21 @@ namespace {
 
 inline constexpr ui::Colour kRed{0x0000FF};
 
-// Runs a notice until its OK button is pressed. A notice without a system
-// menu closes only with OK.
+// Runs a notice until its OK button is pressed, or until it is closed from
+// its system menu when it has one.
 void runNotice(const ui::Layout &layout, int ok) {
   ui::Window window(layout);
   window.open();
   while (auto e = window.nextEvent()) {
-    if (e->kind == EventKind::CloseRequest && !layout.window().systemMenu) window.cancelClose();
     if (e->kind == EventKind::Accepted && e->control == ok) window.close();
   }
 }
-
-// Any mouse click on the splash (left, right or double) asks it to close;
-// the filter sits on the splash's own widgets.
-class ClickCloses : public QObject {
-public:
-  explicit ClickCloses(ui::Window &window) : window_(window) {}
-
-protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
-    window_.post(EventKind::CloseRequest, 0);
-    return true;
-  }
-
-private:
-  ui::Window &window_;
-};
 
 } // namespace
 
 ui::Layout noRoundsLayout() {
   ui::Layout l("No Rounds to Edit Screen", {198, 56});
-  l.systemMenu(false);
+  l.systemMenu(false).frame(ui::WindowFrame::Double);
   l.text("There are no Rounds to Edit or Delete.", {10, 9}, notice::TEXT).withFont({"", 11, kBold});
   l.button("OK", {78, 32, 35, 14}, notice::OK);
   return l;
@@ -59,7 +37,7 @@ ui::Layout noRoundsLayout() {
 
 ui::Layout noCoursesLayout() {
   ui::Layout l("No Golf Courses Entered", {185, 67});
-  l.systemMenu(false);
+  l.systemMenu(false).frame(ui::WindowFrame::Double);
   l.text("There are no Golf Courses entered.", {23, 9}, notice::TEXT).withFont({"", 9, kBold});
   l.text("Please enter one using the Course button.", {13, 24}).withFont({"", 9, kBold});
   l.button("OK", {75, 42, 35, 14}, notice::NOCOURSES_OK);
@@ -113,7 +91,8 @@ ui::Layout aboutLayout() {
   l.text(std::string(kMakerName), {129, 60}, about::MAKER)
       .withFont({"", 8, kBold})
       .fill(ui::kWhite);
-  l.button(std::string(kMakerAddress), {53, 110, 150, 13}, about::WEB)
+  l.button(std::string(kMakerAddress), {53, 110, 150, kNatural}, about::WEB)
+      .flat()
       .withFont({"MS Sans Serif", 12, kBold})
       .textColour(kRed);
   l.text(std::string(kMakerYearLine), {56, 123}, about::YEAR_LINE).style(kBold).fill(ui::kWhite);
@@ -123,8 +102,9 @@ ui::Layout aboutLayout() {
 
 ui::Layout splashLayout() {
   ui::Layout l("Roundledger", {204, 94});
-  l.systemMenu(false).timer(500);
-  l.panel({0, 0, 204, 95});
+  l.systemMenu(false).frame(ui::WindowFrame::None).timer(500);
+  l.alert({ui::Key::MouseLeft, ui::Key::MouseRight, ui::Key::MouseDouble});
+  l.panel({0, 0, 204, 95}).raised();
   l.panel({7, 6, 191, 83});
   l.text("Roundledger", {90, 18, 105, 22}, splash::TITLE)
       .withFont({"Arial", 20, kBold | kItalic})
@@ -164,15 +144,10 @@ void ABOUTROUNDLEDGER() {
 
 void GOLFSPLASH() {
   ui::Window window(splashLayout());
-  QWidget *top = window.widget();
-  top->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-  ClickCloses clicks(window);
-  top->installEventFilter(&clicks);
-  for (QWidget *child : top->findChildren<QWidget *>())
-    child->installEventFilter(&clicks);
   window.open();
   while (auto e = window.nextEvent()) {
-    if (e->kind == EventKind::Timer) window.post(EventKind::CloseRequest, 0);
+    if (e->kind == EventKind::Timer || e->kind == EventKind::AlertKey)
+      window.post(EventKind::CloseRequest, 0);
   }
 }
 

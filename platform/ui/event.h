@@ -22,7 +22,19 @@ enum class EventKind {
   Resized,      // the player changed the window's size
 };
 
-enum class Key { None, Insert, Delete, Enter, PageUp, PageDown, Escape, MouseLeft, MouseDouble };
+// Keys and mouse actions a window or control can trap.
+enum class Key {
+  None,
+  Insert,
+  Delete,
+  Enter,
+  PageUp,
+  PageDown,
+  Escape,
+  MouseLeft,   // left button pressed
+  MouseRight,  // right button pressed
+  MouseDouble, // left button double-clicked
+};
 
 struct Event {
   Event() = default;

@@ -57,7 +57,7 @@ enum class ControlKind {
   Sheet,      // tabs; value = the selected tab's position (1-based)
   Tab,        // one tab of the last declared sheet
   List,       // rows of a ListSource through a format string
-  Panel,      // sunken frame
+  Panel,      // sunken (or raised) frame
   Box,        // rectangle: border colour and optional fill
   GroupBox,   // frame with a title
   Progress,   // bar from its range's low to high
@@ -94,6 +94,8 @@ struct ControlSpec {
   bool disabled = false;
   bool hidden = false;
   bool isDefault = false;  // the button pressed by Enter
+  bool isFlat = false;     // a button drawn without its raised frame
+  bool isRaised = false;   // a panel that stands out instead of sinking in
   bool scrollBars = false; // an image control that scrolls its picture
   std::string shortcut;    // "Ctrl+N"
   std::vector<Key> alerts; // keys and mouse actions reported as AlertKey
@@ -183,6 +185,14 @@ struct ControlSpec {
     isDefault = on;
     return *this;
   }
+  ControlSpec &flat(bool on = true) {
+    isFlat = on;
+    return *this;
+  }
+  ControlSpec &raised(bool on = true) {
+    isRaised = on;
+    return *this;
+  }
   ControlSpec &scrolling(bool on = true) {
     scrollBars = on;
     return *this;
@@ -200,13 +210,20 @@ struct ControlSpec {
 // "Blue|White|Red" -> {"Blue", "White", "Red"}; an empty text has no values.
 std::vector<std::string> splitValues(std::string_view text, char separator = '|');
 
+// The border a window gets from the desktop. A double frame is a dialog's
+// frame; a window without a frame has no title bar either.
+enum class WindowFrame { Single, Double, None };
+
 struct WindowSpec {
   std::string caption;
   int width = kNatural, height = kNatural; // dialog units; natural: fits the controls
   FontSpec font{"MS Sans Serif", 8, kPlain};
   std::string icon;
   std::optional<Colour> background;
+  // The close button, the system menu and closing by the desktop (Alt+F4):
+  // without it only the program closes the window.
   bool systemMenu = true;
+  WindowFrame frame = WindowFrame::Single;
   bool maximizeBox = false;
   bool maximized = false;
   bool resizable = false;
@@ -214,7 +231,9 @@ struct WindowSpec {
   int minWidth = 0;             // dialog units
   std::vector<int> statusZones; // widths in dialog units; -1 takes what is left
   int timer = 0;                // hundredths of a second; 0 = none
-  std::vector<Key> alerts;      // window-wide keys reported as AlertKey, control 0
+  // Window-wide keys and mouse actions (on any of its controls or between
+  // them) reported as AlertKey, control 0.
+  std::vector<Key> alerts;
 };
 
 class Layout {
@@ -237,6 +256,14 @@ public:
   }
   Layout &systemMenu(bool on = true) {
     window_.systemMenu = on;
+    return *this;
+  }
+  Layout &frame(WindowFrame f) {
+    window_.frame = f;
+    return *this;
+  }
+  Layout &centred(bool on = true) {
+    window_.centred = on;
     return *this;
   }
   Layout &maximizeBox(bool on = true) {

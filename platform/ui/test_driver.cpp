@@ -127,9 +127,27 @@ void Driven::shortcut(const std::string &sequence) {
   QTest::keySequence(w_.widget(), QKeySequence(QString::fromStdString(sequence)));
 }
 
-void Driven::clickImage(int image) {
-  QWidget *target = widget(image);
-  QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+void Driven::click(int control, Key action) {
+  QWidget *target = control == 0 ? w_.widget() : widget(control);
+  QPoint at = target->rect().center();
+  if (control == 0) {
+    // The click lands on the widget a person would hit there; frames that
+    // let clicks through are passed over as the desktop passes them.
+    if (QWidget *hit = target->childAt(at)) {
+      at = hit->mapFrom(target, at);
+      target = hit;
+    }
+  }
+  switch (action) {
+  case Key::MouseLeft:
+    return QTest::mouseClick(target, Qt::LeftButton, {}, at);
+  case Key::MouseRight:
+    return QTest::mouseClick(target, Qt::RightButton, {}, at);
+  case Key::MouseDouble:
+    return QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+  default:
+    fail("a click is MouseLeft, MouseRight or MouseDouble");
+  }
 }
 
 void Driven::focus(int control) {

@@ -55,7 +55,10 @@ public:
   void spinUp(int spin, int steps = 1);       // arrows; negative steps go down
   void key(int control, Key key);             // a key on the control (0: the window)
   void shortcut(const std::string &sequence); // "Ctrl+N"
-  void clickImage(int image);
+  // A mouse action (MouseLeft, MouseRight or MouseDouble) in the middle of
+  // the control; 0: of the window, on whatever stands there.
+  void click(int control, Key action = Key::MouseLeft);
+  void clickImage(int image) { click(image); }
   void focus(int control);
   void closeWindow(); // the system menu's Close
 

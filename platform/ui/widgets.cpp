@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -53,6 +54,15 @@ Key fromQtKey(int qtKey) {
   for (const auto &[ours, qt] : kKeys)
     if (qt == qtKey) return ours;
   return Key::None;
+}
+
+Key mouseActionOf(const QEvent *event) {
+  const auto type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return Key::None;
+  const auto button = static_cast<const QMouseEvent *>(event)->button();
+  if (button == Qt::RightButton) return Key::MouseRight; // a second right click is one too
+  if (button != Qt::LeftButton) return Key::None;
+  return type == QEvent::MouseButtonPress ? Key::MouseLeft : Key::MouseDouble;
 }
 
 WindowWidget::WindowWidget(Window &window) : window_(window) {}

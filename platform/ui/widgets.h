@@ -131,6 +131,8 @@ Qt::Alignment toAlignment(Justify justify, Qt::Alignment fallback = Qt::AlignLef
 // Keys a window can trap, both ways; Qt::Key_unknown and Key::None for the rest.
 Qt::Key toQtKey(Key key);
 Key fromQtKey(int qtKey);
+// The mouse action of a press or double-click event; Key::None for other events.
+Key mouseActionOf(const QEvent *event);
 
 inline QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

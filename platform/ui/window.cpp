@@ -24,6 +24,17 @@ std::vector<Window *> &registry() {
   return windows;
 }
 
+// Only the decorations the layout asks for: without Qt::CustomizeWindowHint
+// the desktop would add a close button to every window.
+Qt::WindowFlags windowFlags(const WindowSpec &spec) {
+  if (spec.frame == WindowFrame::None) return Qt::Window | Qt::FramelessWindowHint;
+  Qt::WindowFlags flags = spec.frame == WindowFrame::Double ? Qt::Dialog : Qt::Window;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (spec.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (spec.maximizeBox) flags |= Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint;
+  return flags;
+}
+
 } // namespace
 
 Window::Window(const Layout &layout) : d_(std::make_unique<Impl>()) {
@@ -34,10 +45,7 @@ Window::Window(const Layout &layout) : d_(std::make_unique<Impl>()) {
   d_->top->setFont(d_->font);
   d_->top->setWindowTitle(qs(d_->spec.caption));
   if (!d_->spec.icon.empty()) d_->top->setWindowIcon(loadIcon(d_->spec.icon));
-  Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint;
-  if (d_->spec.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (d_->spec.maximizeBox) flags |= Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint;
-  d_->top->setWindowFlags(flags);
+  d_->top->setWindowFlags(windowFlags(d_->spec));
   if (d_->spec.background) {
     QPalette palette = d_->top->palette();
     palette.setColor(QPalette::Window, toQColor(*d_->spec.background));
@@ -55,6 +63,7 @@ Window::Window(const Layout &layout) : d_(std::make_unique<Impl>()) {
   }
   d_->client = new QWidget(d_->top);
   column->addWidget(d_->client, 1);
+  d_->client->installEventFilter(d_->top); // clicks between the controls
   if (!d_->spec.statusZones.empty()) {
     d_->statusBar = new QStatusBar(d_->top);
     d_->statusBar->setSizeGripEnabled(false);
@@ -67,6 +76,7 @@ Window::Window(const Layout &layout) : d_(std::make_unique<Impl>()) {
     column->addWidget(d_->statusBar);
   }
   for (const Key key : d_->spec.alerts) {
+    if (toQtKey(key) == Qt::Key_unknown) continue; // mouse actions: see filterEvent
     auto *shortcut = new QShortcut(QKeySequence(toQtKey(key)), d_->top);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, d_->top, [this, key] {
@@ -179,7 +189,7 @@ void Window::cancelClose() {
 }
 
 void Window::playerCloses() {
-  queue(Event{EventKind::CloseRequest, 0});
+  if (d_->spec.systemMenu) queue(Event{EventKind::CloseRequest, 0});
 }
 
 void Window::post(Event event) {

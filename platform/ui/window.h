@@ -160,7 +160,7 @@ public:
   // The action of the player, as the widgets report it.
   void acceptEdit(int control); // typed text in an entry, combo or spin is complete
   void focusGained(int control);
-  void playerCloses(); // the system menu's Close
+  void playerCloses(); // the system menu's Close; nothing without a system menu
 
   // Every window currently open, innermost (most recently opened) last.
   static const std::vector<Window *> &openWindows();

@@ -109,6 +109,7 @@ struct ControlBuilder {
       auto *push = new QPushButton(qs(c.spec.text), parentWidget());
       push->setAutoDefault(false);
       push->setDefault(c.spec.isDefault);
+      push->setFlat(c.spec.isFlat);
       button = push;
     } else {
       auto *tool = new QToolButton(parentWidget());
@@ -116,6 +117,7 @@ struct ControlBuilder {
       tool->setIcon(loadIcon(c.spec.icon));
       tool->setToolButtonStyle(c.spec.text.empty() ? Qt::ToolButtonIconOnly
                                                    : Qt::ToolButtonTextUnderIcon);
+      tool->setAutoRaise(c.spec.isFlat);
       button = tool;
     }
     connectButton(button);
@@ -273,18 +275,18 @@ struct ControlBuilder {
                        if (d.programChanges == 0 && now.isValid())
                          window.post(EventKind::NewSelection, n);
                      });
-    QObject::connect(view, &QTableView::doubleClicked, view, [&window = window, &d = d, n] {
-      const auto &alerts = d.controls.at(n).alerts;
-      if (std::find(alerts.begin(), alerts.end(), Key::MouseDouble) != alerts.end())
-        window.post(Event{EventKind::AlertKey, n, Key::MouseDouble, {}});
-    });
     c.widget = view;
   }
 
   void frame(ControlKind kind) {
     if (kind == ControlKind::Panel) {
       auto *panel = new QFrame(parentWidget());
-      panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      panel->setFrameStyle(QFrame::Panel | (c.spec.isRaised ? QFrame::Raised : QFrame::Sunken));
+      // The lit edges are drawn in the light colour, which vanishes on a
+      // light window; mid grey keeps all four sides in sight.
+      QPalette palette = panel->palette();
+      palette.setColor(QPalette::Light, palette.color(QPalette::Mid));
+      panel->setPalette(palette);
       c.widget = panel;
     } else if (kind == ControlKind::GroupBox) {
       c.widget = new QGroupBox(qs(c.spec.text), parentWidget());
@@ -436,7 +438,9 @@ void Window::applyFont(ControlState &c) {
 void Window::fitIcon(ControlState &c, QToolButton *tool) {
   const QRect px = d_->units.toPixels(c.spec.at);
   if (px.width() <= 0 || px.height() <= 0) {
-    tool->setIconSize(QSize(32, 32));
+    // A button of natural size shows its icon at the icon's own size.
+    const QSize own = programImageSize(c.spec.icon);
+    tool->setIconSize(own.isValid() ? own : QSize(32, 32));
     return;
   }
   const int textHeight = c.spec.text.empty() ? 0 : QFontMetrics(tool->font()).height() + 2;
@@ -456,6 +460,10 @@ void Window::place(ControlState &c) {
   }
   if (c.spec.kind == ControlKind::RadioGroup && !c.spec.text.empty())
     natural = c.widget->sizeHint();
+  // A flat button draws no bevel, so it needs no room for one: its text
+  // line and a little air, as tall as a text of its font.
+  if (c.spec.isFlat && c.spec.icon.empty())
+    natural.setHeight(QFontMetrics(c.widget->font()).height() + 4);
   px.setWidth(c.naturalWidth() ? natural.width() : px.width());
   px.setHeight(c.naturalHeight() ? natural.height() : px.height());
   c.widget->setGeometry(px);

@@ -59,6 +59,13 @@ void Window::focusGained(int control) {
 }
 
 bool Window::filterEvent(QObject *watched, QEvent *event) {
+  // A mouse action the window traps is the window's wherever it happens;
+  // taking it keeps it from reaching the control, or its parent a second time.
+  const Key mouse = mouseActionOf(event);
+  if (alerts(d_->spec.alerts, mouse)) {
+    post(Event{EventKind::AlertKey, 0, mouse, {}});
+    return true;
+  }
   const auto found = d_->watched.find(watched);
   if (found == d_->watched.end()) return false;
   const int number = found->second;
@@ -79,9 +86,8 @@ bool Window::filterEvent(QObject *watched, QEvent *event) {
       return true;
     }
     case QEvent::MouseButtonPress:
-      if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
-          alerts(c.alerts, Key::MouseLeft))
-        post(Event{EventKind::AlertKey, number, Key::MouseLeft, {}});
+    case QEvent::MouseButtonDblClick:
+      if (alerts(c.alerts, mouse)) post(Event{EventKind::AlertKey, number, mouse, {}});
       return false;
     case QEvent::Enter:
       if (!c.spec.hint.empty()) setStatus(1, c.spec.hint);

@@ -215,6 +215,13 @@ TEST_F(MainWindowTest, WideScreenGetsTheFixedFactorLayout) {
       EXPECT_EQ(w.position(SHEET).width, 646);
       EXPECT_EQ(w.position(SHEET).height, 396);
       EXPECT_EQ(w.position(NEW).width, 33); // sizes other than the exceptions stay
+      // The photo buttons stand inside the statistics frame.
+      const ui::Rect frame = w.position(PANEL);
+      for (const int button : {IMAGEBUTTON, ADDBUTTON, ADDBUTTON2, ADDBUTTON3}) {
+        const ui::Rect at = w.position(button);
+        EXPECT_LE(at.x + at.width, frame.x + frame.width) << button;
+        EXPECT_LE(at.y + at.height, frame.y + frame.height) << button;
+      }
     });
   });
 }

@@ -7,11 +7,12 @@
 #include "platform/ui/test_driver.h"
 
 #include <QApplication>
-#include <QMouseEvent>
+#include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace rl {
@@ -135,23 +136,19 @@ TEST_F(NoticesTest, AboutOpensTheMakersPageAndStaysOpen) {
 }
 
 TEST_F(NoticesTest, SplashClosesOnItsTimerOrAnyClick) {
-  const std::vector<std::pair<const char *, Script::Step>> ways = {
-      {"timer", [](Driven &w) { w.window().post(ui::EventKind::Timer, 0); }},
-      {"left click",
-       [](Driven &w) {
-         w.window().setTimer(0); // only the click may close it now
-         w.clickImage(4);
-       }},
-      {"right click",
-       [](Driven &w) {
-         w.window().setTimer(0);
-         QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20),
-                           Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-         QCoreApplication::sendEvent(w.window().widget(), &press);
-       }},
+  struct Way {
+    const char *what;
+    int control; // where the click lands; 0: the window itself
+    ui::Key click;
   };
-  for (const auto &[what, step] : ways) {
-    SCOPED_TRACE(what);
+  const Way ways[] = {
+      {"timer", 0, ui::Key::None},
+      {"left click on the flag", 4, ui::Key::MouseLeft},
+      {"right click on a text", splash::TITLE, ui::Key::MouseRight},
+      {"double click through a panel", 0, ui::Key::MouseDouble},
+  };
+  for (const Way &way : ways) {
+    SCOPED_TRACE(way.what);
     int timer = 0;
     driver.when("Roundledger")
         .check([&](Driven &w) {
@@ -160,9 +157,59 @@ TEST_F(NoticesTest, SplashClosesOnItsTimerOrAnyClick) {
           EXPECT_EQ(w.text(splash::VERSION), "Version 5.1");
           EXPECT_EQ(w.text(splash::MAKER_LINE), std::string(kMakerYearLine));
         })
-        .then(step);
+        .then([&](Driven &w) {
+          if (way.click == ui::Key::None) return w.window().post(ui::EventKind::Timer, 0);
+          w.window().setTimer(0); // only the click may close it now
+          w.click(way.control, way.click);
+        });
     GOLFSPLASH();
     EXPECT_EQ(timer, 500);
+  }
+}
+
+TEST_F(NoticesTest, SplashHasNoFrameAndDoubleFramedNoticesNoCloseButton) {
+  const auto flagsOf = [](const ui::Layout &layout) {
+    return ui::Window(layout).widget()->windowFlags();
+  };
+  EXPECT_TRUE(flagsOf(splashLayout()) & Qt::FramelessWindowHint);
+  for (const ui::Layout &notice : {noRoundsLayout(), noCoursesLayout()}) {
+    const Qt::WindowFlags flags = flagsOf(notice);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog) << notice.window().caption;
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint) << notice.window().caption;
+  }
+  EXPECT_TRUE(flagsOf(aboutLayout()) & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(NoticesTest, AboutAddressButtonIsFlatAndEndsAboveTheYearLine) {
+  driver.when("About Roundledger")
+      .check([](Driven &w) {
+        const ui::Rect web = w.position(about::WEB);
+        EXPECT_EQ(web.width, 150);
+        EXPECT_LE(web.y + web.height, w.position(about::YEAR_LINE).y + 1);
+        EXPECT_TRUE(static_cast<QPushButton *>(w.window().widget(about::WEB))->isFlat());
+      })
+      .press(about::OK);
+  ABOUTROUNDLEDGER();
+}
+
+// Set ROUNDLEDGER_SCREENSHOTS to a folder to get a picture of each window
+// there, for looking at.
+TEST_F(NoticesTest, Screenshots) {
+  const char *folder = std::getenv("ROUNDLEDGER_SCREENSHOTS");
+  if (!folder) GTEST_SKIP() << "ROUNDLEDGER_SCREENSHOTS not set";
+  const auto shoot = [&](const char *caption, const char *file, int ok) {
+    driver.when(caption).savePng(std::string(folder) + "/" + file).then([ok](Driven &w) {
+      if (ok == 0) return w.window().post(ui::EventKind::Timer, 0);
+      w.press(ok);
+    });
+  };
+  shoot("Roundledger", "splash.png", 0);
+  GOLFSPLASH();
+  shoot("About Roundledger", "about.png", about::OK);
+  ABOUTROUNDLEDGER();
+  for (const NoticeCase &c : kNotices) {
+    shoot(c.caption, (std::string(c.caption) + ".png").c_str(), c.ok);
+    c.open();
   }
 }
 

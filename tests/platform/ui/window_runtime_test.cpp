@@ -87,6 +87,32 @@ TEST_F(Runtime, PicturesReportTheirNaturalSizeAndClicksWhenTrapped) {
   EXPECT_EQ(click->key, Key::MouseLeft);
 }
 
+TEST_F(Runtime, PanelsDrawAllFourSidesOfTheirFrame) {
+  Layout layout("Panels", {120, 50});
+  layout.panel({5, 5, 50, 40});           // 1
+  layout.panel({65, 5, 50, 40}).raised(); // 2
+  Window window(layout);
+  driver.when("Panels").check([](Driven &w) {
+    QWidget *top = w.window().widget();
+    const QImage shot = top->grab().toImage();
+    for (const int panel : {1, 2}) {
+      SCOPED_TRACE(panel);
+      QWidget *frame = w.window().widget(panel);
+      const QRect r(frame->mapTo(top, QPoint(0, 0)), frame->size());
+      const QRgb inside = shot.pixel(r.center());
+      const QPoint edges[] = {{r.center().x(), r.top()},
+                              {r.center().x(), r.bottom()},
+                              {r.left(), r.center().y()},
+                              {r.right(), r.center().y()}};
+      for (const QPoint &edge : edges)
+        EXPECT_GT(qGray(inside) - qGray(shot.pixel(edge)), 20) << edge.x() << "," << edge.y();
+    }
+    w.window().close();
+  });
+  while (window.nextEvent()) {
+  }
+}
+
 TEST_F(Runtime, StatusZonesShowTextsAndTheHintsOfMenuItemsAndControls) {
   Layout layout("Report Preview", {300, 200});
   layout.statusZones({-1, 90, 70});
