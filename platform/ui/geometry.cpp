@@ -12,6 +12,9 @@ DialogUnits::DialogUnits(const QFont &font) {
   const QFontMetricsF metrics(font);
   // The average width is measured over the letters of the alphabet, as the
   // desktops that defined dialog units do; digits and blanks would skew it.
+  // Those desktops round it to whole pixels; it stays fractional here, since
+  // rounding the substitute faces' averages (6.41 pixels for 8 points) down
+  // would take 6% of the room every layout leaves for its texts.
   static const QString alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   charWidth_ = metrics.horizontalAdvance(alphabet) / alphabet.size();
   charHeight_ = metrics.height();

@@ -16,6 +16,12 @@
 //        return l;
 //      }
 //
+//    The window's own attributes sit on the layout: systemMenu(false) (no
+//    close button; only the program closes it), frame(WindowFrame::Double)
+//    or frame(WindowFrame::None) (no title bar), centred(false), timer(...),
+//    alert({Key::MouseRight, ...}) for keys and clicks anywhere in it.
+//    Every window opened over another is modal.
+//
 //    Entries, texts, check boxes, radio groups, combos, spins and progress
 //    bars take a Binding (binding.h): bind(variable) or bind(record, &Record::FIELD).
 //    Colours are blue-green-red numbers (kNavy = Colour{0x800000}); a size of
