@@ -23,7 +23,7 @@ struct Row {
 
 ui::Layout totalsWindowLayout(OverallFigures &f) {
   ui::Layout l("Totals Window", {237, 146});
-  l.icon("ghole2.ico").systemMenu(false).font({"Arial", 9, kBold});
+  l.icon("ghole2.ico").systemMenu(false).frame(ui::WindowFrame::Double).font({"Arial", 9, kBold});
   l.text("Totals and Averages", {69, 6}, HEADING).fontSize(16).textColour(ui::kNavy);
   const Row rows[] = {
       {AVEGREENS, "Average Greens:", 5, 84, 28, "n-10.2", ui::bind(f.AVEGREENS)},
