@@ -232,7 +232,8 @@ struct WindowSpec {
   std::vector<int> statusZones; // widths in dialog units; -1 takes what is left
   int timer = 0;                // hundredths of a second; 0 = none
   // Window-wide keys and mouse actions (on any of its controls or between
-  // them) reported as AlertKey, control 0.
+  // them) reported as AlertKey, control 0. A trapped mouse action is the
+  // window's alone: a button clicked that way is not pressed.
   std::vector<Key> alerts;
 };
 
