@@ -1,7 +1,9 @@
 // Run-length compression of records areas, bounded against damaged streams.
 #include "recordfile/compression.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "recordfile/record_file.h"
 
@@ -64,23 +66,49 @@ bool compressRuns(std::string_view input, std::string &out) {
   return true;
 }
 
-int expandRuns(std::string_view stream, std::size_t produce, std::string &out) {
-  out.clear();
-  out.reserve(produce);
-  std::size_t pos = 0;
-  while (true) {
-    std::size_t literals = 0;
-    if (!readCount(stream, pos, produce - out.size(), literals) || literals > stream.size() - pos)
-      return check::CompressedLiteralsTooLong;
-    out.append(stream.substr(pos, literals));
-    pos += literals;
-    if (out.size() == produce) return 0;
-    std::size_t copies = 0;
-    if (!readCount(stream, pos, produce - out.size(), copies) || (copies > 0 && out.empty()))
-      return check::CompressedRunTooLong;
-    if (copies > 0) out.append(copies, out.back());
-    if (out.size() == produce) return 0;
+int RunReader::take(std::size_t n, char *dest) {
+  while (n > 0) {
+    if (literals_ > 0) {
+      const std::size_t k = std::min(n, literals_);
+      if (dest) std::memcpy(dest, stream_.data() + pos_, k), dest += k;
+      pos_ += k;
+      literals_ -= k;
+      last_ = stream_[pos_ - 1];
+      n -= k;
+      continue;
+    }
+    if (copies_ > 0) {
+      const std::size_t k = std::min(n, copies_);
+      if (dest) std::memset(dest, last_, k), dest += k;
+      copies_ -= k;
+      n -= k;
+      continue;
+    }
+    // The next group's count; what it produces is taken from left_ at once,
+    // so a count never exceeds the bytes still to produce.
+    std::size_t count = 0;
+    if (literalsNext_) {
+      if (!readCount(stream_, pos_, left_, count) || count > stream_.size() - pos_)
+        return check::CompressedLiteralsTooLong;
+      literals_ = count;
+      produced_ = produced_ || count > 0;
+    } else {
+      if (!readCount(stream_, pos_, left_, count) || (count > 0 && !produced_))
+        return check::CompressedRunTooLong;
+      copies_ = count;
+    }
+    literalsNext_ = !literalsNext_;
+    left_ -= count;
   }
+  return 0;
+}
+
+int expandRuns(std::string_view stream, std::size_t produce, std::string &out) {
+  out.resize(produce);
+  RunReader reader(stream, produce);
+  const int failed = reader.take(produce, out.data());
+  if (failed) out.clear();
+  return failed;
 }
 
 } // namespace rl

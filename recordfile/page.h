@@ -27,15 +27,22 @@ struct Page {
   // Bookkeeping of the page store.
   bool changed = false;
   bool unlinked = false; // out of the tree, its slot not yet freed
-  std::uint64_t loadedAt = 0;
-  std::uint64_t lastUsed = 0;
   std::uint64_t lastOperation = 0;
   std::list<Page *>::iterator lruPosition;
+  // A clean leaf whose records are not decoded yet: its checked image as
+  // read, searched in place (records stays empty until it is decoded).
+  std::string stored;
+  // What the page counts against the page cache's budget while it is clean.
+  std::size_t cacheWeight = 0;
   // The stored image, built at commit (own offset and child table filled
   // just before it is written).
   std::string image;
 
   bool isIndex() const { return level > 0; }
+  bool decoded() const { return stored.empty(); }
+  // Bytes held in memory, about: the image when not decoded, else an upper
+  // bound of the decoded records.
+  std::size_t memoryWeight() const { return decoded() ? estimate : stored.size(); }
   std::uint32_t cost(const Record &record) const {
     return static_cast<std::uint32_t>(record.bytes.size()) + (isIndex() ? 9 : 5);
   }

@@ -1,7 +1,6 @@
 // Page cache with the eviction rule: evict the least recently used clean
-// page while at least 20 clean pages are cached and either 100 are cached or
-// that page has been idle for at least four times its lifetime divided by the
-// number of cached pages (both counted in page accesses).
+// page while the clean pages exceed the byte budget and at least 20 clean
+// pages are cached.
 #include "recordfile/page_cache.h"
 
 #include <algorithm>
@@ -10,11 +9,9 @@ namespace rl {
 
 namespace {
 constexpr std::size_t kKeepAtLeast = 20;
-constexpr std::size_t kAlwaysEvictAt = 100;
 } // namespace
 
 void PageCache::touch(Page *page) {
-  page->lastUsed = ++accesses_;
   page->lastOperation = operation_;
   if (!page->changed) lru_.splice(lru_.end(), lru_, page->lruPosition);
 }
@@ -27,19 +24,15 @@ Page *PageCache::find(std::int64_t number) {
 }
 
 void PageCache::evictBeforeLoad() {
-  while (lru_.size() >= kKeepAtLeast) {
+  while (lru_.size() >= kKeepAtLeast && cleanBytes_ > budget_) {
     Page *oldest = lru_.front();
     if (oldest->lastOperation == operation_) return;
-    const std::uint64_t idle = accesses_ - oldest->lastUsed;
-    const std::uint64_t lifetime = accesses_ - oldest->loadedAt;
-    if (lru_.size() < kAlwaysEvictAt && idle * lru_.size() < 4 * lifetime) return;
     erase(oldest);
   }
 }
 
 Page *PageCache::add(std::unique_ptr<Page> page) {
   Page *raw = page.get();
-  raw->loadedAt = raw->lastUsed = ++accesses_;
   raw->lastOperation = operation_;
   pages_.emplace(raw->number, std::move(page));
   return raw;
@@ -49,6 +42,8 @@ Page *PageCache::addClean(std::unique_ptr<Page> page) {
   Page *raw = add(std::move(page));
   raw->changed = false;
   raw->lruPosition = lru_.insert(lru_.end(), raw);
+  raw->cacheWeight = raw->memoryWeight();
+  cleanBytes_ += raw->cacheWeight;
   return raw;
 }
 
@@ -62,8 +57,16 @@ Page *PageCache::addChanged(std::unique_ptr<Page> page) {
 void PageCache::markChanged(Page *page) {
   if (page->changed) return;
   lru_.erase(page->lruPosition);
+  cleanBytes_ -= page->cacheWeight;
   page->changed = true;
   changed_.push_back(page);
+}
+
+void PageCache::reweigh(Page *page) {
+  if (page->changed) return;
+  cleanBytes_ -= page->cacheWeight;
+  page->cacheWeight = page->memoryWeight();
+  cleanBytes_ += page->cacheWeight;
 }
 
 void PageCache::renumber(Page *page, std::int64_t number) {
@@ -76,7 +79,7 @@ void PageCache::erase(Page *page) {
   if (page->changed) // searched from the end, where dropChanged() takes them
     changed_.erase(std::find(changed_.rbegin(), changed_.rend(), page).base() - 1);
   else
-    lru_.erase(page->lruPosition);
+    lru_.erase(page->lruPosition), cleanBytes_ -= page->cacheWeight;
   pages_.erase(page->number);
 }
 
@@ -89,6 +92,7 @@ void PageCache::clear() {
   pages_.clear();
   lru_.clear();
   changed_.clear();
+  cleanBytes_ = 0;
 }
 
 } // namespace rl

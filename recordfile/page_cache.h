@@ -5,9 +5,17 @@
 // with the number of pages held, so a transaction that changes thousands of
 // pages still finds each one in constant time.
 //
+// Clean pages are held within a budget of bytes (each page counts what it
+// holds in memory: its stored image, or its decoded records): before a page
+// is loaded, the least recently used clean page is evicted while the clean
+// pages exceed the budget and at least 20 of them are cached. The budget is
+// large enough to hold the whole of a large player file in its stored form,
+// so walks in any order read each page from disk once.
+//
 // Eviction happens only before a page is loaded, and only of clean pages not
 // touched by the running operation, so pages an operation holds stay valid
 // until it returns.
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -18,8 +26,12 @@
 
 namespace rl {
 
+inline constexpr std::size_t kCleanPageBudget = 64u << 20;
+
 class PageCache {
 public:
+  explicit PageCache(std::size_t budget = kCleanPageBudget) : budget_(budget) {}
+
   // Starts a public operation: pages touched from now on are held until the
   // next one starts.
   void beginOperation() { ++operation_; }
@@ -32,6 +44,8 @@ public:
   Page *addClean(std::unique_ptr<Page> page);
   Page *addChanged(std::unique_ptr<Page> page);
   void markChanged(Page *page);
+  // A clean page changed what it holds in memory (its records were decoded).
+  void reweigh(Page *page);
   void renumber(Page *page, std::int64_t number);
   void erase(Page *page);
 
@@ -40,6 +54,7 @@ public:
   void dropChanged();
   void clear();
   std::size_t cleanCount() const { return lru_.size(); }
+  std::size_t cleanBytes() const { return cleanBytes_; }
 
 private:
   void touch(Page *page);
@@ -48,7 +63,8 @@ private:
   std::unordered_map<std::int64_t, std::unique_ptr<Page>> pages_;
   std::list<Page *> lru_; // front: least recently used clean page
   std::vector<Page *> changed_;
-  std::uint64_t accesses_ = 0;
+  std::size_t budget_;
+  std::size_t cleanBytes_ = 0;
   std::uint64_t operation_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "recordfile/page_codec.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "recordfile/compression.h"
 #include "recordfile/file_header.h"
@@ -56,65 +57,166 @@ std::string encodeRecords(const std::vector<Record> &records) {
   return out;
 }
 
-int decodeRecords(std::string_view area, std::size_t count, std::vector<Record> &records) {
+AreaSource::AreaSource(std::string_view stored, std::size_t produce, bool compressed)
+    : plain_(stored), runs_(stored, produce), compressed_(compressed) {}
+
+int AreaSource::take(std::size_t n, char *dest) {
+  if (compressed_) return runs_.take(n, dest);
+  if (n > plain_.size() - pos_) return check::RecordsOverrunPage;
+  if (dest) std::memcpy(dest, plain_.data() + pos_, n);
+  pos_ += n;
+  return 0;
+}
+
+int AreaSource::checkStream() const {
+  if (!compressed_) return 0;
+  RunReader probe = runs_;
+  return probe.take(probe.left(), nullptr);
+}
+
+namespace {
+
+// Reads the flags and lengths of the next record; length and headerLength
+// carry the previous record's values in and this record's out.
+int readRecordHead(AreaSource &in, std::size_t previousLength, std::size_t &length,
+                   std::uint16_t &headerLength, std::size_t &shared) {
+  char head[5];
+  if (in.left() < 1) return check::RecordsOverrunPage;
+  if (int failed = in.take(1, head)) return failed;
+  const auto flags = static_cast<std::uint8_t>(head[0]);
+  shared = flags & kPrefixMask;
+  const std::size_t fields = ((flags & kHasLength) ? 2 : 0) + ((flags & kHasHeaderLength) ? 2 : 0);
+  if (in.left() < fields) return check::RecordsOverrunPage;
+  if (int failed = in.take(fields, head + 1)) return failed;
+  const std::string_view lengths(head + 1, fields);
+  std::size_t at = 0;
+  if (flags & kHasLength) length = readLittle16(lengths, at), at += 2;
+  if (flags & kHasHeaderLength) headerLength = readLittle16(lengths, at);
+  if (headerLength > length || shared > length || shared > previousLength ||
+      in.left() < length - shared)
+    return check::RecordsOverrunPage;
+  return 0;
+}
+
+int decodeFrom(AreaSource &in, std::size_t count, std::vector<Record> &records) {
   records.clear();
   records.reserve(count);
-  std::size_t pos = 0;
-  std::size_t length = 0;
+  std::size_t length = 0, shared = 0;
   std::uint16_t headerLength = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    if (pos >= area.size()) return check::RecordsOverrunPage;
-    const auto flags = static_cast<std::uint8_t>(area[pos++]);
-    const std::size_t shared = flags & kPrefixMask;
-    const std::size_t fields =
-        ((flags & kHasLength) ? 2 : 0) + ((flags & kHasHeaderLength) ? 2 : 0);
-    if (area.size() - pos < fields) return check::RecordsOverrunPage;
-    if (flags & kHasLength) {
-      length = readLittle16(area, pos);
-      pos += 2;
-    }
-    if (flags & kHasHeaderLength) {
-      headerLength = readLittle16(area, pos);
-      pos += 2;
-    }
     const std::size_t previousLength = records.empty() ? 0 : records.back().bytes.size();
-    if (headerLength > length || shared > length || shared > previousLength ||
-        area.size() - pos < length - shared)
-      return check::RecordsOverrunPage;
+    if (int failed = readRecordHead(in, previousLength, length, headerLength, shared))
+      return failed;
     Record record;
     record.headerLength = headerLength;
-    record.bytes.reserve(length);
-    if (shared > 0) record.bytes.assign(records.back().bytes, 0, shared);
-    record.bytes.append(area.substr(pos, length - shared));
-    pos += length - shared;
+    record.bytes.resize(length);
+    if (shared > 0) std::memcpy(record.bytes.data(), records.back().bytes.data(), shared);
+    if (int failed = in.take(length - shared, record.bytes.data() + shared)) return failed;
     records.push_back(std::move(record));
   }
-  return pos == area.size() ? 0 : check::RecordsOverrunPage;
+  return in.left() == 0 ? 0 : check::RecordsOverrunPage;
+}
+
+// The page header fields and the records area of an image, with the checks
+// every reading of a page makes first.
+struct ImageLayout {
+  std::size_t stored = 0, uncompressed = 0, count = 0, start = 0;
+  std::uint8_t level = 0;
+  std::uint16_t estimate = 0;
+
+  int read(std::string_view image) {
+    if (image.size() < kUnit) return check::StoredSizeNotClass;
+    stored = readLittle16(image, 4);
+    uncompressed = readLittle16(image, 6);
+    if (roundToUnit(stored) != image.size()) return check::StoredSizeNotClass;
+    count = readLittle16(image, 10);
+    estimate = readLittle16(image, 8);
+    level = static_cast<std::uint8_t>(image[12]);
+    start = areaStart(level, count);
+    if (start > stored || stored > uncompressed) return check::RecordsOverrunPage;
+    return 0;
+  }
+  AreaSource area(std::string_view image) const {
+    return AreaSource(image.substr(start, stored - start), uncompressed - start,
+                      stored < uncompressed);
+  }
+};
+
+} // namespace
+
+int decodeRecords(std::string_view area, std::size_t count, std::vector<Record> &records) {
+  AreaSource in(area, area.size(), false);
+  return decodeFrom(in, count, records);
 }
 
 int decodePage(std::string_view image, Page &page) {
-  if (image.size() < kUnit) return check::StoredSizeNotClass;
-  const std::size_t stored = readLittle16(image, 4);
-  const std::size_t uncompressed = readLittle16(image, 6);
-  if (roundToUnit(stored) != image.size()) return check::StoredSizeNotClass;
-  const std::size_t count = readLittle16(image, 10);
-  page.estimate = readLittle16(image, 8);
-  page.level = static_cast<std::uint8_t>(image[12]);
-  const std::size_t start = areaStart(page.level, count);
-  if (start > stored || stored > uncompressed) return check::RecordsOverrunPage;
+  ImageLayout layout;
+  if (int failed = layout.read(image)) return failed;
+  page.estimate = layout.estimate;
+  page.level = layout.level;
   page.children.clear();
   if (page.isIndex()) {
-    page.children.reserve(count);
-    for (std::size_t j = 0; j < count; ++j)
+    page.children.reserve(layout.count);
+    for (std::size_t j = 0; j < layout.count; ++j)
       page.children.push_back(readLittle32(image, kPageHeaderSize + 4 * j));
   }
-  std::string expanded;
-  std::string_view area = image.substr(start, stored - start);
-  if (stored < uncompressed) {
-    if (int failed = expandRuns(area, uncompressed - start, expanded)) return failed;
-    area = expanded;
+  AreaSource in = layout.area(image);
+  if (int failed = in.checkStream()) return failed;
+  return decodeFrom(in, layout.count, page.records);
+}
+
+StoredRecords::StoredRecords(std::string_view image) {
+  ImageLayout layout;
+  layout.read(image);
+  in_ = layout.area(image);
+  count_ = layout.count;
+}
+
+int StoredRecords::next() {
+  if (int failed = skipRest()) return failed;
+  std::swap(previous_, current_);
+  const std::size_t previousLength = index_ == 0 ? 0 : length_;
+  if (int failed = readRecordHead(in_, previousLength, length_, headerLength_, shared_))
+    return failed;
+  ++index_;
+  // The header and the bytes a following record may share with this one.
+  kept_ = std::max<std::size_t>(headerLength_, std::min(length_, kMaxSharedPrefix));
+  current_.resize(kept_);
+  if (shared_ > 0) std::memcpy(current_.data(), previous_.data(), shared_);
+  rest_ = length_ - kept_;
+  return in_.take(kept_ - shared_, current_.data() + shared_);
+}
+
+int StoredRecords::skipRest() {
+  const std::size_t n = rest_;
+  rest_ = 0;
+  return n ? in_.take(n, nullptr) : 0;
+}
+
+int StoredRecords::take(Record &record) {
+  record.headerLength = headerLength_;
+  record.bytes.resize(length_);
+  std::memcpy(record.bytes.data(), current_.data(), kept_);
+  const std::size_t n = rest_;
+  rest_ = 0;
+  return in_.take(n, record.bytes.data() + kept_);
+}
+
+int checkStoredImage(std::string_view image) {
+  ImageLayout layout;
+  if (int failed = layout.read(image)) return failed;
+  if (int failed = layout.area(image).checkStream()) return failed;
+  StoredRecords records(image);
+  std::string previous;
+  bool disordered = false;
+  while (records.more()) {
+    if (int failed = records.next()) return failed;
+    if (records.index() > 1 && compareHeaders(previous, records.header()) >= 0) disordered = true;
+    previous.assign(records.header());
   }
-  return decodeRecords(area, count, page.records);
+  if (int failed = records.skipRest()) return failed;
+  if (records.left() != 0) return check::RecordsOverrunPage;
+  return disordered ? check::TreeShapeBroken : 0;
 }
 
 int buildImage(const Page &page, std::string &image) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "recordfile/compression.h"
 #include "recordfile/page.h"
 
 namespace rl {
@@ -20,6 +21,55 @@ inline constexpr std::size_t kMaxSharedPrefix = 63;
 std::string encodeRecords(const std::vector<Record> &records);
 // Decodes count records that must fill area exactly. 0 or check 1602.
 int decodeRecords(std::string_view area, std::size_t count, std::vector<Record> &records);
+
+// The records area of a page image as it is stored (plain or compressed),
+// read in order on demand.
+class AreaSource {
+public:
+  AreaSource() : runs_({}, 0) {}
+  AreaSource(std::string_view stored, std::size_t produce, bool compressed);
+  // Copies the next n bytes to dest, or skips them when dest is null. 0, or
+  // 1602 (plain), 522 or 530 (compressed) when the area ends first.
+  int take(std::size_t n, char *dest);
+  std::size_t left() const { return compressed_ ? runs_.left() : plain_.size() - pos_; }
+  // The checks of expanding the whole compressed stream, without keeping it.
+  int checkStream() const;
+
+private:
+  std::string_view plain_;
+  std::size_t pos_ = 0;
+  RunReader runs_;
+  bool compressed_ = false;
+};
+
+// The records of a stored page image one after another, without decoding the
+// ones passed over: only each header and the bytes the next record may share
+// are kept. The image must have passed checkStoredImage.
+class StoredRecords {
+public:
+  explicit StoredRecords(std::string_view image);
+  bool more() const { return index_ < count_; }
+  // Moves to the next record. 0, or the check of the damage.
+  int next();
+  // The current record's header, and the whole record.
+  std::string_view header() const { return std::string_view(current_).substr(0, headerLength_); }
+  int take(Record &record);
+  // Passes over the rest of the current record.
+  int skipRest();
+  std::size_t index() const { return index_; } // 1 for the first record
+  std::size_t left() const { return in_.left(); }
+
+private:
+  AreaSource in_;
+  std::size_t count_ = 0, index_ = 0;
+  std::size_t length_ = 0, shared_ = 0, kept_ = 0, rest_ = 0;
+  std::uint16_t headerLength_ = 0;
+  std::string current_, previous_;
+};
+
+// Every check decodePage makes, and the order of the records (1960), without
+// decoding them.
+int checkStoredImage(std::string_view image);
 
 // Reads a page from its full image (class x 256 bytes). Child numbers come
 // from the child table. 0 or a check: 1477, 1602, 522, 530.

@@ -58,8 +58,12 @@ public:
   void endAccess();
 
   // --- pages and tree (record_tree.cpp)
+  // The page with its records decoded.
   Page *load(std::int64_t number);
-  Page *child(Page *parent, std::size_t index);
+  // The page as cached: a leaf may still be in its stored form.
+  Page *fetch(std::int64_t number);
+  void decode(Page *page);
+  Page *child(Page *parent, std::size_t index, bool decodeLeaf = true);
   Page *newPage(std::uint8_t level);
   void ensureRoot();
 
@@ -68,7 +72,8 @@ public:
     std::size_t index; // the child taken on an index page
   };
   using Path = std::vector<Step>;
-  Path descend(std::string_view key);
+  // The path to the leaf for key; searches leave the leaf undecoded.
+  Path descend(std::string_view key, bool decodeLeaf = true);
 
   std::optional<Record> findExact(std::string_view header);
   std::optional<Record> findSuccessor(std::string_view key);
@@ -114,6 +119,8 @@ public:
 
 private:
   std::optional<Record> successorIn(std::string_view key);
+  // The first record of a leaf at or above key (above it when after).
+  std::optional<Record> boundIn(const Page &leaf, std::string_view key, bool after);
   std::optional<Record> predecessorIn(std::string_view key);
   void splitUpward(Path &path, std::size_t depth);
   void growRoot(Path &path);

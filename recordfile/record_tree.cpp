@@ -10,6 +10,7 @@
 #include "recordfile/consistency.h"
 #include "recordfile/page_codec.h"
 #include "recordfile/record_file_impl.h"
+#include "recordfile/record_kinds.h"
 
 namespace rl {
 
@@ -63,7 +64,9 @@ int compareHeaders(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-Page *RecordFileImpl::load(std::int64_t number) {
+// A leaf read from disk stays in its stored form, checked as fully as a
+// decoding would check it, until something needs its records decoded.
+Page *RecordFileImpl::fetch(std::int64_t number) {
   if (Page *page = cache.find(number)) return page;
   if (number < 0) failCheck(check::TreeShapeBroken);
   const int cls = header.classOf(number);
@@ -75,6 +78,12 @@ Page *RecordFileImpl::load(std::int64_t number) {
   readExact(at, cls * kUnit, image);
   auto page = std::make_unique<Page>();
   page->number = number;
+  if (image[12] == 0) {
+    if (int failed = checkStoredImage(image)) failCheck(failed);
+    page->estimate = readLittle16(image, 8);
+    page->stored = std::move(image);
+    return cache.addClean(std::move(page));
+  }
   if (int failed = decodePage(image, *page)) failCheck(failed);
   // Searches rely on the order: a walk over unordered records could repeat
   // itself forever.
@@ -85,10 +94,43 @@ Page *RecordFileImpl::load(std::int64_t number) {
   return cache.addClean(std::move(page));
 }
 
-Page *RecordFileImpl::child(Page *parent, std::size_t index) {
-  Page *page = load(parent->children[index]);
-  if (page->level + 1 != parent->level) failCheck(check::TreeShapeBroken);
+Page *RecordFileImpl::load(std::int64_t number) {
+  Page *page = fetch(number);
+  decode(page);
   return page;
+}
+
+void RecordFileImpl::decode(Page *page) {
+  if (page->decoded()) return;
+  if (int failed = decodePage(page->stored, *page)) failCheck(failed);
+  std::string().swap(page->stored);
+  cache.reweigh(page);
+}
+
+Page *RecordFileImpl::child(Page *parent, std::size_t index, bool decodeLeaf) {
+  Page *page = fetch(parent->children[index]);
+  if (page->level + 1 != parent->level) failCheck(check::TreeShapeBroken);
+  if (decodeLeaf) decode(page);
+  return page;
+}
+
+std::optional<Record> RecordFileImpl::boundIn(const Page &leaf, std::string_view key, bool after) {
+  if (leaf.decoded()) {
+    const std::size_t at = after ? upperBound(leaf, key) : lowerBound(leaf, key);
+    if (at == leaf.records.size()) return std::nullopt;
+    return leaf.records[at];
+  }
+  StoredRecords records(leaf.stored);
+  while (records.more()) {
+    if (int failed = records.next()) failCheck(failed);
+    const int order = compareHeaders(records.header(), key);
+    if (after ? order > 0 : order >= 0) {
+      Record record;
+      if (int failed = records.take(record)) failCheck(failed);
+      return record;
+    }
+  }
+  return std::nullopt;
 }
 
 Page *RecordFileImpl::newPage(std::uint8_t level) {
@@ -108,26 +150,25 @@ void RecordFileImpl::ensureRoot() {
   if (header.changeCounter == 0) header.changeCounter = 1;
 }
 
-RecordFileImpl::Path RecordFileImpl::descend(std::string_view key) {
+RecordFileImpl::Path RecordFileImpl::descend(std::string_view key, bool decodeLeaf) {
   ensureRoot();
   Path path;
-  Page *page = load(header.root);
+  Page *page = fetch(header.root);
   while (page->isIndex()) {
     const std::size_t after = upperBound(*page, key);
     if (after == 0) failCheck(check::TreeShapeBroken);
     path.push_back({page, after - 1});
-    page = child(page, after - 1);
+    page = child(page, after - 1, false);
   }
+  if (decodeLeaf) decode(page);
   path.push_back({page, 0});
   return path;
 }
 
 std::optional<Record> RecordFileImpl::findExact(std::string_view header) {
-  const Page &leaf = *descend(header).back().page;
-  const std::size_t at = lowerBound(leaf, header);
-  if (at == leaf.records.size() || compareHeaders(leaf.records[at].header(), header) != 0)
-    return std::nullopt;
-  return unlessEmpty(leaf.records[at]);
+  std::optional<Record> found = boundIn(*descend(header, false).back().page, header, false);
+  if (!found || compareHeaders(found->header(), header) != 0) return std::nullopt;
+  return unlessEmpty(*found);
 }
 
 // A successor always lies above the key and a predecessor below it, so
@@ -145,17 +186,17 @@ std::optional<Record> RecordFileImpl::findPredecessor(std::string_view key) {
 }
 
 std::optional<Record> RecordFileImpl::successorIn(std::string_view key) {
-  Path path = descend(key);
-  const Page &leaf = *path.back().page;
-  if (std::size_t at = upperBound(leaf, key); at < leaf.records.size()) return leaf.records[at];
+  Path path = descend(key, false);
+  if (auto found = boundIn(*path.back().page, key, true)) return found;
   // Continue from the next separator of the nearest ancestor that has one.
   for (std::size_t d = path.size() - 1; d-- > 0;) {
     if (path[d].index + 1 >= path[d].page->records.size()) continue;
-    Page *page = child(path[d].page, path[d].index + 1);
+    Page *page = child(path[d].page, path[d].index + 1, false);
     while (page->isIndex() && !page->records.empty())
-      page = child(page, 0);
-    if (page->records.empty()) failCheck(check::TreeShapeBroken);
-    return page->records.front();
+      page = child(page, 0, false);
+    std::optional<Record> first = page->isIndex() ? std::nullopt : boundIn(*page, {}, false);
+    if (!first) failCheck(check::TreeShapeBroken);
+    return first;
   }
   return std::nullopt;
 }

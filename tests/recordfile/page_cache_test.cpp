@@ -1,7 +1,7 @@
-// The page cache's eviction rule: the least recently used clean page goes
-// while at least 20 clean pages are cached and either 100 are cached or it
-// has been idle for four times its lifetime over the number cached; pages of
-// the running operation and changed pages always stay.
+// The page cache's eviction rule: before a load, the least recently used
+// clean page goes while the clean pages exceed the byte budget and at least
+// 20 clean pages are cached; pages of the running operation and changed pages
+// always stay, and changed pages do not count against the budget.
 #include <gtest/gtest.h>
 
 #include "recordfile/page_cache.h"
@@ -9,57 +9,72 @@
 namespace rl {
 namespace {
 
-void addPages(PageCache &cache, std::int64_t from, std::int64_t to) {
+// Clean pages from..to-1, each holding `bytes` bytes as a stored image.
+void addPages(PageCache &cache, std::int64_t from, std::int64_t to, std::size_t bytes = 100) {
   for (std::int64_t n = from; n < to; ++n) {
     auto page = std::make_unique<Page>();
     page->number = n;
+    page->stored.assign(bytes, 'x');
     cache.addClean(std::move(page));
   }
 }
 
-// Touches every page many times, so each is used often relative to its age.
-void useOften(PageCache &cache, std::int64_t count) {
-  for (int round = 0; round < 100; ++round)
-    for (std::int64_t n = 0; n < count; ++n)
-      ASSERT_NE(cache.find(n), nullptr);
+TEST(PageCache, LeastRecentlyUsedGoUntilWithinBudget) {
+  PageCache cache(3000);
+  addPages(cache, 0, 40);
+  ASSERT_NE(cache.find(0), nullptr); // now the most recently used
+  cache.beginOperation();
+  cache.evictBeforeLoad();
+  EXPECT_EQ(cache.cleanCount(), 30u);
+  EXPECT_EQ(cache.cleanBytes(), 3000u);
+  EXPECT_NE(cache.find(0), nullptr);
+  EXPECT_EQ(cache.find(1), nullptr) << "the least recently used went first";
+  EXPECT_EQ(cache.find(10), nullptr);
+  EXPECT_NE(cache.find(11), nullptr);
 }
 
-TEST(PageCache, PagesLeftIdleGoDownToNineteen) {
-  PageCache cache;
-  addPages(cache, 0, 25);
+TEST(PageCache, NeverFewerThanNineteenCleanPages) {
+  PageCache cache(1000);
+  addPages(cache, 0, 25, 5000);
   cache.beginOperation();
   cache.evictBeforeLoad();
-  EXPECT_EQ(cache.cleanCount(), 19u);
-  EXPECT_EQ(cache.find(0), nullptr) << "the least recently used went first";
-  EXPECT_NE(cache.find(24), nullptr);
+  EXPECT_EQ(cache.cleanCount(), 19u) << "far above the budget, 19 pages stay";
 }
 
-TEST(PageCache, PagesInUseStay) {
-  PageCache cache;
-  addPages(cache, 0, 30);
-  cache.beginOperation();
-  useOften(cache, 30);
+TEST(PageCache, DecodingAPageCountsItsRecords) {
+  PageCache cache(3500);
+  addPages(cache, 0, 40);
+  Page *page = cache.find(39);
+  page->stored.clear();
+  page->records.push_back(Record{std::string(1000, 'r'), 2});
+  page->recomputeEstimate();
+  cache.reweigh(page);
+  EXPECT_EQ(cache.cleanBytes(), 39 * 100u + page->estimate);
   cache.beginOperation();
   cache.evictBeforeLoad();
-  EXPECT_EQ(cache.cleanCount(), 30u) << "busy pages below 100 are kept";
+  EXPECT_EQ(cache.cleanCount(), 25u);
+  EXPECT_NE(cache.find(39), nullptr);
+}
 
-  cache.beginOperation();
-  useOften(cache, 30);
-  addPages(cache, 30, 120);
+TEST(PageCache, PagesOfTheRunningOperationStay) {
+  PageCache cache(1000);
+  addPages(cache, 0, 60);
   cache.evictBeforeLoad();
-  EXPECT_EQ(cache.cleanCount(), 120u) << "pages of the running operation are held";
+  EXPECT_EQ(cache.cleanCount(), 60u) << "pages added in this operation are held";
   cache.beginOperation();
-  useOften(cache, 120);
-  cache.beginOperation();
+  for (std::int64_t n = 0; n < 50; n += 2)
+    ASSERT_NE(cache.find(n), nullptr);
   cache.evictBeforeLoad();
-  EXPECT_EQ(cache.cleanCount(), 99u) << "at 100 the oldest goes however busy";
+  EXPECT_EQ(cache.cleanCount(), 25u) << "only the untouched ones went";
+  EXPECT_NE(cache.find(0), nullptr);
 }
 
 TEST(PageCache, ChangedPagesAreNeverEvicted) {
-  PageCache cache;
+  PageCache cache(1000);
   addPages(cache, 0, 40);
   for (std::int64_t n = 0; n < 10; ++n)
     cache.markChanged(cache.find(n));
+  EXPECT_EQ(cache.cleanBytes(), 3000u);
   cache.beginOperation();
   cache.evictBeforeLoad();
   EXPECT_EQ(cache.changed().size(), 10u);
