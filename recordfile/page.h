@@ -34,6 +34,8 @@ struct Page {
   std::string stored;
   // What the page counts against the page cache's budget while it is clean.
   std::size_t cacheWeight = 0;
+  // Tells apart the pages loaded under one number over time.
+  std::uint64_t serial = 0;
   // The stored image, built at commit (own offset and child table filled
   // just before it is written).
   std::string image;

@@ -47,6 +47,7 @@ private:
 // are kept. The image must have passed checkStoredImage.
 class StoredRecords {
 public:
+  StoredRecords() = default;
   explicit StoredRecords(std::string_view image);
   bool more() const { return index_ < count_; }
   // Moves to the next record. 0, or the check of the damage.

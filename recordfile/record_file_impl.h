@@ -18,6 +18,7 @@
 #include "platform/file.h"
 #include "recordfile/file_header.h"
 #include "recordfile/page_cache.h"
+#include "recordfile/page_codec.h"
 #include "recordfile/record_file.h"
 #include "recordfile/slot_allocator.h"
 
@@ -121,6 +122,15 @@ private:
   std::optional<Record> successorIn(std::string_view key);
   // The first record of a leaf at or above key (above it when after).
   std::optional<Record> boundIn(const Page &leaf, std::string_view key, bool after);
+  StoredRecords &fingerFor(const Page &leaf, std::string_view key, bool after);
+  struct Finger {
+    std::uint64_t serial = 0; // of the page it reads; 0: none
+    std::uint64_t lastUsed = 0;
+    StoredRecords records;
+  };
+  Finger fingers_[4];
+  std::uint64_t fingerUses_ = 0;
+  std::uint64_t loads_ = 0; // pages read from disk, for their serials
   std::optional<Record> predecessorIn(std::string_view key);
   void splitUpward(Path &path, std::size_t depth);
   void growRoot(Path &path);

@@ -78,6 +78,7 @@ Page *RecordFileImpl::fetch(std::int64_t number) {
   readExact(at, cls * kUnit, image);
   auto page = std::make_unique<Page>();
   page->number = number;
+  page->serial = ++loads_;
   if (image[12] == 0) {
     if (int failed = checkStoredImage(image)) failCheck(failed);
     page->estimate = readLittle16(image, 8);
@@ -114,13 +115,39 @@ Page *RecordFileImpl::child(Page *parent, std::size_t index, bool decodeLeaf) {
   return page;
 }
 
+// Walks step from a record to the next, and the reads of a key walk from
+// one key leaf and one data leaf after the other: a search in a stored leaf
+// continues where the last search of that leaf stopped when the key lies
+// beyond the record read there. A finger belongs to one loaded page (its
+// serial) and pages in stored form never change.
+StoredRecords &RecordFileImpl::fingerFor(const Page &leaf, std::string_view key, bool after) {
+  Finger *chosen = &fingers_[0];
+  for (Finger &finger : fingers_) {
+    if (finger.serial == leaf.serial) {
+      chosen = &finger;
+      break;
+    }
+    if (finger.lastUsed < chosen->lastUsed) chosen = &finger;
+  }
+  const bool passed =
+      chosen->serial == leaf.serial &&
+      (chosen->records.index() == 0 || (after ? compareHeaders(chosen->records.header(), key) <= 0
+                                              : compareHeaders(chosen->records.header(), key) < 0));
+  if (!passed) {
+    chosen->records = StoredRecords(leaf.stored);
+    chosen->serial = leaf.serial;
+  }
+  chosen->lastUsed = ++fingerUses_;
+  return chosen->records;
+}
+
 std::optional<Record> RecordFileImpl::boundIn(const Page &leaf, std::string_view key, bool after) {
   if (leaf.decoded()) {
     const std::size_t at = after ? upperBound(leaf, key) : lowerBound(leaf, key);
     if (at == leaf.records.size()) return std::nullopt;
     return leaf.records[at];
   }
-  StoredRecords records(leaf.stored);
+  StoredRecords &records = fingerFor(leaf, key, after);
   while (records.more()) {
     if (int failed = records.next()) failCheck(failed);
     const int order = compareHeaders(records.header(), key);
