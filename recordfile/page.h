@@ -3,7 +3,6 @@
 // order and, on index pages, one child page number per record (the record is
 // the separator: the header of the child's first record).
 #include <cstdint>
-#include <list>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,8 @@ struct Page {
   bool changed = false;
   bool unlinked = false; // out of the tree, its slot not yet freed
   std::uint64_t lastOperation = 0;
-  std::list<Page *>::iterator lruPosition;
+  Page *older = nullptr; // neighbours in the clean pages' recency order
+  Page *newer = nullptr;
   // A clean leaf whose records are not decoded yet: its checked image as
   // read, searched in place (records stays empty until it is decoded).
   std::string stored;

@@ -11,21 +11,52 @@ namespace {
 constexpr std::size_t kKeepAtLeast = 20;
 } // namespace
 
+std::unique_ptr<Page> &PageCache::slot(std::int64_t number) {
+  if (number < 0) return temporary_[number];
+  const auto at = static_cast<std::size_t>(number);
+  if (at >= placed_.size()) placed_.resize(std::max(at + 1, placed_.size() * 2));
+  return placed_[at];
+}
+
+void PageCache::unlinkClean(Page *page) {
+  (page->older ? page->older->newer : oldest_) = page->newer;
+  (page->newer ? page->newer->older : newest_) = page->older;
+  page->older = page->newer = nullptr;
+  --cleanCount_;
+  cleanBytes_ -= page->cacheWeight;
+}
+
+void PageCache::linkClean(Page *page) {
+  page->older = newest_;
+  page->newer = nullptr;
+  (newest_ ? newest_->newer : oldest_) = page;
+  newest_ = page;
+  ++cleanCount_;
+  cleanBytes_ += page->cacheWeight;
+}
+
 void PageCache::touch(Page *page) {
   page->lastOperation = operation_;
-  if (!page->changed) lru_.splice(lru_.end(), lru_, page->lruPosition);
+  if (!page->changed && page != newest_) {
+    unlinkClean(page);
+    linkClean(page);
+  }
 }
 
 Page *PageCache::find(std::int64_t number) {
-  const auto it = pages_.find(number);
-  if (it == pages_.end()) return nullptr;
-  touch(it->second.get());
-  return it->second.get();
+  Page *page = nullptr;
+  if (number >= 0) {
+    if (static_cast<std::size_t>(number) < placed_.size()) page = placed_[number].get();
+  } else if (const auto it = temporary_.find(number); it != temporary_.end()) {
+    page = it->second.get();
+  }
+  if (page) touch(page);
+  return page;
 }
 
 void PageCache::evictBeforeLoad() {
-  while (lru_.size() >= kKeepAtLeast && cleanBytes_ > budget_) {
-    Page *oldest = lru_.front();
+  while (cleanCount_ >= kKeepAtLeast && cleanBytes_ > budget_) {
+    Page *oldest = oldest_;
     if (oldest->lastOperation == operation_) return;
     erase(oldest);
   }
@@ -34,16 +65,15 @@ void PageCache::evictBeforeLoad() {
 Page *PageCache::add(std::unique_ptr<Page> page) {
   Page *raw = page.get();
   raw->lastOperation = operation_;
-  pages_.emplace(raw->number, std::move(page));
+  slot(raw->number) = std::move(page);
   return raw;
 }
 
 Page *PageCache::addClean(std::unique_ptr<Page> page) {
   Page *raw = add(std::move(page));
   raw->changed = false;
-  raw->lruPosition = lru_.insert(lru_.end(), raw);
   raw->cacheWeight = raw->memoryWeight();
-  cleanBytes_ += raw->cacheWeight;
+  linkClean(raw);
   return raw;
 }
 
@@ -56,8 +86,7 @@ Page *PageCache::addChanged(std::unique_ptr<Page> page) {
 
 void PageCache::markChanged(Page *page) {
   if (page->changed) return;
-  lru_.erase(page->lruPosition);
-  cleanBytes_ -= page->cacheWeight;
+  unlinkClean(page);
   page->changed = true;
   changed_.push_back(page);
 }
@@ -70,17 +99,21 @@ void PageCache::reweigh(Page *page) {
 }
 
 void PageCache::renumber(Page *page, std::int64_t number) {
-  auto node = pages_.extract(page->number);
-  node.key() = page->number = number;
-  pages_.insert(std::move(node));
+  std::unique_ptr<Page> held = std::move(slot(page->number));
+  if (page->number < 0) temporary_.erase(page->number);
+  page->number = number;
+  slot(number) = std::move(held);
 }
 
 void PageCache::erase(Page *page) {
   if (page->changed) // searched from the end, where dropChanged() takes them
     changed_.erase(std::find(changed_.rbegin(), changed_.rend(), page).base() - 1);
   else
-    lru_.erase(page->lruPosition), cleanBytes_ -= page->cacheWeight;
-  pages_.erase(page->number);
+    unlinkClean(page);
+  if (page->number < 0)
+    temporary_.erase(page->number);
+  else
+    placed_[page->number].reset();
 }
 
 void PageCache::dropChanged() {
@@ -89,9 +122,11 @@ void PageCache::dropChanged() {
 }
 
 void PageCache::clear() {
-  pages_.clear();
-  lru_.clear();
+  placed_.clear();
+  temporary_.clear();
   changed_.clear();
+  oldest_ = newest_ = nullptr;
+  cleanCount_ = 0;
   cleanBytes_ = 0;
 }
 

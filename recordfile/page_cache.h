@@ -17,7 +17,6 @@
 // until it returns.
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -53,15 +52,24 @@ public:
   // Forgets every changed page (after a commit wrote them, or to discard).
   void dropChanged();
   void clear();
-  std::size_t cleanCount() const { return lru_.size(); }
+  std::size_t cleanCount() const { return cleanCount_; }
   std::size_t cleanBytes() const { return cleanBytes_; }
 
 private:
   void touch(Page *page);
   Page *add(std::unique_ptr<Page> page);
 
-  std::unordered_map<std::int64_t, std::unique_ptr<Page>> pages_;
-  std::list<Page *> lru_; // front: least recently used clean page
+  std::unique_ptr<Page> &slot(std::int64_t number);
+  void unlinkClean(Page *page);
+  void linkClean(Page *page);
+
+  // Placed pages by number; pages with temporary (negative) numbers apart.
+  std::vector<std::unique_ptr<Page>> placed_;
+  std::unordered_map<std::int64_t, std::unique_ptr<Page>> temporary_;
+  // Clean pages in a list through the pages themselves, oldest first.
+  Page *oldest_ = nullptr;
+  Page *newest_ = nullptr;
+  std::size_t cleanCount_ = 0;
   std::vector<Page *> changed_;
   std::size_t budget_;
   std::size_t cleanBytes_ = 0;
