@@ -66,41 +66,87 @@ bool compressRuns(std::string_view input, std::string &out) {
   return true;
 }
 
+namespace {
+
+// Most counts are below 128, one byte; the rest go the long way.
+bool nextCount(std::string_view stream, std::size_t &pos, std::size_t limit, std::size_t &count) {
+  if (pos < stream.size() && (static_cast<std::uint8_t>(stream[pos]) & 0x80) == 0) {
+    count = static_cast<std::uint8_t>(stream[pos++]);
+    return count <= limit;
+  }
+  return readCount(stream, pos, limit, count);
+}
+
+// Groups are mostly a few bytes long: short copies without a library call.
+void copyShort(char *dest, const char *from, std::size_t n) {
+  if (n > 16) {
+    std::memcpy(dest, from, n);
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    dest[i] = from[i];
+}
+
+void fillShort(char *dest, char byte, std::size_t n) {
+  if (n > 16) {
+    std::memset(dest, byte, n);
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    dest[i] = byte;
+}
+
+} // namespace
+
 int RunReader::take(std::size_t n, char *dest) {
+  // Locals, not members: stores through dest may alias any member, which
+  // would make every step reload them.
+  const char *const data = stream_.data();
+  const std::size_t size = stream_.size();
+  std::size_t pos = pos_, literals = literals_, copies = copies_, left = left_;
+  bool produced = produced_, literalsNext = literalsNext_;
+  char last = last_;
+  int failed = 0;
   while (n > 0) {
-    if (literals_ > 0) {
-      const std::size_t k = std::min(n, literals_);
-      if (dest) std::memcpy(dest, stream_.data() + pos_, k), dest += k;
-      pos_ += k;
-      literals_ -= k;
-      last_ = stream_[pos_ - 1];
+    if (literals > 0) {
+      const std::size_t k = std::min(n, literals);
+      if (dest) copyShort(dest, data + pos, k), dest += k;
+      pos += k;
+      literals -= k;
+      last = data[pos - 1];
       n -= k;
       continue;
     }
-    if (copies_ > 0) {
-      const std::size_t k = std::min(n, copies_);
-      if (dest) std::memset(dest, last_, k), dest += k;
-      copies_ -= k;
+    if (copies > 0) {
+      const std::size_t k = std::min(n, copies);
+      if (dest) fillShort(dest, last, k), dest += k;
+      copies -= k;
       n -= k;
       continue;
     }
-    // The next group's count; what it produces is taken from left_ at once,
+    // The next group's count; what it produces is taken from left at once,
     // so a count never exceeds the bytes still to produce.
     std::size_t count = 0;
-    if (literalsNext_) {
-      if (!readCount(stream_, pos_, left_, count) || count > stream_.size() - pos_)
-        return check::CompressedLiteralsTooLong;
-      literals_ = count;
-      produced_ = produced_ || count > 0;
+    if (literalsNext) {
+      if (!nextCount(stream_, pos, left, count) || count > size - pos) {
+        failed = check::CompressedLiteralsTooLong;
+        break;
+      }
+      literals = count;
+      produced = produced || count > 0;
     } else {
-      if (!readCount(stream_, pos_, left_, count) || (count > 0 && !produced_))
-        return check::CompressedRunTooLong;
-      copies_ = count;
+      if (!nextCount(stream_, pos, left, count) || (count > 0 && !produced)) {
+        failed = check::CompressedRunTooLong;
+        break;
+      }
+      copies = count;
     }
-    literalsNext_ = !literalsNext_;
-    left_ -= count;
+    literalsNext = !literalsNext;
+    left -= count;
   }
-  return 0;
+  pos_ = pos, literals_ = literals, copies_ = copies, left_ = left;
+  produced_ = produced, literalsNext_ = literalsNext, last_ = last;
+  return failed;
 }
 
 int expandRuns(std::string_view stream, std::size_t produce, std::string &out) {

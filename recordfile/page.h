@@ -3,12 +3,15 @@
 // order and, on index pages, one child page number per record (the record is
 // the separator: the header of the child's first record).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "recordfile/record_file.h"
 
 namespace rl {
+
+class StoredIndex;
 
 // Fixed part of a page: own offset, stored size, uncompressed size, size
 // estimate, record count and level.
@@ -32,6 +35,10 @@ struct Page {
   // A clean leaf whose records are not decoded yet: its checked image as
   // read, searched in place (records stays empty until it is decoded).
   std::string stored;
+  // Built for a stored leaf searched repeatedly in no order.
+  std::shared_ptr<const StoredIndex> index;
+  std::size_t indexBytes = 0;
+  int exactSearches = 0;
   // What the page counts against the page cache's budget while it is clean.
   std::size_t cacheWeight = 0;
   // Tells apart the pages loaded under one number over time.
@@ -44,7 +51,7 @@ struct Page {
   bool decoded() const { return stored.empty(); }
   // Bytes held in memory, about: the image when not decoded, else an upper
   // bound of the decoded records.
-  std::size_t memoryWeight() const { return decoded() ? estimate : stored.size(); }
+  std::size_t memoryWeight() const { return decoded() ? estimate : stored.size() + indexBytes; }
   std::uint32_t cost(const Record &record) const {
     return static_cast<std::uint32_t>(record.bytes.size()) + (isIndex() ? 9 : 5);
   }

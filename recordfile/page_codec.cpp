@@ -202,6 +202,38 @@ int StoredRecords::take(Record &record) {
   return in_.take(n, record.bytes.data() + kept_);
 }
 
+int StoredIndex::build(std::string_view image) {
+  StoredRecords records(image);
+  entries_.clear();
+  kept_.clear();
+  entries_.reserve(records.count_);
+  while (records.more()) {
+    if (int failed = records.next()) return failed;
+    entries_.push_back({records.in_, static_cast<std::uint32_t>(kept_.size()),
+                        static_cast<std::uint16_t>(records.kept_), records.headerLength_,
+                        static_cast<std::uint16_t>(records.length_)});
+    kept_.append(records.current_, 0, records.kept_);
+  }
+  return 0;
+}
+
+std::size_t StoredIndex::lowerBound(std::string_view key) const {
+  return std::lower_bound(entries_.begin(), entries_.end(), key,
+                          [this](const Entry &entry, std::string_view k) {
+                            return compareHeaders(header(entry), k) < 0;
+                          }) -
+         entries_.begin();
+}
+
+int StoredIndex::take(std::size_t at, Record &record) const {
+  const Entry &entry = entries_[at];
+  record.headerLength = entry.headerLength;
+  record.bytes.resize(entry.length);
+  std::memcpy(record.bytes.data(), kept_.data() + entry.keptAt, entry.keptLength);
+  AreaSource rest = entry.rest;
+  return rest.take(entry.length - entry.keptLength, record.bytes.data() + entry.keptLength);
+}
+
 int checkStoredImage(std::string_view image) {
   ImageLayout layout;
   if (int failed = layout.read(image)) return failed;

@@ -61,11 +61,40 @@ public:
   std::size_t left() const { return in_.left(); }
 
 private:
+  friend class StoredIndex;
   AreaSource in_;
   std::size_t count_ = 0, index_ = 0;
   std::size_t length_ = 0, shared_ = 0, kept_ = 0, rest_ = 0;
   std::uint16_t headerLength_ = 0;
   std::string current_, previous_;
+};
+
+// Where every record of a stored leaf lies: its header (and the bytes a
+// following record may share) and the reader just past them, so a search
+// finds a record by halving and reads only that record. Built for leaves
+// that are searched again and again in no order (the data records a key walk
+// reads).
+class StoredIndex {
+public:
+  // Reads every record of a checked image. 0, or the check of the damage.
+  int build(std::string_view image);
+  // The position of the first record at or above key, or size().
+  std::size_t lowerBound(std::string_view key) const;
+  std::size_t size() const { return entries_.size(); }
+  int take(std::size_t at, Record &record) const;
+  std::size_t bytes() const { return kept_.size() + entries_.size() * sizeof(Entry); }
+
+private:
+  struct Entry {
+    AreaSource rest;
+    std::uint32_t keptAt;
+    std::uint16_t keptLength, headerLength, length;
+  };
+  std::string_view header(const Entry &entry) const {
+    return std::string_view(kept_).substr(entry.keptAt, entry.headerLength);
+  }
+  std::vector<Entry> entries_;
+  std::string kept_;
 };
 
 // Every check decodePage makes, and the order of the records (1960), without

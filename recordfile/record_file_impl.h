@@ -121,10 +121,14 @@ public:
 private:
   std::optional<Record> successorIn(std::string_view key);
   // The first record of a leaf at or above key (above it when after).
-  std::optional<Record> boundIn(const Page &leaf, std::string_view key, bool after);
+  std::optional<Record> boundIn(Page &leaf, std::string_view key, bool after);
+  const StoredIndex *indexFor(Page &leaf);
   StoredRecords &fingerFor(const Page &leaf, std::string_view key, bool after);
+  std::optional<Record> scan(StoredRecords &records, std::string_view key, bool after);
+  std::optional<Record> successorNearFinger(std::string_view key);
   struct Finger {
     std::uint64_t serial = 0; // of the page it reads; 0: none
+    std::int64_t page = 0;
     std::uint64_t lastUsed = 0;
     StoredRecords records;
   };

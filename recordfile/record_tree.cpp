@@ -105,6 +105,8 @@ void RecordFileImpl::decode(Page *page) {
   if (page->decoded()) return;
   if (int failed = decodePage(page->stored, *page)) failCheck(failed);
   std::string().swap(page->stored);
+  page->index.reset();
+  page->indexBytes = 0;
   cache.reweigh(page);
 }
 
@@ -113,6 +115,19 @@ Page *RecordFileImpl::child(Page *parent, std::size_t index, bool decodeLeaf) {
   if (page->level + 1 != parent->level) failCheck(check::TreeShapeBroken);
   if (decodeLeaf) decode(page);
   return page;
+}
+
+// The first exact search of a stored leaf reads through it; from the second
+// on the leaf gets an index of its records.
+const StoredIndex *RecordFileImpl::indexFor(Page &leaf) {
+  if (leaf.index) return leaf.index.get();
+  if (++leaf.exactSearches < 2) return nullptr;
+  auto index = std::make_shared<StoredIndex>();
+  if (int failed = index->build(leaf.stored)) failCheck(failed);
+  leaf.indexBytes = index->bytes();
+  leaf.index = std::move(index);
+  cache.reweigh(&leaf);
+  return leaf.index.get();
 }
 
 // Walks step from a record to the next, and the reads of a key walk from
@@ -136,18 +151,30 @@ StoredRecords &RecordFileImpl::fingerFor(const Page &leaf, std::string_view key,
   if (!passed) {
     chosen->records = StoredRecords(leaf.stored);
     chosen->serial = leaf.serial;
+    chosen->page = leaf.number;
   }
   chosen->lastUsed = ++fingerUses_;
   return chosen->records;
 }
 
-std::optional<Record> RecordFileImpl::boundIn(const Page &leaf, std::string_view key, bool after) {
+std::optional<Record> RecordFileImpl::boundIn(Page &leaf, std::string_view key, bool after) {
   if (leaf.decoded()) {
     const std::size_t at = after ? upperBound(leaf, key) : lowerBound(leaf, key);
     if (at == leaf.records.size()) return std::nullopt;
     return leaf.records[at];
   }
-  StoredRecords &records = fingerFor(leaf, key, after);
+  if (const StoredIndex *index = after ? nullptr : indexFor(leaf)) {
+    const std::size_t at = index->lowerBound(key);
+    if (at == index->size()) return std::nullopt;
+    Record record;
+    if (int failed = index->take(at, record)) failCheck(failed);
+    return record;
+  }
+  return scan(fingerFor(leaf, key, after), key, after);
+}
+
+std::optional<Record> RecordFileImpl::scan(StoredRecords &records, std::string_view key,
+                                           bool after) {
   while (records.more()) {
     if (int failed = records.next()) failCheck(failed);
     const int order = compareHeaders(records.header(), key);
@@ -212,7 +239,25 @@ std::optional<Record> RecordFileImpl::findPredecessor(std::string_view key) {
   return found;
 }
 
+// The leaves split the ordered records into ranges: when a finger's leaf
+// holds a record at or below the key and, after it, one above, that one is
+// the successor, found without a descent. The finger's page must still be
+// the unchanged page it read.
+std::optional<Record> RecordFileImpl::successorNearFinger(std::string_view key) {
+  for (Finger &finger : fingers_) {
+    if (finger.serial == 0 || finger.records.index() == 0 ||
+        compareHeaders(finger.records.header(), key) > 0)
+      continue;
+    const Page *page = cache.find(finger.page);
+    if (!page || page->serial != finger.serial || page->decoded()) continue;
+    finger.lastUsed = ++fingerUses_;
+    return scan(finger.records, key, true);
+  }
+  return std::nullopt;
+}
+
 std::optional<Record> RecordFileImpl::successorIn(std::string_view key) {
+  if (auto found = successorNearFinger(key)) return found;
   Path path = descend(key, false);
   if (auto found = boundIn(*path.back().page, key, true)) return found;
   // Continue from the next separator of the nearest ancestor that has one.
@@ -221,7 +266,10 @@ std::optional<Record> RecordFileImpl::successorIn(std::string_view key) {
     Page *page = child(path[d].page, path[d].index + 1, false);
     while (page->isIndex() && !page->records.empty())
       page = child(page, 0, false);
-    std::optional<Record> first = page->isIndex() ? std::nullopt : boundIn(*page, {}, false);
+    // Read through the finger, so the next step goes on in this leaf.
+    std::optional<Record> first = page->isIndex()   ? std::nullopt
+                                  : page->decoded() ? boundIn(*page, {}, false)
+                                                    : scan(fingerFor(*page, {}, false), {}, false);
     if (!first) failCheck(check::TreeShapeBroken);
     return first;
   }
