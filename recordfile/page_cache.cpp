@@ -99,6 +99,7 @@ void PageCache::reweigh(Page *page) {
 }
 
 void PageCache::renumber(Page *page, std::int64_t number) {
+  ++generation_;
   std::unique_ptr<Page> held = std::move(slot(page->number));
   if (page->number < 0) temporary_.erase(page->number);
   page->number = number;
@@ -106,6 +107,7 @@ void PageCache::renumber(Page *page, std::int64_t number) {
 }
 
 void PageCache::erase(Page *page) {
+  ++generation_;
   if (page->changed) // searched from the end, where dropChanged() takes them
     changed_.erase(std::find(changed_.rbegin(), changed_.rend(), page).base() - 1);
   else
@@ -122,6 +124,7 @@ void PageCache::dropChanged() {
 }
 
 void PageCache::clear() {
+  ++generation_;
   placed_.clear();
   temporary_.clear();
   changed_.clear();

@@ -54,6 +54,8 @@ public:
   void clear();
   std::size_t cleanCount() const { return cleanCount_; }
   std::size_t cleanBytes() const { return cleanBytes_; }
+  // Grows whenever a page leaves memory or changes its number.
+  std::uint64_t generation() const { return generation_; }
 
 private:
   void touch(Page *page);
@@ -74,6 +76,7 @@ private:
   std::size_t budget_;
   std::size_t cleanBytes_ = 0;
   std::uint64_t operation_ = 0;
+  std::uint64_t generation_ = 0;
 };
 
 } // namespace rl

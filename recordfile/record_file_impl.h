@@ -133,6 +133,13 @@ private:
     StoredRecords records;
   };
   Finger fingers_[4];
+  // The last descent, reused for the same key while no record was inserted
+  // or removed and no page left memory (a search, then the change of the
+  // same record).
+  std::uint64_t shape_ = 0; // grows with every insert and remove
+  std::string lastKey_;
+  Path lastPath_;
+  std::pair<std::uint64_t, std::uint64_t> lastStamp_{~0ull, ~0ull};
   std::uint64_t fingerUses_ = 0;
   std::uint64_t loads_ = 0; // pages read from disk, for their serials
   std::optional<Record> predecessorIn(std::string_view key);

@@ -197,6 +197,7 @@ Page *RecordFileImpl::newPage(std::uint8_t level) {
 void RecordFileImpl::ensureRoot() {
   if (!rootPending) return;
   rootPending = false;
+  ++shape_;
   Page *root = newPage(0);
   root->records.push_back(Record{});
   root->recomputeEstimate();
@@ -206,6 +207,14 @@ void RecordFileImpl::ensureRoot() {
 
 RecordFileImpl::Path RecordFileImpl::descend(std::string_view key, bool decodeLeaf) {
   ensureRoot();
+  const std::pair stamp{shape_, cache.generation()};
+  if (stamp == lastStamp_ && key == lastKey_) {
+    // Touched again, so the running operation holds them.
+    for (const Step &step : lastPath_)
+      cache.find(step.page->number);
+    if (decodeLeaf) decode(lastPath_.back().page);
+    return lastPath_;
+  }
   Path path;
   Page *page = fetch(header.root);
   while (page->isIndex()) {
@@ -216,6 +225,9 @@ RecordFileImpl::Path RecordFileImpl::descend(std::string_view key, bool decodeLe
   }
   if (decodeLeaf) decode(page);
   path.push_back({page, 0});
+  lastStamp_ = {shape_, cache.generation()};
+  lastKey_.assign(key);
+  lastPath_ = path;
   return path;
 }
 
@@ -294,6 +306,7 @@ std::optional<Record> RecordFileImpl::predecessorIn(std::string_view key) {
 void RecordFileImpl::insert(std::string_view header, std::string_view data) {
   if (header.size() + data.size() > kMaxRecordLength) failCheck(check::RecordTooLong);
   Path path = descend(header);
+  ++shape_;
   Page *leaf = path.back().page;
   const std::size_t at = lowerBound(*leaf, header);
   if (at < leaf->records.size() && compareHeaders(leaf->records[at].header(), header) == 0)
@@ -310,6 +323,7 @@ void RecordFileImpl::insert(std::string_view header, std::string_view data) {
 bool RecordFileImpl::remove(std::string_view header) {
   if (header.empty()) return false; // the empty record stays
   Path path = descend(header);
+  ++shape_;
   std::size_t depth = path.size() - 1;
   std::size_t at = lowerBound(*path[depth].page, header);
   if (at == path[depth].page->records.size() ||
