@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -137,6 +138,30 @@ Window::~Window() {
 
 // --- life cycle and events
 
+namespace {
+
+// A window manager maximizes a window some time after it is mapped, and the
+// procedure lays its window out by the size it has when it opens: wait for
+// the manager (a second at most), and without one take the screen's
+// available area ourselves.
+void showMaximizedAndWait(QWidget *top) {
+  top->showMaximized();
+  const QScreen *screen = top->screen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  // Frames and title bars take a little of the area.
+  const auto maximized = [&] {
+    return top->width() >= available.width() - 64 && top->height() >= available.height() - 128;
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (!maximized() && waited.elapsed() < 1000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  if (!maximized()) top->setGeometry(available);
+}
+
+} // namespace
+
 void Window::open() {
   if (d_->opened) return;
   d_->opened = true;
@@ -146,7 +171,7 @@ void Window::open() {
     const Impl::Quiet quiet(*d_);
     display();
     if (d_->spec.maximized) {
-      d_->top->showMaximized();
+      showMaximizedAndWait(d_->top);
     } else {
       d_->top->show();
       if (d_->spec.centred) centre();
