@@ -218,9 +218,9 @@ OperationResult reget(TableState &t, int key, const std::string &position) {
 
 } // namespace
 
-void TableState::setImage(std::string_view image) {
+void TableState::setImage(std::string image) {
   std::memcpy(buffer, image.data(), std::min<std::size_t>(image.size(), declaration.recordSize));
-  copy = std::string(image);
+  copy = std::move(image);
 }
 
 bool isRecordOperation(int operation) {

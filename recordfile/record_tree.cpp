@@ -6,6 +6,8 @@
 // levels strictly fall, so a damaged child table cannot make a descent visit a
 // page twice or loop (check 1960).
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "recordfile/consistency.h"
 #include "recordfile/page_codec.h"
@@ -57,10 +59,28 @@ std::optional<Record> unlessEmpty(const Record &record) {
 
 } // namespace
 
+// Headers are short and compared by the thousand in every descent: eight
+// bytes at a time (as big-endian numbers, so the first differing byte
+// decides), without a library call.
 int compareHeaders(std::string_view a, std::string_view b) {
-  const int common =
-      std::string_view::traits_type::compare(a.data(), b.data(), std::min(a.size(), b.size()));
-  if (common != 0) return common;
+  const std::size_t common = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  for (; i + 8 <= common; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y) {
+      if constexpr (std::endian::native == std::endian::little) {
+        x = __builtin_bswap64(x);
+        y = __builtin_bswap64(y);
+      }
+      return x < y ? -1 : 1;
+    }
+  }
+  for (; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 

@@ -53,7 +53,7 @@ struct TableState {
   std::string_view image() const {
     return {reinterpret_cast<const char *>(buffer), declaration.recordSize};
   }
-  void setImage(std::string_view image);
+  void setImage(std::string image);
   // The table joined the running transaction.
   bool inTransaction() const;
 };
