@@ -202,19 +202,11 @@ int StoredRecords::take(Record &record) {
   return in_.take(n, record.bytes.data() + kept_);
 }
 
-int StoredIndex::build(std::string_view image) {
-  StoredRecords records(image);
-  entries_.clear();
-  kept_.clear();
-  entries_.reserve(records.count_);
-  while (records.more()) {
-    if (int failed = records.next()) return failed;
-    entries_.push_back({records.in_, static_cast<std::uint32_t>(kept_.size()),
-                        static_cast<std::uint16_t>(records.kept_), records.headerLength_,
-                        static_cast<std::uint16_t>(records.length_)});
-    kept_.append(records.current_, 0, records.kept_);
-  }
-  return 0;
+void StoredIndex::add(const StoredRecords &records) {
+  entries_.push_back({records.in_, static_cast<std::uint32_t>(kept_.size()),
+                      static_cast<std::uint16_t>(records.kept_), records.headerLength_,
+                      static_cast<std::uint16_t>(records.length_)});
+  kept_.append(records.current_, 0, records.kept_);
 }
 
 std::size_t StoredIndex::lowerBound(std::string_view key) const {
@@ -234,7 +226,7 @@ int StoredIndex::take(std::size_t at, Record &record) const {
   return rest.take(entry.length - entry.keptLength, record.bytes.data() + entry.keptLength);
 }
 
-int checkStoredImage(std::string_view image) {
+int checkStoredImage(std::string_view image, StoredIndex *index) {
   ImageLayout layout;
   if (int failed = layout.read(image)) return failed;
   if (int failed = layout.area(image).checkStream()) return failed;
@@ -243,6 +235,7 @@ int checkStoredImage(std::string_view image) {
   bool disordered = false;
   while (records.more()) {
     if (int failed = records.next()) return failed;
+    if (index) index->add(records);
     if (records.index() > 1 && compareHeaders(previous, records.header()) >= 0) disordered = true;
     previous.assign(records.header());
   }

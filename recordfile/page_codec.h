@@ -45,6 +45,8 @@ private:
 // The records of a stored page image one after another, without decoding the
 // ones passed over: only each header and the bytes the next record may share
 // are kept. The image must have passed checkStoredImage.
+class StoredIndex;
+
 class StoredRecords {
 public:
   StoredRecords() = default;
@@ -76,8 +78,8 @@ private:
 // reads).
 class StoredIndex {
 public:
-  // Reads every record of a checked image. 0, or the check of the damage.
-  int build(std::string_view image);
+  // Notes the record the reader stands on (filled by checkStoredImage).
+  void add(const StoredRecords &records);
   // The position of the first record at or above key, or size().
   std::size_t lowerBound(std::string_view key) const;
   std::size_t size() const { return entries_.size(); }
@@ -98,8 +100,8 @@ private:
 };
 
 // Every check decodePage makes, and the order of the records (1960), without
-// decoding them.
-int checkStoredImage(std::string_view image);
+// decoding them; fills index when one is given.
+int checkStoredImage(std::string_view image, StoredIndex *index = nullptr);
 
 // Reads a page from its full image (class x 256 bytes). Child numbers come
 // from the child table. 0 or a check: 1477, 1602, 522, 530.

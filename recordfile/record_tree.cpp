@@ -21,6 +21,7 @@ namespace {
 constexpr std::uint32_t kSplitAbove = 15094;
 constexpr std::uint32_t kSplitManyAbove = 4096;
 constexpr std::size_t kManyRecords = 20;
+constexpr std::size_t kIndexAtLoad = 12;
 
 std::size_t upperBound(const Page &page, std::string_view key) {
   return std::upper_bound(page.records.begin(), page.records.end(), key,
@@ -100,9 +101,14 @@ Page *RecordFileImpl::fetch(std::int64_t number) {
   page->number = number;
   page->serial = ++loads_;
   if (image[12] == 0) {
-    if (int failed = checkStoredImage(image)) failCheck(failed);
-    page->estimate = readLittle16(image, 8);
+    // A leaf of few (so large) records, such as data records, is indexed at
+    // once: its records are read in no order, and the check walks them anyway.
     page->stored = std::move(image);
+    auto index =
+        readLittle16(page->stored, 10) <= kIndexAtLoad ? std::make_shared<StoredIndex>() : nullptr;
+    if (int failed = checkStoredImage(page->stored, index.get())) failCheck(failed);
+    page->estimate = readLittle16(page->stored, 8);
+    if (index) page->indexBytes = index->bytes(), page->index = std::move(index);
     return cache.addClean(std::move(page));
   }
   if (int failed = decodePage(image, *page)) failCheck(failed);
@@ -143,7 +149,7 @@ const StoredIndex *RecordFileImpl::indexFor(Page &leaf) {
   if (leaf.index) return leaf.index.get();
   if (++leaf.exactSearches < 2) return nullptr;
   auto index = std::make_shared<StoredIndex>();
-  if (int failed = index->build(leaf.stored)) failCheck(failed);
+  if (int failed = checkStoredImage(leaf.stored, index.get())) failCheck(failed);
   leaf.indexBytes = index->bytes();
   leaf.index = std::move(index);
   cache.reweigh(&leaf);
