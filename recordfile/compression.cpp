@@ -42,6 +42,7 @@ bool readCount(std::string_view stream, std::size_t &pos, std::size_t limit, std
 
 bool compressRuns(std::string_view input, std::string &out) {
   out.clear();
+  out.reserve(input.size() + input.size() / 64 + 8);
   std::size_t literalsFrom = 0;
   bool emitted = false;
   for (std::size_t i = 0; i < input.size();) {

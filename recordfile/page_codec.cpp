@@ -38,6 +38,10 @@ std::size_t areaStart(std::uint8_t level, std::size_t count) {
 
 std::string encodeRecords(const std::vector<Record> &records) {
   std::string out;
+  std::size_t bound = 0;
+  for (const auto &record : records)
+    bound += record.bytes.size() + 5;
+  out.reserve(bound);
   const Record *previous = nullptr;
   for (const auto &record : records) {
     std::uint8_t flags = kHasLength | kHasHeaderLength;
