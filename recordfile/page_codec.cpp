@@ -207,9 +207,10 @@ int StoredRecords::take(Record &record) {
 }
 
 void StoredIndex::add(const StoredRecords &records) {
-  entries_.push_back({records.in_, static_cast<std::uint32_t>(kept_.size()),
+  entries_.push_back({static_cast<std::uint32_t>(kept_.size()),
                       static_cast<std::uint16_t>(records.kept_), records.headerLength_,
                       static_cast<std::uint16_t>(records.length_)});
+  rests_.push_back(records.in_);
   kept_.append(records.current_, 0, records.kept_);
 }
 
@@ -226,7 +227,7 @@ int StoredIndex::take(std::size_t at, Record &record) const {
   record.headerLength = entry.headerLength;
   record.bytes.resize(entry.length);
   std::memcpy(record.bytes.data(), kept_.data() + entry.keptAt, entry.keptLength);
-  AreaSource rest = entry.rest;
+  AreaSource rest = rests_[at];
   return rest.take(entry.length - entry.keptLength, record.bytes.data() + entry.keptLength);
 }
 

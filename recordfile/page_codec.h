@@ -84,11 +84,13 @@ public:
   std::size_t lowerBound(std::string_view key) const;
   std::size_t size() const { return entries_.size(); }
   int take(std::size_t at, Record &record) const;
-  std::size_t bytes() const { return kept_.size() + entries_.size() * sizeof(Entry); }
+  std::size_t bytes() const {
+    return kept_.size() + entries_.size() * (sizeof(Entry) + sizeof(AreaSource));
+  }
 
 private:
+  // What a search reads, small and together; the readers apart.
   struct Entry {
-    AreaSource rest;
     std::uint32_t keptAt;
     std::uint16_t keptLength, headerLength, length;
   };
@@ -96,6 +98,7 @@ private:
     return std::string_view(kept_).substr(entry.keptAt, entry.headerLength);
   }
   std::vector<Entry> entries_;
+  std::vector<AreaSource> rests_;
   std::string kept_;
 };
 
