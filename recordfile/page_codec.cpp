@@ -231,13 +231,11 @@ int StoredIndex::take(std::size_t at, Record &record) const {
   return rest.take(entry.length - entry.keptLength, record.bytes.data() + entry.keptLength);
 }
 
-int checkStoredImage(std::string_view image, StoredIndex *index) {
-  ImageLayout layout;
-  if (int failed = layout.read(image)) return failed;
-  if (int failed = layout.area(image).checkStream()) return failed;
-  StoredRecords records(image);
+namespace {
+
+// Walks every record; 0 when they fill the area exactly.
+int walkAll(StoredRecords &records, StoredIndex *index, bool &disordered) {
   std::string previous;
-  bool disordered = false;
   while (records.more()) {
     if (int failed = records.next()) return failed;
     if (index) index->add(records);
@@ -245,7 +243,23 @@ int checkStoredImage(std::string_view image, StoredIndex *index) {
     previous.assign(records.header());
   }
   if (int failed = records.skipRest()) return failed;
-  if (records.left() != 0) return check::RecordsOverrunPage;
+  return records.left() == 0 ? 0 : check::RecordsOverrunPage;
+}
+
+} // namespace
+
+// One pass over the records also expands the whole stream when they fill it
+// exactly; only a damaged page is read twice, so that a fault of the stream
+// is reported before a fault of the records, as a decoding reports it.
+int checkStoredImage(std::string_view image, StoredIndex *index) {
+  ImageLayout layout;
+  if (int failed = layout.read(image)) return failed;
+  StoredRecords records(image);
+  bool disordered = false;
+  if (int failed = walkAll(records, index, disordered)) {
+    if (int stream = layout.area(image).checkStream()) return stream;
+    return failed;
+  }
   return disordered ? check::TreeShapeBroken : 0;
 }
 
