@@ -1,7 +1,9 @@
 #pragma once
 // A page of the tree as held in memory: its records in ascending header
 // order and, on index pages, one child page number per record (the record is
-// the separator: the header of the child's first record).
+// the separator: the header of the child's first record). A clean leaf may
+// instead be held in its stored form, searched in place until a change
+// needs its records decoded.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,9 +1,10 @@
 #pragma once
 // The pages of one open file held in memory: clean pages (as on disk) in a
 // least-recently-used order, changed pages on the changed list in the order
-// in which they became changed. Lookup is a hash by page number that grows
-// with the number of pages held, so a transaction that changes thousands of
-// pages still finds each one in constant time.
+// in which they became changed. Placed pages are found by number in a flat
+// table, pages with temporary numbers in a hash, so a transaction that
+// changes thousands of pages still finds each one in constant time. The
+// recency order is a list through the clean pages themselves.
 //
 // Clean pages are held within a budget of bytes (each page counts what it
 // holds in memory: its stored image, or its decoded records): before a page
