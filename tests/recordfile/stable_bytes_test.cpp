@@ -36,7 +36,9 @@ void run(FaultFileSystem &fs) {
   for (std::uint32_t i = 0; i < 3000; ++i) {
     std::string header = "K" + key32(i * 7919 % 3000);
     ASSERT_EQ(file->insert(header, dataFor(random, 20 + random() % 900)), 0) << i;
-    if (i % 700 == 699) ASSERT_EQ(file->commit(), 0);
+    if (i % 700 == 699) {
+      ASSERT_EQ(file->commit(), 0);
+    }
   }
   ASSERT_EQ(file->commit(), 0);
   for (std::uint32_t i = 0; i < 3000; i += 3) {
