@@ -32,6 +32,7 @@ struct Page {
   bool changed = false;
   bool unlinked = false; // out of the tree, its slot not yet freed
   std::uint64_t lastOperation = 0;
+  bool touched = false;  // since it joined the clean pages' recency order
   Page *older = nullptr; // neighbours in the clean pages' recency order
   Page *newer = nullptr;
   // A clean leaf whose records are not decoded yet: its checked image as

@@ -1,5 +1,5 @@
-// Page cache with the eviction rule: evict the least recently used clean
-// page while the clean pages exceed the byte budget and at least 20 clean
+// Page cache with the eviction rule: evict clean pages in second-chance
+// order while the clean pages exceed the byte budget and at least 20 clean
 // pages are cached.
 #include "recordfile/page_cache.h"
 
@@ -11,11 +11,22 @@ namespace {
 constexpr std::size_t kKeepAtLeast = 20;
 } // namespace
 
+namespace {
+
+std::unique_ptr<Page> &grownSlot(std::vector<std::unique_ptr<Page>> &table, std::size_t at) {
+  if (at >= table.size()) table.resize(std::max(at + 1, table.size() * 2));
+  return table[at];
+}
+
+std::size_t temporaryIndex(std::int64_t number) {
+  return static_cast<std::size_t>(-(number + 1));
+}
+
+} // namespace
+
 std::unique_ptr<Page> &PageCache::slot(std::int64_t number) {
-  if (number < 0) return temporary_[number];
-  const auto at = static_cast<std::size_t>(number);
-  if (at >= placed_.size()) placed_.resize(std::max(at + 1, placed_.size() * 2));
-  return placed_[at];
+  if (number < 0) return grownSlot(temporary_, temporaryIndex(number));
+  return grownSlot(placed_, static_cast<std::size_t>(number));
 }
 
 void PageCache::unlinkClean(Page *page) {
@@ -27,6 +38,7 @@ void PageCache::unlinkClean(Page *page) {
 }
 
 void PageCache::linkClean(Page *page) {
+  page->touched = false;
   page->older = newest_;
   page->newer = nullptr;
   (newest_ ? newest_->newer : oldest_) = page;
@@ -37,28 +49,32 @@ void PageCache::linkClean(Page *page) {
 
 void PageCache::touch(Page *page) {
   page->lastOperation = operation_;
-  if (!page->changed && page != newest_) {
-    unlinkClean(page);
-    linkClean(page);
-  }
+  page->touched = true;
 }
 
 Page *PageCache::find(std::int64_t number) {
-  Page *page = nullptr;
-  if (number >= 0) {
-    if (static_cast<std::size_t>(number) < placed_.size()) page = placed_[number].get();
-  } else if (const auto it = temporary_.find(number); it != temporary_.end()) {
-    page = it->second.get();
-  }
+  const std::vector<std::unique_ptr<Page>> &table = number < 0 ? temporary_ : placed_;
+  const std::size_t at = number < 0 ? temporaryIndex(number) : static_cast<std::size_t>(number);
+  Page *page = at < table.size() ? table[at].get() : nullptr;
   if (page) touch(page);
   return page;
 }
 
+// A touched page at the old end goes to the new end untouched; one of the
+// running operation always does. Two rounds without an eviction mean every
+// clean page is held by the running operation.
 void PageCache::evictBeforeLoad() {
-  while (cleanCount_ >= kKeepAtLeast && cleanBytes_ > budget_) {
+  std::size_t spared = 0;
+  while (cleanCount_ >= kKeepAtLeast && cleanBytes_ > budget_ && spared < 2 * cleanCount_) {
     Page *oldest = oldest_;
-    if (oldest->lastOperation == operation_) return;
+    if (oldest->touched || oldest->lastOperation == operation_) {
+      unlinkClean(oldest);
+      linkClean(oldest);
+      ++spared;
+      continue;
+    }
     erase(oldest);
+    spared = 0;
   }
 }
 
@@ -101,7 +117,6 @@ void PageCache::reweigh(Page *page) {
 void PageCache::renumber(Page *page, std::int64_t number) {
   ++generation_;
   std::unique_ptr<Page> held = std::move(slot(page->number));
-  if (page->number < 0) temporary_.erase(page->number);
   page->number = number;
   slot(number) = std::move(held);
 }
@@ -112,21 +127,22 @@ void PageCache::erase(Page *page) {
     changed_.erase(std::find(changed_.rbegin(), changed_.rend(), page).base() - 1);
   else
     unlinkClean(page);
-  if (page->number < 0)
-    temporary_.erase(page->number);
-  else
-    placed_[page->number].reset();
+  slot(page->number).reset();
 }
 
+// Temporary pages are always changed ones, so none is left afterwards.
 void PageCache::dropChanged() {
   while (!changed_.empty())
     erase(changed_.back());
+  temporary_.clear();
+  nextTemporary_ = -1;
 }
 
 void PageCache::clear() {
   ++generation_;
   placed_.clear();
   temporary_.clear();
+  nextTemporary_ = -1;
   changed_.clear();
   oldest_ = newest_ = nullptr;
   cleanCount_ = 0;

@@ -1,17 +1,21 @@
 #pragma once
 // The pages of one open file held in memory: clean pages (as on disk) in a
-// least-recently-used order, changed pages on the changed list in the order
-// in which they became changed. Placed pages are found by number in a flat
-// table, pages with temporary numbers in a hash, so a transaction that
-// changes thousands of pages still finds each one in constant time. The
-// recency order is a list through the clean pages themselves.
+// recency order, changed pages on the changed list in the order in which they
+// became changed. Pages are found by number in flat tables (one for placed
+// pages, one for temporary numbers, which are issued from -1 down and start
+// again once no temporary page is left), so a transaction that changes
+// thousands of pages still finds each one in constant time.
 //
 // Clean pages are held within a budget of bytes (each page counts what it
 // holds in memory: its stored image, or its decoded records): before a page
-// is loaded, the least recently used clean page is evicted while the clean
-// pages exceed the budget and at least 20 of them are cached. The budget is
-// large enough to hold the whole of a large player file in its stored form,
-// so walks in any order read each page from disk once.
+// is loaded, clean pages are evicted while they exceed the budget and at
+// least 20 of them are cached. The eviction order approximates least recently
+// used by second chance: clean pages sit in a list in the order they became
+// clean, a touch only marks the page, and a marked page at the old end is
+// given another round instead of being evicted. A touch thus writes nothing
+// but the page itself, which a search reads anyway. The budget is large
+// enough to hold the whole of a large player file in its stored form, so
+// walks in any order read each page from disk once.
 //
 // Eviction happens only before a page is loaded, and only of clean pages not
 // touched by the running operation, so pages an operation holds stay valid
@@ -19,7 +23,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "recordfile/page.h"
@@ -36,8 +39,10 @@ public:
   // next one starts.
   void beginOperation() { ++operation_; }
 
-  // The page with that number, touched (moved to the most recent end).
+  // The page with that number, touched.
   Page *find(std::int64_t number);
+  // A temporary page number no page holds.
+  std::int64_t newTemporaryNumber() { return nextTemporary_--; }
   // Evicts least recently used clean pages by the cache rule; call before
   // loading a page from disk.
   void evictBeforeLoad();
@@ -66,9 +71,10 @@ private:
   void unlinkClean(Page *page);
   void linkClean(Page *page);
 
-  // Placed pages by number; pages with temporary (negative) numbers apart.
+  // Placed pages by number; pages with temporary number -n at n - 1.
   std::vector<std::unique_ptr<Page>> placed_;
-  std::unordered_map<std::int64_t, std::unique_ptr<Page>> temporary_;
+  std::vector<std::unique_ptr<Page>> temporary_;
+  std::int64_t nextTemporary_ = -1;
   // Clean pages in a list through the pages themselves, oldest first.
   Page *oldest_ = nullptr;
   Page *newest_ = nullptr;

@@ -36,7 +36,7 @@ void RecordFileImpl::placeChangedPages(std::size_t from) {
       if (page->number >= 0) {
         // Leave the old slot under a temporary number, then free it.
         const std::int64_t old = page->number;
-        repoint(page, nextTemporary--);
+        repoint(page, cache.newTemporaryNumber());
         slots.release(header.classOf(old), old);
       }
       repoint(page, slots.take(cls));

@@ -1,6 +1,6 @@
 #pragma once
-// The open-file object behind RecordFile: header image, page cache, changed
-// list, temporary page numbers and the log map, with the tree operations
+// The open-file object behind RecordFile: header image, page cache (with the
+// changed list and temporary page numbers) and the log map, with the tree operations
 // (record_tree.cpp), the commit and log recovery (record_commit.cpp), disk
 // access and locks (record_disk.cpp).
 //
@@ -112,7 +112,6 @@ public:
   bool diskEmpty = false;
   int failure = 0;
   PageCache cache;
-  std::int64_t nextTemporary = -1;
   // Own file offset of a logged page -> position of its copy in the log.
   std::map<std::uint64_t, std::uint64_t> logMap;
   std::uint64_t heldLock = 0; // lock offset held for the running operation

@@ -215,7 +215,7 @@ std::optional<Record> RecordFileImpl::scan(StoredRecords &records, std::string_v
 
 Page *RecordFileImpl::newPage(std::uint8_t level) {
   auto page = std::make_unique<Page>();
-  page->number = nextTemporary--;
+  page->number = cache.newTemporaryNumber();
   page->level = level;
   return cache.addChanged(std::move(page));
 }

@@ -1,7 +1,8 @@
-// The page cache's eviction rule: before a load, the least recently used
-// clean page goes while the clean pages exceed the byte budget and at least
-// 20 clean pages are cached; pages of the running operation and changed pages
-// always stay, and changed pages do not count against the budget.
+// The page cache's eviction rule: before a load, clean pages go in
+// second-chance order (oldest first, a page touched since it joined the order
+// gets another round) while they exceed the byte budget and at least 20 clean
+// pages are cached; pages of the running operation and changed pages always
+// stay, and changed pages do not count against the budget.
 #include <gtest/gtest.h>
 
 #include "recordfile/page_cache.h"
@@ -19,18 +20,31 @@ void addPages(PageCache &cache, std::int64_t from, std::int64_t to, std::size_t 
   }
 }
 
-TEST(PageCache, LeastRecentlyUsedGoUntilWithinBudget) {
+TEST(PageCache, OldestUntouchedGoUntilWithinBudget) {
   PageCache cache(3000);
   addPages(cache, 0, 40);
-  ASSERT_NE(cache.find(0), nullptr); // now the most recently used
+  ASSERT_NE(cache.find(0), nullptr); // touched: spared once
   cache.beginOperation();
   cache.evictBeforeLoad();
   EXPECT_EQ(cache.cleanCount(), 30u);
   EXPECT_EQ(cache.cleanBytes(), 3000u);
   EXPECT_NE(cache.find(0), nullptr);
-  EXPECT_EQ(cache.find(1), nullptr) << "the least recently used went first";
+  EXPECT_EQ(cache.find(1), nullptr) << "the oldest untouched went first";
   EXPECT_EQ(cache.find(10), nullptr);
   EXPECT_NE(cache.find(11), nullptr);
+
+  // Pages 0 and 11 were touched by the checks above: the next round spares
+  // them and takes the oldest of the rest.
+  cache.beginOperation();
+  addPages(cache, 40, 45);
+  cache.beginOperation();
+  cache.evictBeforeLoad();
+  EXPECT_EQ(cache.cleanCount(), 30u);
+  EXPECT_NE(cache.find(0), nullptr);
+  EXPECT_NE(cache.find(11), nullptr);
+  EXPECT_EQ(cache.find(12), nullptr);
+  EXPECT_EQ(cache.find(16), nullptr);
+  EXPECT_NE(cache.find(17), nullptr);
 }
 
 TEST(PageCache, NeverFewerThanNineteenCleanPages) {
