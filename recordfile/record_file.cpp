@@ -50,13 +50,18 @@ template <typename Body> int guarded(RecordFileImpl &file, bool changes, Body &&
   return result;
 }
 
+// Fills record in place, so a caller that keeps one across searches (a walk)
+// reuses its storage.
 template <typename Find>
 int search(RecordFileImpl &file, std::optional<Record> &record, Find &&find) {
-  record.reset();
-  return guarded(file, false, [&] {
-    record = find();
+  if (!record) record.emplace();
+  bool found = false;
+  const int result = guarded(file, false, [&] {
+    found = find(*record);
     return 0;
   });
+  if (!found || result) record.reset();
+  return result;
 }
 
 } // namespace
@@ -155,15 +160,15 @@ int RecordFile::nextNumber(std::uint32_t &number) {
 }
 
 int RecordFile::findExact(std::string_view header, std::optional<Record> &record) {
-  return search(*impl_, record, [&] { return impl_->findExact(header); });
+  return search(*impl_, record, [&](Record &out) { return impl_->findExact(header, out); });
 }
 
 int RecordFile::findSuccessor(std::string_view key, std::optional<Record> &record) {
-  return search(*impl_, record, [&] { return impl_->findSuccessor(key); });
+  return search(*impl_, record, [&](Record &out) { return impl_->findSuccessor(key, out); });
 }
 
 int RecordFile::findPredecessor(std::string_view key, std::optional<Record> &record) {
-  return search(*impl_, record, [&] { return impl_->findPredecessor(key); });
+  return search(*impl_, record, [&](Record &out) { return impl_->findPredecessor(key, out); });
 }
 
 int RecordFile::insert(std::string_view header, std::string_view data) {

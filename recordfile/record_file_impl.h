@@ -76,9 +76,10 @@ public:
   // The path to the leaf for key; searches leave the leaf undecoded.
   Path descend(std::string_view key, bool decodeLeaf = true);
 
-  std::optional<Record> findExact(std::string_view header);
-  std::optional<Record> findSuccessor(std::string_view key);
-  std::optional<Record> findPredecessor(std::string_view key);
+  // Searches fill `out` (reusing its storage) and tell whether they found one.
+  bool findExact(std::string_view header, Record &out);
+  bool findSuccessor(std::string_view key, Record &out);
+  bool findPredecessor(std::string_view key, Record &out);
   void insert(std::string_view header, std::string_view data);
   bool remove(std::string_view header);
   bool replaceData(std::string_view header, std::string_view data);
@@ -118,13 +119,13 @@ public:
   std::uint64_t heldLength = 0;
 
 private:
-  std::optional<Record> successorIn(std::string_view key);
+  bool successorIn(std::string_view key, Record &out);
   // The first record of a leaf at or above key (above it when after).
-  std::optional<Record> boundIn(Page &leaf, std::string_view key, bool after);
+  bool boundIn(Page &leaf, std::string_view key, bool after, Record &out);
   const StoredIndex *indexFor(Page &leaf);
   StoredRecords &fingerFor(const Page &leaf, std::string_view key, bool after);
-  std::optional<Record> scan(StoredRecords &records, std::string_view key, bool after);
-  std::optional<Record> successorNearFinger(std::string_view key);
+  bool scan(StoredRecords &records, std::string_view key, bool after, Record &out);
+  bool successorNearFinger(std::string_view key, Record &out);
   struct Finger {
     std::uint64_t serial = 0; // of the page it reads; 0: none
     std::int64_t page = 0;
@@ -141,7 +142,7 @@ private:
   std::pair<std::uint64_t, std::uint64_t> lastStamp_{~0ull, ~0ull};
   std::uint64_t fingerUses_ = 0;
   std::uint64_t loads_ = 0; // pages read from disk, for their serials
-  std::optional<Record> predecessorIn(std::string_view key);
+  bool predecessorIn(std::string_view key, Record &out);
   void splitUpward(Path &path, std::size_t depth);
   void growRoot(Path &path);
   std::vector<Page *> splitPieces(Page *page);

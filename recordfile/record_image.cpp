@@ -35,11 +35,17 @@ std::string storedImage(const TableDeclaration &table, const Collation &collatio
   return image;
 }
 
-std::string bufferImage(const TableDeclaration &table, const Collation &collation,
-                        std::string_view stored) {
-  std::string image(stored.substr(0, table.recordSize));
+void bufferImage(const TableDeclaration &table, const Collation &collation, std::string_view stored,
+                 std::string &image) {
+  image.assign(stored.substr(0, table.recordSize));
   image.resize(table.recordSize, '\0');
   if (collation.oem) convertTexts(table, image, oemToAnsi);
+}
+
+std::string bufferImage(const TableDeclaration &table, const Collation &collation,
+                        std::string_view stored) {
+  std::string image;
+  bufferImage(table, collation, stored, image);
   return image;
 }
 

@@ -32,7 +32,7 @@ bool keyHasDuplicates(const TableState &t, int key) {
 
 // Puts a stored data record into the buffer and makes it the current record.
 void load(TableState &t, const Record &record) {
-  t.setImage(bufferImage(t.declaration, t.collation, record.data()));
+  t.loadImage(record.data());
   t.current = true;
   t.recno = readBig32(record.header(), 5);
 }
@@ -73,14 +73,14 @@ int walkStep(TableState &t, bool forward, std::optional<Record> &found) {
 }
 
 OperationResult walk(TableState &t, bool forward) {
-  std::optional<Record> found;
+  std::optional<Record> &found = t.found;
   int e = walkStep(t, forward, found);
   if (!e && !found) e = err::RecordNotAvailable;
   if (!e && t.order >= 0) {
     const std::uint32_t recno = readBig32(found->bytes, found->bytes.size() - 4);
     t.position = std::string(found->header());
     t.walk = TableState::Walk::After;
-    std::optional<Record> data;
+    std::optional<Record> &data = t.data;
     e = readData(t, recno, data);
     if (!e && !data) e = err::RecordNotFound;
     if (!e) load(t, *data);
@@ -98,7 +98,7 @@ OperationResult walk(TableState &t, bool forward) {
 }
 
 OperationResult get(TableState &t, std::int64_t recno) {
-  std::optional<Record> data;
+  std::optional<Record> &data = t.data;
   if (recno > 0)
     if (int e = readData(t, static_cast<std::uint32_t>(recno), data))
       return t.current = false, fail(e);
@@ -218,9 +218,9 @@ OperationResult reget(TableState &t, int key, const std::string &position) {
 
 } // namespace
 
-void TableState::setImage(std::string image) {
-  std::memcpy(buffer, image.data(), std::min<std::size_t>(image.size(), declaration.recordSize));
-  copy = std::move(image);
+void TableState::loadImage(std::string_view stored) {
+  bufferImage(declaration, collation, stored, copy);
+  std::memcpy(buffer, copy.data(), declaration.recordSize);
 }
 
 bool isRecordOperation(int operation) {

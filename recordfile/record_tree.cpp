@@ -53,9 +53,13 @@ void shrinkEstimate(Page &page, std::uint32_t amount) {
   page.estimate = page.estimate > amount ? page.estimate - amount : kPageHeaderSize;
 }
 
-std::optional<Record> unlessEmpty(const Record &record) {
-  if (record.headerLength == 0) return std::nullopt;
-  return record;
+// Copies a found record out, reusing the storage of `out`; the empty record
+// counts as none.
+bool unlessEmpty(const Record &record, Record &out) {
+  if (record.headerLength == 0) return false;
+  out.bytes.assign(record.bytes);
+  out.headerLength = record.headerLength;
+  return true;
 }
 
 } // namespace
@@ -183,34 +187,33 @@ StoredRecords &RecordFileImpl::fingerFor(const Page &leaf, std::string_view key,
   return chosen->records;
 }
 
-std::optional<Record> RecordFileImpl::boundIn(Page &leaf, std::string_view key, bool after) {
+bool RecordFileImpl::boundIn(Page &leaf, std::string_view key, bool after, Record &out) {
   if (leaf.decoded()) {
     const std::size_t at = after ? upperBound(leaf, key) : lowerBound(leaf, key);
-    if (at == leaf.records.size()) return std::nullopt;
-    return leaf.records[at];
+    if (at == leaf.records.size()) return false;
+    out.bytes.assign(leaf.records[at].bytes);
+    out.headerLength = leaf.records[at].headerLength;
+    return true;
   }
   if (const StoredIndex *index = after ? nullptr : indexFor(leaf)) {
     const std::size_t at = index->lowerBound(key);
-    if (at == index->size()) return std::nullopt;
-    Record record;
-    if (int failed = index->take(at, record)) failCheck(failed);
-    return record;
+    if (at == index->size()) return false;
+    if (int failed = index->take(at, out)) failCheck(failed);
+    return true;
   }
-  return scan(fingerFor(leaf, key, after), key, after);
+  return scan(fingerFor(leaf, key, after), key, after, out);
 }
 
-std::optional<Record> RecordFileImpl::scan(StoredRecords &records, std::string_view key,
-                                           bool after) {
+bool RecordFileImpl::scan(StoredRecords &records, std::string_view key, bool after, Record &out) {
   while (records.more()) {
     if (int failed = records.next()) failCheck(failed);
     const int order = compareHeaders(records.header(), key);
     if (after ? order > 0 : order >= 0) {
-      Record record;
-      if (int failed = records.take(record)) failCheck(failed);
-      return record;
+      if (int failed = records.take(out)) failCheck(failed);
+      return true;
     }
   }
-  return std::nullopt;
+  return false;
 }
 
 Page *RecordFileImpl::newPage(std::uint8_t level) {
@@ -257,23 +260,22 @@ RecordFileImpl::Path RecordFileImpl::descend(std::string_view key, bool decodeLe
   return path;
 }
 
-std::optional<Record> RecordFileImpl::findExact(std::string_view header) {
-  std::optional<Record> found = boundIn(*descend(header, false).back().page, header, false);
-  if (!found || compareHeaders(found->header(), header) != 0) return std::nullopt;
-  return unlessEmpty(*found);
+bool RecordFileImpl::findExact(std::string_view header, Record &out) {
+  return boundIn(*descend(header, false).back().page, header, false, out) &&
+         compareHeaders(out.header(), header) == 0 && out.headerLength > 0;
 }
 
 // A successor always lies above the key and a predecessor below it, so
 // walks move on even over separators that do not match their children.
-std::optional<Record> RecordFileImpl::findSuccessor(std::string_view key) {
-  std::optional<Record> found = successorIn(key);
-  if (found && compareHeaders(found->header(), key) <= 0) failCheck(check::TreeShapeBroken);
+bool RecordFileImpl::findSuccessor(std::string_view key, Record &out) {
+  const bool found = successorIn(key, out);
+  if (found && compareHeaders(out.header(), key) <= 0) failCheck(check::TreeShapeBroken);
   return found;
 }
 
-std::optional<Record> RecordFileImpl::findPredecessor(std::string_view key) {
-  std::optional<Record> found = predecessorIn(key);
-  if (found && compareHeaders(found->header(), key) >= 0) failCheck(check::TreeShapeBroken);
+bool RecordFileImpl::findPredecessor(std::string_view key, Record &out) {
+  const bool found = predecessorIn(key, out);
+  if (found && compareHeaders(out.header(), key) >= 0) failCheck(check::TreeShapeBroken);
   return found;
 }
 
@@ -281,7 +283,7 @@ std::optional<Record> RecordFileImpl::findPredecessor(std::string_view key) {
 // holds a record at or below the key and, after it, one above, that one is
 // the successor, found without a descent. The finger's page must still be
 // the unchanged page it read.
-std::optional<Record> RecordFileImpl::successorNearFinger(std::string_view key) {
+bool RecordFileImpl::successorNearFinger(std::string_view key, Record &out) {
   for (Finger &finger : fingers_) {
     if (finger.serial == 0 || finger.records.index() == 0 ||
         compareHeaders(finger.records.header(), key) > 0)
@@ -289,15 +291,15 @@ std::optional<Record> RecordFileImpl::successorNearFinger(std::string_view key) 
     const Page *page = cache.find(finger.page);
     if (!page || page->serial != finger.serial || page->decoded()) continue;
     finger.lastUsed = ++fingerUses_;
-    return scan(finger.records, key, true);
+    return scan(finger.records, key, true, out);
   }
-  return std::nullopt;
+  return false;
 }
 
-std::optional<Record> RecordFileImpl::successorIn(std::string_view key) {
-  if (auto found = successorNearFinger(key)) return found;
+bool RecordFileImpl::successorIn(std::string_view key, Record &out) {
+  if (successorNearFinger(key, out)) return true;
   Path path = descend(key, false);
-  if (auto found = boundIn(*path.back().page, key, true)) return found;
+  if (boundIn(*path.back().page, key, true, out)) return true;
   // Continue from the next separator of the nearest ancestor that has one.
   for (std::size_t d = path.size() - 1; d-- > 0;) {
     if (path[d].index + 1 >= path[d].page->records.size()) continue;
@@ -305,28 +307,28 @@ std::optional<Record> RecordFileImpl::successorIn(std::string_view key) {
     while (page->isIndex() && !page->records.empty())
       page = child(page, 0, false);
     // Read through the finger, so the next step goes on in this leaf.
-    std::optional<Record> first = page->isIndex()   ? std::nullopt
-                                  : page->decoded() ? boundIn(*page, {}, false)
-                                                    : scan(fingerFor(*page, {}, false), {}, false);
+    const bool first =
+        !page->isIndex() && (page->decoded() ? boundIn(*page, {}, false, out)
+                                             : scan(fingerFor(*page, {}, false), {}, false, out));
     if (!first) failCheck(check::TreeShapeBroken);
-    return first;
+    return true;
   }
-  return std::nullopt;
+  return false;
 }
 
-std::optional<Record> RecordFileImpl::predecessorIn(std::string_view key) {
+bool RecordFileImpl::predecessorIn(std::string_view key, Record &out) {
   Path path = descend(key);
   const Page &leaf = *path.back().page;
-  if (std::size_t at = lowerBound(leaf, key); at > 0) return unlessEmpty(leaf.records[at - 1]);
+  if (std::size_t at = lowerBound(leaf, key); at > 0) return unlessEmpty(leaf.records[at - 1], out);
   for (std::size_t d = path.size() - 1; d-- > 0;) {
     if (path[d].index == 0) continue;
     Page *page = child(path[d].page, path[d].index - 1);
     while (page->isIndex() && !page->records.empty())
       page = child(page, page->records.size() - 1);
     if (page->records.empty()) failCheck(check::TreeShapeBroken);
-    return unlessEmpty(page->records.back());
+    return unlessEmpty(page->records.back(), out);
   }
-  return std::nullopt;
+  return false;
 }
 
 void RecordFileImpl::insert(std::string_view header, std::string_view data) {

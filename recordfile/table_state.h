@@ -3,6 +3,7 @@
 // recordfile/): the description built from the declaration, the open file,
 // the state bits the state rules test, the current record and the walk.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/file.h"
@@ -48,12 +49,15 @@ struct TableState {
   int order = -1;                // -1: record-number order, else the key number
   std::string position;          // From: search header; After: header of the last record read
   bool searchNeedsRecno = false; // From: append record number 0 (forward) or FFFFFFFF (backward)
+  // Records a walk or read finds, kept so that their storage is reused.
+  std::optional<Record> found, data;
 
   TableContext context() const { return {*file, table, declaration, collation}; }
   std::string_view image() const {
     return {reinterpret_cast<const char *>(buffer), declaration.recordSize};
   }
-  void setImage(std::string image);
+  // Puts stored data into the buffer and the copy.
+  void loadImage(std::string_view stored);
   // The table joined the running transaction.
   bool inTransaction() const;
 };
