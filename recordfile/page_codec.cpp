@@ -113,7 +113,7 @@ int decodeFrom(AreaSource &in, std::size_t count, std::vector<Record> &records) 
       return failed;
     Record record;
     record.headerLength = headerLength;
-    record.bytes.resize(length);
+    record.bytes.resizeUninitialized(length);
     if (shared > 0) std::memcpy(record.bytes.data(), records.back().bytes.data(), shared);
     if (int failed = in.take(length - shared, record.bytes.data() + shared)) return failed;
     records.push_back(std::move(record));
@@ -199,7 +199,7 @@ int StoredRecords::skipRest() {
 
 int StoredRecords::take(Record &record) {
   record.headerLength = headerLength_;
-  record.bytes.resize(length_);
+  record.bytes.resizeUninitialized(length_);
   std::memcpy(record.bytes.data(), current_.data(), kept_);
   const std::size_t n = rest_;
   rest_ = 0;
@@ -225,7 +225,7 @@ std::size_t StoredIndex::lowerBound(std::string_view key) const {
 int StoredIndex::take(std::size_t at, Record &record) const {
   const Entry &entry = entries_[at];
   record.headerLength = entry.headerLength;
-  record.bytes.resize(entry.length);
+  record.bytes.resizeUninitialized(entry.length);
   std::memcpy(record.bytes.data(), kept_.data() + entry.keptAt, entry.keptLength);
   AreaSource rest = rests_[at];
   return rest.take(entry.length - entry.keptLength, record.bytes.data() + entry.keptLength);

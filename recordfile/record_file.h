@@ -27,6 +27,7 @@
 
 #include "platform/file.h"
 #include "recordfile/error_text.h"
+#include "recordfile/record_bytes.h"
 
 namespace rl {
 
@@ -69,11 +70,11 @@ inline constexpr std::uint32_t kLastIssuableNumber = 0xFDFFFFFF;
 
 // A record as the tree holds it: `bytes` is header followed by data.
 struct Record {
-  std::string bytes;
+  RecordBytes bytes;
   std::uint16_t headerLength = 0;
 
-  std::string_view header() const { return std::string_view(bytes).substr(0, headerLength); }
-  std::string_view data() const { return std::string_view(bytes).substr(headerLength); }
+  std::string_view header() const { return bytes.substr(0, headerLength); }
+  std::string_view data() const { return bytes.substr(headerLength); }
 };
 
 // Order of records: unsigned bytes of the common header length, then the

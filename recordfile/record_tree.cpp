@@ -391,7 +391,7 @@ bool RecordFileImpl::replaceData(std::string_view header, std::string_view data)
     insert(header, data);
     return true;
   }
-  record.bytes.replace(record.headerLength, data.size(), data);
+  record.bytes.overwrite(record.headerLength, data);
   cache.markChanged(leaf);
   return true;
 }

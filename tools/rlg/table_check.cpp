@@ -35,7 +35,7 @@ public:
     for (Record &r : records) {
       const auto kindByte = static_cast<std::uint8_t>(r.bytes[4]);
       if (kindByte <= kind::LastKeyNumber)
-        keyRecords[kindByte].insert(r.bytes);
+        keyRecords[kindByte].insert(r.bytes.str());
       else if (kindByte == kind::Data)
         data.push_back(std::move(r));
       else if (kindByte == kind::Counter && r.headerLength == 6)
