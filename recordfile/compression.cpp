@@ -2,6 +2,7 @@
 #include "recordfile/compression.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -38,6 +39,26 @@ bool readCount(std::string_view stream, std::size_t &pos, std::size_t limit, std
   return false;
 }
 
+// The end of the run of input[i]: eight bytes at a time, as records are
+// mostly long runs of blanks and zeros.
+std::size_t runEnd(std::string_view input, std::size_t i) {
+  const char *const p = input.data();
+  const std::uint64_t repeated = 0x0101010101010101ull * static_cast<unsigned char>(p[i]);
+  std::size_t j = i + 1;
+  for (; j + 8 <= input.size(); j += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + j, 8);
+    if (const std::uint64_t differ = word ^ repeated) {
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(differ)
+                                                                 : std::countl_zero(differ);
+      return j + static_cast<std::size_t>(bit / 8);
+    }
+  }
+  while (j < input.size() && p[j] == p[i])
+    ++j;
+  return j;
+}
+
 } // namespace
 
 bool compressRuns(std::string_view input, std::string &out) {
@@ -46,9 +67,9 @@ bool compressRuns(std::string_view input, std::string &out) {
   std::size_t literalsFrom = 0;
   bool emitted = false;
   for (std::size_t i = 0; i < input.size();) {
-    std::size_t j = i + 1;
-    while (j < input.size() && input[j] == input[i])
-      ++j;
+    // Most literals differ from the next byte: no run scan for them.
+    const std::size_t j =
+        i + 1 < input.size() && input[i + 1] != input[i] ? i + 1 : runEnd(input, i);
     if (j - i >= kShortestRun) {
       appendCount(out, i + 1 - literalsFrom);
       out.append(input.substr(literalsFrom, i + 1 - literalsFrom));

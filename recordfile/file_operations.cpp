@@ -238,7 +238,13 @@ int lockTable(TableState &t, int seconds) {
 int releaseFile(TableState &t, bool commitFirst) {
   int e = 0;
   if (t.file) {
-    if (commitFirst) e = t.file->commit();
+    if (transaction().table == &t) {
+      if (commitFirst)
+        e = writeHeldCounters();
+      else
+        dropHeldCounters();
+    }
+    if (commitFirst && !e) e = t.file->commit();
     if (t.locked) t.file->unlockNumber(t.table);
     const int closed = t.file->close();
     if (!e) e = closed;
@@ -269,13 +275,20 @@ OperationResult tableOperation(int operation, TableState &t, const OperationArgs
   case op::LOGOUT:
     if (transaction().table) return fail(err::LogoutAlreadyActive);
     transaction().table = &t;
+    holdCounters(*t.file);
     return done();
   case op::COMMIT: {
     transaction().table = nullptr;
+    // Counters that cannot be written leave the file as it was.
+    if (const int e = writeHeldCounters()) {
+      t.file->discard();
+      return fail(e);
+    }
     return fail(t.file->commit());
   }
   case op::ROLLBACK:
     transaction().table = nullptr;
+    dropHeldCounters();
     return fail(t.file->discard());
   case op::UNLOCK:
     t.file->unlockNumber(t.table);

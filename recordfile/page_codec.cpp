@@ -20,6 +20,12 @@ constexpr std::uint8_t kPrefixMask = 0x3F;
 std::size_t sharedPrefix(std::string_view a, std::string_view b) {
   const std::size_t limit = std::min({a.size(), b.size(), kMaxSharedPrefix});
   std::size_t n = 0;
+  for (; n + 8 <= limit; n += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a.data() + n, 8);
+    std::memcpy(&y, b.data() + n, 8);
+    if (x != y) break;
+  }
   while (n < limit && a[n] == b[n])
     ++n;
   return n;
@@ -44,6 +50,9 @@ std::string encodeRecords(const std::vector<Record> &records) {
   out.reserve(bound);
   const Record *previous = nullptr;
   for (const auto &record : records) {
+    // Long records lie apart on the heap: ask for the next one early.
+    if (&record + 1 != records.data() + records.size())
+      __builtin_prefetch((&record + 1)->bytes.data());
     std::uint8_t flags = kHasLength | kHasHeaderLength;
     std::size_t shared = 0;
     if (previous) {

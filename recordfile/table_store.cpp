@@ -1,6 +1,8 @@
 // Tables inside a record file.
 #include "recordfile/table_store.h"
 
+#include <map>
+
 #include "recordfile/record_kinds.h"
 
 namespace rl {
@@ -66,7 +68,43 @@ int writeCollation(RecordFile &file, std::uint32_t table, const Collation &colla
   return file.insert(collationHeader(table), collation.recordData());
 }
 
+namespace {
+
+struct HeldCounters {
+  RecordFile *file = nullptr;
+  std::map<std::pair<std::uint32_t, std::uint8_t>, Counter> counters;
+};
+
+HeldCounters &heldCounters() {
+  static HeldCounters held;
+  return held;
+}
+
+} // namespace
+
+void holdCounters(RecordFile &file) {
+  heldCounters() = {&file, {}};
+}
+
+int writeHeldCounters() {
+  HeldCounters held = std::move(heldCounters());
+  heldCounters() = {};
+  for (const auto &[at, counter] : held.counters)
+    if (int e = writeCounter(*held.file, at.first, at.second, counter)) return e;
+  return 0;
+}
+
+void dropHeldCounters() {
+  heldCounters() = {};
+}
+
 int readCounter(RecordFile &file, std::uint32_t table, std::uint8_t subject, Counter &counter) {
+  if (HeldCounters &held = heldCounters(); held.file == &file) {
+    if (auto it = held.counters.find({table, subject}); it != held.counters.end()) {
+      counter = it->second;
+      return 0;
+    }
+  }
   std::optional<Record> record;
   if (int e = file.findExact(counterHeader(table, subject), record)) return e;
   counter = record ? Counter::fromData(record->data()) : Counter{};
@@ -77,6 +115,10 @@ int readCounter(RecordFile &file, std::uint32_t table, std::uint8_t subject, Cou
 // straight away; only a missing one costs a second search.
 int writeCounter(RecordFile &file, std::uint32_t table, std::uint8_t subject,
                  const Counter &counter) {
+  if (HeldCounters &held = heldCounters(); held.file == &file) {
+    held.counters[{table, subject}] = counter;
+    return 0;
+  }
   const std::string header = counterHeader(table, subject);
   const int e = file.replaceData(header, counter.data());
   return e == err::RecordNotFound ? file.insert(header, counter.data()) : e;

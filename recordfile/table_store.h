@@ -42,6 +42,17 @@ int writeCounter(RecordFile &file, std::uint32_t table, std::uint8_t subject,
 // Adds delta to the count of a counter record.
 int addToCount(RecordFile &file, std::uint32_t table, std::uint8_t subject, int delta);
 
+// While a transaction runs on a file, its counters are read and changed in
+// memory (every add or delete changes one counter per key) and written to
+// the file once, just before the transaction commits. Only one file's
+// counters are held at a time, as only one transaction runs.
+void holdCounters(RecordFile &file);
+// Writes the held counters into the file (not yet committed) and stops
+// holding them.
+int writeHeldCounters();
+// Forgets the held counters (the transaction's changes are dropped).
+void dropHeldCounters();
+
 // Every record whose header begins with prefix, in file order.
 int recordsWithPrefix(RecordFile &file, const std::string &prefix, std::vector<Record> &records);
 

@@ -274,8 +274,22 @@ TEST_F(FileOperations, TransactionHoldsChangesUntilCommit) {
   ASSERT_EQ(beginTransaction(*table), 0);
   EXPECT_EQ(beginTransaction(*table), err::LogoutAlreadyActive);
   ASSERT_EQ(addItem("inside", 2), 0);
-  ASSERT_EQ(addItem("inside", 3), 0);
+  ASSERT_EQ(addItem("inside", 3, 1), 0);
   EXPECT_EQ(fs.contents(kPath), committed);
+  // Counts changed inside the transaction are seen at once, also through
+  // another table object on the same file.
+  Item otherItem{};
+  Table other(declaration, &otherItem, fs);
+  other.setName(kPath);
+  ASSERT_EQ(other.open(), 0);
+  EXPECT_EQ(table->records(), 3);
+  EXPECT_EQ(other.records(kFlagKey), 1);
+  ASSERT_EQ(table->get(table->pointer()), 0);
+  ASSERT_EQ(table->erase(), 0);
+  EXPECT_EQ(other.records(), 2);
+  EXPECT_EQ(other.records(kFlagKey), 0);
+  ASSERT_EQ(addItem("inside", 3), 0);
+  ASSERT_EQ(other.close(), 0);
   EXPECT_EQ(table->close(), err::LogoutAlreadyActive);
   ASSERT_EQ(endTransaction(*table), 0);
   EXPECT_EQ(endTransaction(*table), err::LogoutNotActive);
@@ -283,10 +297,19 @@ TEST_F(FileOperations, TransactionHoldsChangesUntilCommit) {
   EXPECT_NE(fs.contents(kPath), committed);
 
   ASSERT_EQ(beginTransaction(*table), 0);
-  ASSERT_EQ(addItem("dropped", 4), 0);
+  ASSERT_EQ(addItem("dropped", 4, 1), 0);
+  EXPECT_EQ(table->records(), 4);
   ASSERT_EQ(table->rollback(), 0);
   ASSERT_EQ(table->unlock(), 0);
   EXPECT_EQ(table->records(), 3);
+  EXPECT_EQ(table->records(kFlagKey), 0);
+  EXPECT_EQ(table->records(kNameKey), 3);
+
+  // The counters written at the commit are those of the records.
+  ASSERT_EQ(table->close(), 0);
+  ASSERT_EQ(table->open(), 0);
+  EXPECT_EQ(table->records(), 3);
+  EXPECT_EQ(table->records(kCodeKey), 3);
 }
 
 TEST_F(FileOperations, TransactionWaitsForATableLockHeldElsewhere) {
