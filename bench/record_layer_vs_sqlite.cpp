@@ -23,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,9 @@ namespace fs = std::filesystem;
 constexpr int kCourseKeyKey = 2; // RLG:COURSEKEYKEY, the third key declared
 constexpr int kSingleAdds = 200;
 constexpr int kRandomReads = 10000;
+// Every timed pass runs this often on both sides; the fastest counts, so a
+// busy moment of the machine does not decide a figure.
+constexpr int kRounds = 3;
 
 double millisecondsOf(const std::function<void()> &work) {
   const auto start = std::chrono::steady_clock::now();
@@ -315,17 +319,32 @@ bool runWith(int n, const fs::path &dir) {
 
   const fs::path ledgerPath = dir / ("rounds" + std::to_string(n) + ".rlg");
   const fs::path sqlitePath = dir / ("rounds" + std::to_string(n) + ".sqlite");
-  LedgerSide ledger(ledgerPath);
-  SqliteSide sqlite(sqlitePath);
-  const std::int32_t first = ledger.placeholder() + 1;
-  {
+  // Each round starts both sides on new files; the last round's files stay
+  // for the rest of the run.
+  std::unique_ptr<LedgerSide> ledgerSide;
+  std::unique_ptr<SqliteSide> sqliteSide;
+  double ourBulk = 0, theirBulk = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    ledgerSide.reset();
+    sqliteSide.reset();
+    fs::remove(ledgerPath);
+    fs::remove(sqlitePath);
+    ledgerSide = std::make_unique<LedgerSide>(ledgerPath);
+    sqliteSide = std::make_unique<SqliteSide>(sqlitePath);
     const RoundRecord placeholder = placeholderRound(currentStamp());
-    sqlite.add(std::span<const RoundRecord>(&placeholder, 1), ledger.placeholder());
+    sqliteSide->add(std::span<const RoundRecord>(&placeholder, 1), ledgerSide->placeholder());
+    const std::int32_t first = ledgerSide->placeholder() + 1;
+    const double ours = millisecondsOf([&] { ledgerSide->bulkAdd(bulk); });
+    const double theirs = millisecondsOf([&] { sqliteSide->bulkAdd(bulk, first); });
+    ourBulk = round == 0 ? ours : std::min(ourBulk, ours);
+    theirBulk = round == 0 ? theirs : std::min(theirBulk, theirs);
   }
+  LedgerSide &ledger = *ledgerSide;
+  SqliteSide &sqlite = *sqliteSide;
+  const std::int32_t first = ledger.placeholder() + 1;
 
   std::vector<Row> rows;
-  rows.push_back({"bulk add, one transaction", n, millisecondsOf([&] { ledger.bulkAdd(bulk); }),
-                  millisecondsOf([&] { sqlite.bulkAdd(bulk, first); }), 1.5, ">= 1.5x"});
+  rows.push_back({"bulk add, one transaction", n, ourBulk, theirBulk, 1.5, ">= 1.5x"});
   // The flush time of the disk drifts, so both sides take turns in slices,
   // with the flush time probed around them.
   double ourSingles = 0, theirSingles = 0;
@@ -339,29 +358,39 @@ bool runWith(int n, const fs::path &dir) {
   rows.push_back({"200 adds, each committed", kSingleAdds, ourSingles, theirSingles, 0.5,
                   ">= 0.5x (rollback journal, FULL)"});
 
-  ledger.reopen();
-  sqlite.reopen();
   const std::int32_t total = n + kSingleAdds;
   std::mt19937 random(n);
   std::vector<std::int32_t> recnos;
   for (int i = 0; i < kRandomReads; ++i)
     recnos.push_back(first + static_cast<std::int32_t>(random() % total));
-  Seen ourSeen, theirSeen;
-  rows.push_back({"10,000 random reads by number", kRandomReads,
-                  millisecondsOf([&] { ourSeen = ledger.reads(recnos); }),
-                  millisecondsOf([&] { theirSeen = sqlite.reads(recnos); }), 1.0, ">= 1x"});
-  require(ourSeen == theirSeen, "random reads differ");
-
   sqlite.requireIndexOrder(kCourseKeyWalk);
   sqlite.requireIndexOrder(kNumberWalk);
-  rows.push_back({"walk by RLG:COURSEKEYKEY", total,
-                  millisecondsOf([&] { ourSeen = ledger.walk(kCourseKeyKey); }),
-                  millisecondsOf([&] { theirSeen = sqlite.walk(kCourseKeyWalk); }), 2.0, ">= 2x"});
-  require(ourSeen == theirSeen && ourSeen.records == total, "key walks differ");
-  rows.push_back({"walk by record number", total + 1,
-                  millisecondsOf([&] { ourSeen = ledger.walk(-1); }),
-                  millisecondsOf([&] { theirSeen = sqlite.walk(kNumberWalk); }), 2.0, ">= 2x"});
-  require(ourSeen == theirSeen && ourSeen.records == total + 1, "number walks differ");
+  // Each round reopens both sides, then reads, walks by key and walks by
+  // number, in that order; per pass and side the fastest round counts.
+  double fastest[3][2] = {};
+  for (int round = 0; round < kRounds; ++round) {
+    ledger.reopen();
+    sqlite.reopen();
+    Seen ourSeen, theirSeen;
+    double measured[3][2];
+    measured[0][0] = millisecondsOf([&] { ourSeen = ledger.reads(recnos); });
+    measured[0][1] = millisecondsOf([&] { theirSeen = sqlite.reads(recnos); });
+    require(ourSeen == theirSeen, "random reads differ");
+    measured[1][0] = millisecondsOf([&] { ourSeen = ledger.walk(kCourseKeyKey); });
+    measured[1][1] = millisecondsOf([&] { theirSeen = sqlite.walk(kCourseKeyWalk); });
+    require(ourSeen == theirSeen && ourSeen.records == total, "key walks differ");
+    measured[2][0] = millisecondsOf([&] { ourSeen = ledger.walk(-1); });
+    measured[2][1] = millisecondsOf([&] { theirSeen = sqlite.walk(kNumberWalk); });
+    require(ourSeen == theirSeen && ourSeen.records == total + 1, "number walks differ");
+    for (int pass = 0; pass < 3; ++pass)
+      for (int side = 0; side < 2; ++side)
+        fastest[pass][side] =
+            round == 0 ? measured[pass][side] : std::min(fastest[pass][side], measured[pass][side]);
+  }
+  rows.push_back(
+      {"10,000 random reads by number", kRandomReads, fastest[0][0], fastest[0][1], 1.0, ">= 1x"});
+  rows.push_back({"walk by RLG:COURSEKEYKEY", total, fastest[1][0], fastest[1][1], 2.0, ">= 2x"});
+  rows.push_back({"walk by record number", total + 1, fastest[2][0], fastest[2][1], 2.0, ">= 2x"});
 
   // Last, so that both sides held the same records for the reads.
   sqlite.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
