@@ -119,19 +119,28 @@ public:
   std::uint64_t heldLength = 0;
 
 private:
-  bool successorIn(std::string_view key, Record &out);
-  // The first record of a leaf at or above key (above it when after).
-  bool boundIn(Page &leaf, std::string_view key, bool after, Record &out);
-  const StoredIndex *indexFor(Page &leaf);
-  StoredRecords &fingerFor(const Page &leaf, std::string_view key, bool after);
-  bool scan(StoredRecords &records, std::string_view key, bool after, Record &out);
-  bool successorNearFinger(std::string_view key, Record &out);
+  // Changes whenever a record is inserted or removed or a page leaves memory
+  // or changes its number: a path taken under one stamp holds while it lasts.
+  std::pair<std::uint64_t, std::uint64_t> treeStamp() const { return {shape_, cache.generation()}; }
   struct Finger {
     std::uint64_t serial = 0; // of the page it reads; 0: none
     std::int64_t page = 0;
     std::uint64_t lastUsed = 0;
     StoredRecords records;
+    // How the leaf was reached, under which stamp (empty: not known).
+    Path path;
+    std::pair<std::uint64_t, std::uint64_t> stamp;
   };
+  bool successorIn(std::string_view key, Record &out);
+  // The first record of a leaf at or above key (above it when after).
+  bool boundIn(Page &leaf, std::string_view key, bool after, Record &out);
+  const StoredIndex *indexFor(Page &leaf);
+  Finger &fingerFor(const Page &leaf, std::string_view key, bool after);
+  // The finger of the leaf the path ends in, which remembers the path.
+  Finger &fingerOnPath(const Path &path, std::string_view key, bool after);
+  bool scan(StoredRecords &records, std::string_view key, bool after, Record &out);
+  bool successorNearFinger(std::string_view key, Record &out, bool &found);
+  bool firstAfterLeaf(Path &path, std::string_view key, Record &out, bool &found);
   Finger fingers_[4];
   // The last descent, reused for the same key while no record was inserted
   // or removed and no page left memory (a search, then the change of the

@@ -165,7 +165,8 @@ const StoredIndex *RecordFileImpl::indexFor(Page &leaf) {
 // continues where the last search of that leaf stopped when the key lies
 // beyond the record read there. A finger belongs to one loaded page (its
 // serial) and pages in stored form never change.
-StoredRecords &RecordFileImpl::fingerFor(const Page &leaf, std::string_view key, bool after) {
+RecordFileImpl::Finger &RecordFileImpl::fingerFor(const Page &leaf, std::string_view key,
+                                                  bool after) {
   Finger *chosen = &fingers_[0];
   for (Finger &finger : fingers_) {
     if (finger.serial == leaf.serial) {
@@ -179,12 +180,13 @@ StoredRecords &RecordFileImpl::fingerFor(const Page &leaf, std::string_view key,
       (chosen->records.index() == 0 || (after ? compareHeaders(chosen->records.header(), key) <= 0
                                               : compareHeaders(chosen->records.header(), key) < 0));
   if (!passed) {
+    if (chosen->serial != leaf.serial) chosen->path.clear();
     chosen->records = StoredRecords(leaf.stored);
     chosen->serial = leaf.serial;
     chosen->page = leaf.number;
   }
   chosen->lastUsed = ++fingerUses_;
-  return chosen->records;
+  return *chosen;
 }
 
 bool RecordFileImpl::boundIn(Page &leaf, std::string_view key, bool after, Record &out) {
@@ -201,7 +203,7 @@ bool RecordFileImpl::boundIn(Page &leaf, std::string_view key, bool after, Recor
     if (int failed = index->take(at, out)) failCheck(failed);
     return true;
   }
-  return scan(fingerFor(leaf, key, after), key, after, out);
+  return scan(fingerFor(leaf, key, after).records, key, after, out);
 }
 
 bool RecordFileImpl::scan(StoredRecords &records, std::string_view key, bool after, Record &out) {
@@ -236,8 +238,7 @@ void RecordFileImpl::ensureRoot() {
 
 RecordFileImpl::Path RecordFileImpl::descend(std::string_view key, bool decodeLeaf) {
   ensureRoot();
-  const std::pair stamp{shape_, cache.generation()};
-  if (stamp == lastStamp_ && key == lastKey_) {
+  if (treeStamp() == lastStamp_ && key == lastKey_) {
     // Touched again, so the running operation holds them.
     for (const Step &step : lastPath_)
       cache.find(step.page->number);
@@ -254,7 +255,7 @@ RecordFileImpl::Path RecordFileImpl::descend(std::string_view key, bool decodeLe
   }
   if (decodeLeaf) decode(page);
   path.push_back({page, 0});
-  lastStamp_ = {shape_, cache.generation()};
+  lastStamp_ = treeStamp();
   lastKey_.assign(key);
   lastPath_ = path;
   return path;
@@ -282,8 +283,11 @@ bool RecordFileImpl::findPredecessor(std::string_view key, Record &out) {
 // The leaves split the ordered records into ranges: when a finger's leaf
 // holds a record at or below the key and, after it, one above, that one is
 // the successor, found without a descent. The finger's page must still be
-// the unchanged page it read.
-bool RecordFileImpl::successorNearFinger(std::string_view key, Record &out) {
+// the unchanged page it read. When its leaf holds nothing above the key, the
+// path it was reached by leads to the next leaf, as long as no page changed
+// its place since. Tells whether the search was settled here; found tells
+// whether a successor exists.
+bool RecordFileImpl::successorNearFinger(std::string_view key, Record &out, bool &found) {
   for (Finger &finger : fingers_) {
     if (finger.serial == 0 || finger.records.index() == 0 ||
         compareHeaders(finger.records.header(), key) > 0)
@@ -291,29 +295,62 @@ bool RecordFileImpl::successorNearFinger(std::string_view key, Record &out) {
     const Page *page = cache.find(finger.page);
     if (!page || page->serial != finger.serial || page->decoded()) continue;
     finger.lastUsed = ++fingerUses_;
-    return scan(finger.records, key, true, out);
+    if ((found = scan(finger.records, key, true, out))) return true;
+    if (finger.stamp != treeStamp() || finger.path.empty()) return false;
+    for (const Step &step : finger.path)
+      cache.find(step.page->number); // held by this operation
+    Path path = finger.path;
+    return firstAfterLeaf(path, key, out, found);
   }
   return false;
 }
 
-bool RecordFileImpl::successorIn(std::string_view key, Record &out) {
-  if (successorNearFinger(key, out)) return true;
-  Path path = descend(key, false);
-  if (boundIn(*path.back().page, key, true, out)) return true;
-  // Continue from the next separator of the nearest ancestor that has one.
+RecordFileImpl::Finger &RecordFileImpl::fingerOnPath(const Path &path, std::string_view key,
+                                                     bool after) {
+  Finger &finger = fingerFor(*path.back().page, key, after);
+  finger.path = path;
+  finger.stamp = treeStamp();
+  return finger;
+}
+
+// The first record of the leaf after the one the path ends in, read through
+// a finger so the next step goes on in that leaf; it is the successor of key
+// unless the next leaf begins at or below key (then nothing is settled).
+bool RecordFileImpl::firstAfterLeaf(Path &path, std::string_view key, Record &out, bool &found) {
+  found = false;
   for (std::size_t d = path.size() - 1; d-- > 0;) {
     if (path[d].index + 1 >= path[d].page->records.size()) continue;
-    Page *page = child(path[d].page, path[d].index + 1, false);
-    while (page->isIndex() && !page->records.empty())
+    if (compareHeaders(path[d].page->records[path[d].index + 1].header(), key) <= 0) return false;
+    path.resize(d + 1);
+    path[d].index += 1;
+    Page *page = child(path[d].page, path[d].index, false);
+    while (page->isIndex() && !page->records.empty()) {
+      path.push_back({page, 0});
       page = child(page, 0, false);
-    // Read through the finger, so the next step goes on in this leaf.
+    }
+    path.push_back({page, 0});
     const bool first =
-        !page->isIndex() && (page->decoded() ? boundIn(*page, {}, false, out)
-                                             : scan(fingerFor(*page, {}, false), {}, false, out));
+        !page->isIndex() &&
+        (page->decoded() ? boundIn(*page, {}, false, out)
+                         : scan(fingerOnPath(path, {}, false).records, {}, false, out));
     if (!first) failCheck(check::TreeShapeBroken);
+    found = true;
     return true;
   }
-  return false;
+  return true;
+}
+
+bool RecordFileImpl::successorIn(std::string_view key, Record &out) {
+  if (bool found = false; successorNearFinger(key, out, found)) return found;
+  Path path = descend(key, false);
+  Page &leaf = *path.back().page;
+  if (leaf.decoded() ? boundIn(leaf, key, true, out)
+                     : scan(fingerOnPath(path, key, true).records, key, true, out))
+    return true;
+  // The descent chose the leaf for key, so the next one begins above it.
+  bool found = false;
+  if (!firstAfterLeaf(path, key, out, found)) failCheck(check::TreeShapeBroken);
+  return found;
 }
 
 bool RecordFileImpl::predecessorIn(std::string_view key, Record &out) {
