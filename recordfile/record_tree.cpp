@@ -288,21 +288,24 @@ bool RecordFileImpl::findPredecessor(std::string_view key, Record &out) {
 // its place since. Tells whether the search was settled here; found tells
 // whether a successor exists.
 bool RecordFileImpl::successorNearFinger(std::string_view key, Record &out, bool &found) {
+  // The finger standing nearest below the key, if any.
+  Finger *nearest = nullptr;
   for (Finger &finger : fingers_) {
     if (finger.serial == 0 || finger.records.index() == 0 ||
-        compareHeaders(finger.records.header(), key) > 0)
+        compareHeaders(finger.records.header(), key) > 0 ||
+        (nearest && compareHeaders(finger.records.header(), nearest->records.header()) <= 0))
       continue;
     const Page *page = cache.find(finger.page);
-    if (!page || page->serial != finger.serial || page->decoded()) continue;
-    finger.lastUsed = ++fingerUses_;
-    if ((found = scan(finger.records, key, true, out))) return true;
-    if (finger.stamp != treeStamp() || finger.path.empty()) return false;
-    for (const Step &step : finger.path)
-      cache.find(step.page->number); // held by this operation
-    Path path = finger.path;
-    return firstAfterLeaf(path, key, out, found);
+    if (page && page->serial == finger.serial && !page->decoded()) nearest = &finger;
   }
-  return false;
+  if (!nearest) return false;
+  nearest->lastUsed = ++fingerUses_;
+  if ((found = scan(nearest->records, key, true, out))) return true;
+  if (nearest->stamp != treeStamp() || nearest->path.empty()) return false;
+  for (const Step &step : nearest->path)
+    cache.find(step.page->number); // held by this operation
+  Path path = nearest->path;
+  return firstAfterLeaf(path, key, out, found);
 }
 
 RecordFileImpl::Finger &RecordFileImpl::fingerOnPath(const Path &path, std::string_view key,
