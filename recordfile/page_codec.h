@@ -83,6 +83,7 @@ public:
   // The position of the first record at or above key, or size().
   std::size_t lowerBound(std::string_view key) const;
   std::size_t size() const { return entries_.size(); }
+  std::string_view headerAt(std::size_t at) const { return header(entries_[at]); }
   int take(std::size_t at, Record &record) const;
   std::size_t bytes() const {
     return kept_.size() + entries_.size() * (sizeof(Entry) + sizeof(AreaSource));

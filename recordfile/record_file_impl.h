@@ -17,6 +17,7 @@
 
 #include "platform/file.h"
 #include "recordfile/file_header.h"
+#include "recordfile/leaf_memo.h"
 #include "recordfile/page_cache.h"
 #include "recordfile/page_codec.h"
 #include "recordfile/record_file.h"
@@ -140,6 +141,17 @@ private:
   Finger &fingerOnPath(const Path &path, std::string_view key, bool after);
   bool scan(StoredRecords &records, std::string_view key, bool after, Record &out);
   bool successorNearFinger(std::string_view key, Record &out, bool &found);
+  // Where the records of indexed stored leaves lie, noted when a leaf gets
+  // its index: exact searches that come back to such leaves in no order (the
+  // data reads of a key walk, reads by number) go straight to the leaf while
+  // the tree stamp is the one they were noted under.
+  LeafMemo leafOf_;
+  std::pair<std::uint64_t, std::uint64_t> leafOfStamp_{~0ull, ~0ull};
+  // Starts a new memo epoch when the tree changed since the last use.
+  void followTreeStamp();
+  void noteLeafOf(const Page &leaf);
+  // The noted leaf of header, held by the running operation; null if none.
+  Page *leafOf(std::string_view header);
   bool firstAfterLeaf(Path &path, std::string_view key, Record &out, bool &found);
   Finger fingers_[4];
   // The last descent, reused for the same key while no record was inserted

@@ -113,7 +113,9 @@ Page *RecordFileImpl::fetch(std::int64_t number) {
     if (int failed = checkStoredImage(page->stored, index.get())) failCheck(failed);
     page->estimate = readLittle16(page->stored, 8);
     if (index) page->indexBytes = index->bytes(), page->index = std::move(index);
-    return cache.addClean(std::move(page));
+    Page *added = cache.addClean(std::move(page));
+    if (added->index) noteLeafOf(*added);
+    return added;
   }
   if (int failed = decodePage(image, *page)) failCheck(failed);
   // Searches rely on the order: a walk over unordered records could repeat
@@ -157,7 +159,28 @@ const StoredIndex *RecordFileImpl::indexFor(Page &leaf) {
   leaf.indexBytes = index->bytes();
   leaf.index = std::move(index);
   cache.reweigh(&leaf);
+  noteLeafOf(leaf);
   return leaf.index.get();
+}
+
+void RecordFileImpl::followTreeStamp() {
+  if (leafOfStamp_ == treeStamp()) return;
+  leafOfStamp_ = treeStamp();
+  leafOf_.newEpoch();
+}
+
+void RecordFileImpl::noteLeafOf(const Page &leaf) {
+  followTreeStamp();
+  for (std::size_t i = 0; i < leaf.index->size(); ++i)
+    leafOf_.note(leaf.index->headerAt(i), {leaf.number, leaf.serial});
+}
+
+Page *RecordFileImpl::leafOf(std::string_view header) {
+  followTreeStamp();
+  LeafMemo::Leaf noted;
+  if (!leafOf_.find(header, noted)) return nullptr;
+  Page *leaf = cache.find(noted.page);
+  return leaf && leaf->serial == noted.serial ? leaf : nullptr;
 }
 
 // Walks step from a record to the next, and the reads of a key walk from
@@ -262,8 +285,14 @@ RecordFileImpl::Path RecordFileImpl::descend(std::string_view key, bool decodeLe
 }
 
 bool RecordFileImpl::findExact(std::string_view header, Record &out) {
-  return boundIn(*descend(header, false).back().page, header, false, out) &&
-         compareHeaders(out.header(), header) == 0 && out.headerLength > 0;
+  const auto holds = [&](Page *leaf) {
+    return boundIn(*leaf, header, false, out) && compareHeaders(out.header(), header) == 0;
+  };
+  // A noted leaf that does not hold the header (another header of the same
+  // hash) settles nothing.
+  Page *noted = leafOf(header);
+  const bool found = (noted && holds(noted)) || holds(descend(header, false).back().page);
+  return found && out.headerLength > 0;
 }
 
 // A successor always lies above the key and a predecessor below it, so
