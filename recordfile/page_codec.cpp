@@ -185,6 +185,13 @@ StoredRecords::StoredRecords(std::string_view image) {
   count_ = layout.count;
 }
 
+StoredRecords::StoredRecords(std::string_view plainArea, std::size_t count)
+    : in_(plainArea, plainArea.size(), false), count_(count) {}
+
+std::size_t recordCount(std::string_view image) {
+  return readLittle16(image, 10);
+}
+
 int StoredRecords::next() {
   if (int failed = skipRest()) return failed;
   std::swap(previous_, current_);
@@ -269,6 +276,21 @@ int checkStoredImage(std::string_view image, StoredIndex *index) {
     if (int stream = layout.area(image).checkStream()) return stream;
     return failed;
   }
+  return disordered ? check::TreeShapeBroken : 0;
+}
+
+int expandStoredImage(std::string_view image, std::string &area) {
+  ImageLayout layout;
+  if (int failed = layout.read(image)) return failed;
+  const std::string_view stream = image.substr(layout.start, layout.stored - layout.start);
+  if (layout.stored < layout.uncompressed) {
+    if (int failed = expandRuns(stream, layout.uncompressed - layout.start, area)) return failed;
+  } else {
+    area.assign(stream);
+  }
+  StoredRecords records(area, layout.count);
+  bool disordered = false;
+  if (int failed = walkAll(records, nullptr, disordered)) return failed;
   return disordered ? check::TreeShapeBroken : 0;
 }
 

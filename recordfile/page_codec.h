@@ -51,6 +51,8 @@ class StoredRecords {
 public:
   StoredRecords() = default;
   explicit StoredRecords(std::string_view image);
+  // The count records of a records area already expanded (plain).
+  StoredRecords(std::string_view plainArea, std::size_t count);
   bool more() const { return index_ < count_; }
   // Moves to the next record. 0, or the check of the damage.
   int next();
@@ -106,6 +108,11 @@ private:
 // Every check decodePage makes, and the order of the records (1960), without
 // decoding them; fills index when one is given.
 int checkStoredImage(std::string_view image, StoredIndex *index = nullptr);
+// The records area of a stored leaf image expanded into plain bytes, for
+// reading all its records in order, with the checks of checkStoredImage.
+int expandStoredImage(std::string_view image, std::string &area);
+// The record count of a checked page image.
+std::size_t recordCount(std::string_view image);
 
 // Reads a page from its full image (class x 256 bytes). Child numbers come
 // from the child table. 0 or a check: 1477, 1602, 522, 530.

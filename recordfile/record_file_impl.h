@@ -63,7 +63,7 @@ public:
   // The page with its records decoded.
   Page *load(std::int64_t number);
   // The page as cached: a leaf may still be in its stored form.
-  Page *fetch(std::int64_t number);
+  Page *fetch(std::int64_t number, std::string *expanded = nullptr);
   void decode(Page *page);
   Page *child(Page *parent, std::size_t index, bool decodeLeaf = true);
   Page *newPage(std::uint8_t level);
@@ -131,6 +131,8 @@ private:
     // How the leaf was reached, under which stamp (empty: not known).
     Path path;
     std::pair<std::uint64_t, std::uint64_t> stamp;
+    // The leaf's records area expanded, when records reads it.
+    std::string area;
   };
   bool successorIn(std::string_view key, Record &out);
   // The first record of a leaf at or above key (above it when after).

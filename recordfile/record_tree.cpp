@@ -91,8 +91,14 @@ int compareHeaders(std::string_view a, std::string_view b) {
 
 // A leaf read from disk stays in its stored form, checked as fully as a
 // decoding would check it, until something needs its records decoded.
-Page *RecordFileImpl::fetch(std::int64_t number) {
-  if (Page *page = cache.find(number)) return page;
+// `expanded`, when given, receives the records area of a leaf in stored form
+// expanded (the expansion is then the check of a leaf read from disk).
+Page *RecordFileImpl::fetch(std::int64_t number, std::string *expanded) {
+  if (Page *page = cache.find(number)) {
+    if (expanded && !page->isIndex() && !page->decoded())
+      if (int failed = expandStoredImage(page->stored, *expanded)) failCheck(failed);
+    return page;
+  }
   if (number < 0) failCheck(check::TreeShapeBroken);
   const int cls = header.classOf(number);
   if (cls == 0) failCheck(check::PageOutsideBlocks);
@@ -108,8 +114,13 @@ Page *RecordFileImpl::fetch(std::int64_t number) {
     // A leaf of few (so large) records, such as data records, is indexed at
     // once: its records are read in no order, and the check walks them anyway.
     page->stored = std::move(image);
+    if (expanded) {
+      if (int failed = expandStoredImage(page->stored, *expanded)) failCheck(failed);
+      page->estimate = readLittle16(page->stored, 8);
+      return cache.addClean(std::move(page));
+    }
     auto index =
-        readLittle16(page->stored, 10) <= kIndexAtLoad ? std::make_shared<StoredIndex>() : nullptr;
+        recordCount(page->stored) <= kIndexAtLoad ? std::make_shared<StoredIndex>() : nullptr;
     if (int failed = checkStoredImage(page->stored, index.get())) failCheck(failed);
     page->estimate = readLittle16(page->stored, 8);
     if (index) page->indexBytes = index->bytes(), page->index = std::move(index);
@@ -345,9 +356,11 @@ RecordFileImpl::Finger &RecordFileImpl::fingerOnPath(const Path &path, std::stri
   return finger;
 }
 
-// The first record of the leaf after the one the path ends in, read through
-// a finger so the next step goes on in that leaf; it is the successor of key
-// unless the next leaf begins at or below key (then nothing is settled).
+// The first record of the leaf after the one the path ends in; it is the
+// successor of key unless the next leaf begins at or below key (then nothing
+// is settled). A walk reads that leaf from its start, so a leaf in stored form
+// is read through a finger over its expanded records area: each record is
+// then copied out rather than expanded on its own.
 bool RecordFileImpl::firstAfterLeaf(Path &path, std::string_view key, Record &out, bool &found) {
   found = false;
   for (std::size_t d = path.size() - 1; d-- > 0;) {
@@ -355,18 +368,24 @@ bool RecordFileImpl::firstAfterLeaf(Path &path, std::string_view key, Record &ou
     if (compareHeaders(path[d].page->records[path[d].index + 1].header(), key) <= 0) return false;
     path.resize(d + 1);
     path[d].index += 1;
-    Page *page = child(path[d].page, path[d].index, false);
-    while (page->isIndex() && !page->records.empty()) {
-      path.push_back({page, 0});
-      page = child(page, 0, false);
+    while (path.back().page->level > 1) {
+      Page *below = child(path.back().page, path.back().index, false);
+      if (below->records.empty()) failCheck(check::TreeShapeBroken);
+      path.push_back({below, 0});
     }
-    path.push_back({page, 0});
-    const bool first =
-        !page->isIndex() &&
-        (page->decoded() ? boundIn(*page, {}, false, out)
-                         : scan(fingerOnPath(path, {}, false).records, {}, false, out));
-    if (!first) failCheck(check::TreeShapeBroken);
-    found = true;
+    std::string area;
+    Page *leaf = fetch(path.back().page->children[path.back().index], &area);
+    if (leaf->isIndex()) failCheck(check::TreeShapeBroken);
+    path.push_back({leaf, 0});
+    if (leaf->decoded()) {
+      found = boundIn(*leaf, {}, false, out);
+    } else {
+      Finger &finger = fingerOnPath(path, {}, false);
+      finger.area = std::move(area);
+      finger.records = StoredRecords(finger.area, recordCount(leaf->stored));
+      found = scan(finger.records, {}, false, out);
+    }
+    if (!found) failCheck(check::TreeShapeBroken);
     return true;
   }
   return true;

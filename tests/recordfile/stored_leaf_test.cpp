@@ -1,7 +1,8 @@
-// Leaves searched in their stored form: the check at load gives exactly the
-// verdict a full decoding gives (same check number, for every kind of
-// damage), and searches through the stored form, its index and its fingers
-// find what the decoded records hold.
+// Leaves searched in their stored form: the check at load and the expansion
+// a walk reads through give exactly the verdict a full decoding gives (same
+// check number, for every kind of damage), and searches through the stored
+// form, its index, its fingers and its expanded area find what the decoded
+// records hold.
 #include <random>
 
 #include "tests/recordfile/engine_fixture.h"
@@ -56,6 +57,8 @@ TEST(StoredLeaf, CheckAgreesWithDecodingOnDamagedImages) {
     damaged += expected != 0;
     StoredIndex index;
     ASSERT_EQ(checkStoredImage(image, &index), expected) << "round " << round;
+    std::string area;
+    ASSERT_EQ(expandStoredImage(image, area), expected) << "round " << round;
   }
   EXPECT_GT(damaged, 1000) << "the damage reaches the checks";
 }
@@ -69,9 +72,15 @@ TEST(StoredLeaf, StoredSearchesFindWhatDecodingHolds) {
     ASSERT_EQ(checkStoredImage(image, &index), 0);
     ASSERT_EQ(index.size(), page.records.size());
     StoredRecords walk(image);
+    std::string area;
+    ASSERT_EQ(expandStoredImage(image, area), 0);
+    StoredRecords expanded(area, page.records.size());
     for (std::size_t j = 0; j < page.records.size(); ++j) {
       const Record &expected = page.records[j];
-      Record viaIndex, viaWalk;
+      Record viaIndex, viaWalk, viaArea;
+      ASSERT_EQ(expanded.next(), 0);
+      ASSERT_EQ(expanded.take(viaArea), 0);
+      EXPECT_EQ(viaArea.bytes, expected.bytes);
       ASSERT_EQ(index.lowerBound(expected.header()), j);
       ASSERT_EQ(index.take(j, viaIndex), 0);
       ASSERT_EQ(walk.next(), 0);
@@ -84,6 +93,7 @@ TEST(StoredLeaf, StoredSearchesFindWhatDecodingHolds) {
       EXPECT_EQ(viaIndex.headerLength, expected.headerLength);
     }
     EXPECT_FALSE(walk.more());
+    EXPECT_FALSE(expanded.more());
   }
 }
 
