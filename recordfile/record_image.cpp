@@ -1,18 +1,22 @@
 // Record images with the OEM text conversion.
 #include "recordfile/record_image.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace rl {
 
 namespace {
 
-void convertTexts(const TableDeclaration &table, std::string &image,
+void convertTexts(const TableDeclaration &table, char *image, std::size_t size,
                   std::uint8_t (*convert)(std::uint8_t)) {
+  const std::string_view view(image, size);
   for (const FieldDeclaration &field : table.fields) {
-    if (field.overlay || field.offset + field.size > image.size()) continue;
+    if (field.overlay || field.offset + field.size > size) continue;
     std::size_t from = field.offset;
     std::size_t to = field.offset + field.size;
     if (field.type == FieldType::CString) {
-      const std::size_t zero = image.find('\0', from);
+      const std::size_t zero = view.find('\0', from);
       if (zero < to) to = zero;
     } else if (field.type == FieldType::PString) {
       if (field.size == 0) continue;
@@ -31,21 +35,22 @@ void convertTexts(const TableDeclaration &table, std::string &image,
 std::string storedImage(const TableDeclaration &table, const Collation &collation,
                         std::string_view buffer) {
   std::string image(buffer.substr(0, table.recordSize));
-  if (collation.oem) convertTexts(table, image, ansiToOem);
+  if (collation.oem) convertTexts(table, image.data(), image.size(), ansiToOem);
   return image;
 }
 
-void bufferImage(const TableDeclaration &table, const Collation &collation, std::string_view stored,
-                 std::string &image) {
-  image.assign(stored.substr(0, table.recordSize));
-  image.resize(table.recordSize, '\0');
-  if (collation.oem) convertTexts(table, image, oemToAnsi);
+void copyToBuffer(const TableDeclaration &table, const Collation &collation,
+                  std::string_view stored, char *buffer) {
+  const std::size_t n = std::min<std::size_t>(stored.size(), table.recordSize);
+  std::memcpy(buffer, stored.data(), n);
+  std::memset(buffer + n, 0, table.recordSize - n);
+  if (collation.oem) convertTexts(table, buffer, table.recordSize, oemToAnsi);
 }
 
 std::string bufferImage(const TableDeclaration &table, const Collation &collation,
                         std::string_view stored) {
-  std::string image;
-  bufferImage(table, collation, stored, image);
+  std::string image(table.recordSize, '\0');
+  copyToBuffer(table, collation, stored, image.data());
   return image;
 }
 

@@ -17,8 +17,8 @@ std::string storedImage(const TableDeclaration &table, const Collation &collatio
 // The record buffer of stored data (cut or zero-filled to the record size).
 std::string bufferImage(const TableDeclaration &table, const Collation &collation,
                         std::string_view stored);
-// The same into image, reusing its storage (reads one record after another).
-void bufferImage(const TableDeclaration &table, const Collation &collation, std::string_view stored,
-                 std::string &image);
+// The same written into a record buffer of the record size.
+void copyToBuffer(const TableDeclaration &table, const Collation &collation,
+                  std::string_view stored, char *buffer);
 
 } // namespace rl

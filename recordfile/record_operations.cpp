@@ -31,10 +31,10 @@ bool keyHasDuplicates(const TableState &t, int key) {
 }
 
 // Puts a stored data record into the buffer and makes it the current record.
-void load(TableState &t, const Record &record) {
-  t.loadImage(record.data());
-  t.current = true;
+void load(TableState &t, Record &record) {
   t.recno = readBig32(record.header(), 5);
+  t.loadImage(record);
+  t.current = true;
 }
 
 int readData(TableState &t, std::uint32_t recno, std::optional<Record> &record) {
@@ -115,13 +115,12 @@ OperationResult add(TableState &t) {
   if (int e = t.file->nextNumber(recno)) return fail(e);
   const TableContext context = t.context();
   if (int e = addKeys(context, t.image(), recno)) return fail(e);
-  if (int e = t.file->insert(dataHeader(t.table, recno),
-                             storedImage(t.declaration, t.collation, t.image())))
-    return fail(e);
+  const std::string stored = storedImage(t.declaration, t.collation, t.image());
+  if (int e = t.file->insert(dataHeader(t.table, recno), stored)) return fail(e);
   if (int e = addToCount(*t.file, t.table, kind::Data, 1)) return fail(e);
   t.current = true;
   t.recno = recno;
-  t.copy = std::string(t.image());
+  t.copy = Record{stored, 0};
   return done();
 }
 
@@ -143,10 +142,9 @@ OperationResult put(TableState &t) {
     const std::string before = bufferImage(t.declaration, t.collation, stored->data());
     if (before == t.image()) return done();
     if (int e = changeKeys(t.context(), before, t.image(), t.recno)) return fail(e);
-    if (int e = t.file->replaceData(dataHeader(t.table, t.recno),
-                                    storedImage(t.declaration, t.collation, t.image())))
-      return fail(e);
-    t.copy = std::string(t.image());
+    const std::string changed = storedImage(t.declaration, t.collation, t.image());
+    if (int e = t.file->replaceData(dataHeader(t.table, t.recno), changed)) return fail(e);
+    t.copy = Record{changed, 0};
     return done();
   });
 }
@@ -218,9 +216,13 @@ OperationResult reget(TableState &t, int key, const std::string &position) {
 
 } // namespace
 
-void TableState::loadImage(std::string_view stored) {
-  bufferImage(declaration, collation, stored, copy);
-  std::memcpy(buffer, copy.data(), declaration.recordSize);
+void TableState::loadImage(Record &stored) {
+  copyToBuffer(declaration, collation, stored.data(), reinterpret_cast<char *>(buffer));
+  std::swap(copy, stored);
+}
+
+std::string TableState::copyImage() const {
+  return bufferImage(declaration, collation, copy.data());
 }
 
 bool isRecordOperation(int operation) {
@@ -298,7 +300,7 @@ OperationResult recordOperation(int operation, TableState &t, const OperationArg
     return done(0, recnoBytes(t.recno));
   case op::POSITIONkey: {
     const KeyDeclaration &key = t.declaration.keys[static_cast<std::size_t>(args.key)];
-    return done(0, recnoBytes(t.recno) + keyValue(t.declaration, key, t.copy, t.collation));
+    return done(0, recnoBytes(t.recno) + keyValue(t.declaration, key, t.copyImage(), t.collation));
   }
   case op::RESETfile:
     return reset(t, -1, args.text);

@@ -42,7 +42,7 @@ struct TableState {
 
   bool current = false;
   std::uint32_t recno = 0;
-  std::string copy; // the record as last read or written
+  Record copy; // the record as last read or written, in its stored form
 
   enum class Walk { None, Begin, From, After };
   Walk walk = Walk::None;
@@ -56,8 +56,11 @@ struct TableState {
   std::string_view image() const {
     return {reinterpret_cast<const char *>(buffer), declaration.recordSize};
   }
-  // Puts stored data into the buffer and the copy.
-  void loadImage(std::string_view stored);
+  // Puts a stored record's data into the buffer and makes the record the
+  // copy (taking its storage, which the record gets back in exchange).
+  void loadImage(Record &stored);
+  // The copy as the record buffer held it.
+  std::string copyImage() const;
   // The table joined the running transaction.
   bool inTransaction() const;
 };
