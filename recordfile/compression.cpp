@@ -192,12 +192,40 @@ int RunReader::take(std::size_t n, char *dest) {
   return failed;
 }
 
+// The whole stream at once: the same groups and checks as RunReader, without
+// its bookkeeping for groups taken in parts.
 int expandRuns(std::string_view stream, std::size_t produce, std::string &out) {
   out.resize(produce);
-  RunReader reader(stream, produce);
-  const int failed = reader.take(produce, out.data());
-  if (failed) out.clear();
-  return failed;
+  char *dest = out.data();
+  const char *const data = stream.data();
+  std::size_t pos = 0, left = produce;
+  bool produced = false, literalsNext = true;
+  char last = 0;
+  while (left > 0) {
+    std::size_t count = 0;
+    if (literalsNext) {
+      if (!nextCount(stream, pos, left, count) || count > stream.size() - pos) {
+        out.clear();
+        return check::CompressedLiteralsTooLong;
+      }
+      if (count > 0) {
+        copyShort(dest, data + pos, count);
+        pos += count;
+        last = data[pos - 1];
+        produced = true;
+      }
+    } else {
+      if (!nextCount(stream, pos, left, count) || (count > 0 && !produced)) {
+        out.clear();
+        return check::CompressedRunTooLong;
+      }
+      fillShort(dest, last, count);
+    }
+    dest += count;
+    left -= count;
+    literalsNext = !literalsNext;
+  }
+  return 0;
 }
 
 } // namespace rl

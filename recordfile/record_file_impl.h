@@ -155,6 +155,8 @@ private:
   // The noted leaf of header, held by the running operation; null if none.
   Page *leafOf(std::string_view header);
   bool firstAfterLeaf(Path &path, std::string_view key, Record &out, bool &found);
+  // An expanded records area not in use, kept for its storage.
+  std::string spareArea_;
   Finger fingers_[4];
   // The last descent, reused for the same key while no record was inserted
   // or removed and no page left memory (a search, then the change of the

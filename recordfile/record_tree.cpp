@@ -328,17 +328,22 @@ bool RecordFileImpl::findPredecessor(std::string_view key, Record &out) {
 // its place since. Tells whether the search was settled here; found tells
 // whether a successor exists.
 bool RecordFileImpl::successorNearFinger(std::string_view key, Record &out, bool &found) {
-  // The finger standing nearest below the key, if any.
+  // The finger standing nearest below the key whose page is still the one it
+  // read; fingers found stale are dropped on the way.
   Finger *nearest = nullptr;
-  for (Finger &finger : fingers_) {
-    if (finger.serial == 0 || finger.records.index() == 0 ||
-        compareHeaders(finger.records.header(), key) > 0 ||
-        (nearest && compareHeaders(finger.records.header(), nearest->records.header()) <= 0))
-      continue;
-    const Page *page = cache.find(finger.page);
-    if (page && page->serial == finger.serial && !page->decoded()) nearest = &finger;
+  while (true) {
+    nearest = nullptr;
+    for (Finger &finger : fingers_) {
+      if (finger.serial != 0 && finger.records.index() != 0 &&
+          compareHeaders(finger.records.header(), key) <= 0 &&
+          (!nearest || compareHeaders(finger.records.header(), nearest->records.header()) > 0))
+        nearest = &finger;
+    }
+    if (!nearest) return false;
+    const Page *page = cache.find(nearest->page);
+    if (page && page->serial == nearest->serial && !page->decoded()) break;
+    nearest->serial = 0;
   }
-  if (!nearest) return false;
   nearest->lastUsed = ++fingerUses_;
   if ((found = scan(nearest->records, key, true, out))) return true;
   if (nearest->stamp != treeStamp() || nearest->path.empty()) return false;
@@ -373,15 +378,15 @@ bool RecordFileImpl::firstAfterLeaf(Path &path, std::string_view key, Record &ou
       if (below->records.empty()) failCheck(check::TreeShapeBroken);
       path.push_back({below, 0});
     }
-    std::string area;
-    Page *leaf = fetch(path.back().page->children[path.back().index], &area);
+    Page *leaf = fetch(path.back().page->children[path.back().index], &spareArea_);
     if (leaf->isIndex()) failCheck(check::TreeShapeBroken);
     path.push_back({leaf, 0});
     if (leaf->decoded()) {
       found = boundIn(*leaf, {}, false, out);
     } else {
+      // The finger's former area becomes the spare one: the buffers go round.
       Finger &finger = fingerOnPath(path, {}, false);
-      finger.area = std::move(area);
+      std::swap(finger.area, spareArea_);
       finger.records = StoredRecords(finger.area, recordCount(leaf->stored));
       found = scan(finger.records, {}, false, out);
     }
