@@ -144,13 +144,35 @@ void fillShort(char *dest, char byte, std::size_t n) {
 int RunReader::take(std::size_t n, char *dest) {
   // Locals, not members: stores through dest may alias any member, which
   // would make every step reload them.
-  const char *const data = stream_.data();
-  const std::size_t size = stream_.size();
+  const std::string_view stream = stream_;
+  const char *const data = stream.data();
+  const std::size_t size = stream.size();
   std::size_t pos = pos_, literals = literals_, copies = copies_, left = left_;
   bool produced = produced_, literalsNext = literalsNext_;
   char last = last_;
   int failed = 0;
   while (n > 0) {
+    if (literals == 0 && copies == 0) {
+      // The next group's count; what it produces is taken from left at
+      // once, so a count never exceeds the bytes still to produce.
+      std::size_t count = 0;
+      if (literalsNext) {
+        if (!nextCount(stream, pos, left, count) || count > size - pos) {
+          failed = check::CompressedLiteralsTooLong;
+          break;
+        }
+        literals = count;
+        produced = produced || count > 0;
+      } else {
+        if (!nextCount(stream, pos, left, count) || (count > 0 && !produced)) {
+          failed = check::CompressedRunTooLong;
+          break;
+        }
+        copies = count;
+      }
+      literalsNext = !literalsNext;
+      left -= count;
+    }
     if (literals > 0) {
       const std::size_t k = std::min(n, literals);
       if (dest) copyShort(dest, data + pos, k), dest += k;
@@ -158,34 +180,12 @@ int RunReader::take(std::size_t n, char *dest) {
       literals -= k;
       last = data[pos - 1];
       n -= k;
-      continue;
-    }
-    if (copies > 0) {
+    } else if (copies > 0) {
       const std::size_t k = std::min(n, copies);
       if (dest) fillShort(dest, last, k), dest += k;
       copies -= k;
       n -= k;
-      continue;
     }
-    // The next group's count; what it produces is taken from left at once,
-    // so a count never exceeds the bytes still to produce.
-    std::size_t count = 0;
-    if (literalsNext) {
-      if (!nextCount(stream_, pos, left, count) || count > size - pos) {
-        failed = check::CompressedLiteralsTooLong;
-        break;
-      }
-      literals = count;
-      produced = produced || count > 0;
-    } else {
-      if (!nextCount(stream_, pos, left, count) || (count > 0 && !produced)) {
-        failed = check::CompressedRunTooLong;
-        break;
-      }
-      copies = count;
-    }
-    literalsNext = !literalsNext;
-    left -= count;
   }
   pos_ = pos, literals_ = literals, copies_ = copies, left_ = left;
   produced_ = produced, literalsNext_ = literalsNext, last_ = last;
