@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "recordfile/record_file.h"
+#include "recordfile/short_copy.h"
 
 namespace rl {
 
@@ -97,46 +98,6 @@ bool nextCount(std::string_view stream, std::size_t &pos, std::size_t limit, std
     return count <= limit;
   }
   return readCount(stream, pos, limit, count);
-}
-
-// Groups are mostly a few bytes long: short copies and fills as two
-// overlapping word stores, without a library call or a byte loop.
-template <typename Word> void storeEnds(char *dest, std::size_t n, Word first, Word last) {
-  std::memcpy(dest, &first, sizeof(Word));
-  std::memcpy(dest + n - sizeof(Word), &last, sizeof(Word));
-}
-
-template <typename Word> Word loadWord(const char *from) {
-  Word word;
-  std::memcpy(&word, from, sizeof(Word));
-  return word;
-}
-
-void copyShort(char *dest, const char *from, std::size_t n) {
-  if (n > 16) {
-    std::memcpy(dest, from, n);
-  } else if (n >= 8) {
-    storeEnds(dest, n, loadWord<std::uint64_t>(from), loadWord<std::uint64_t>(from + n - 8));
-  } else if (n >= 4) {
-    storeEnds(dest, n, loadWord<std::uint32_t>(from), loadWord<std::uint32_t>(from + n - 4));
-  } else if (n > 0) {
-    dest[0] = from[0];
-    dest[n / 2] = from[n / 2];
-    dest[n - 1] = from[n - 1];
-  }
-}
-
-void fillShort(char *dest, char byte, std::size_t n) {
-  const std::uint64_t word = 0x0101010101010101ull * static_cast<unsigned char>(byte);
-  if (n > 16) {
-    std::memset(dest, byte, n);
-  } else if (n >= 8) {
-    storeEnds(dest, n, word, word);
-  } else if (n >= 4) {
-    storeEnds(dest, n, static_cast<std::uint32_t>(word), static_cast<std::uint32_t>(word));
-  } else if (n > 0) {
-    dest[0] = dest[n / 2] = dest[n - 1] = byte;
-  }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "recordfile/compression.h"
 #include "recordfile/file_header.h"
 #include "recordfile/record_kinds.h"
+#include "recordfile/short_copy.h"
 
 namespace rl {
 
@@ -76,7 +77,7 @@ AreaSource::AreaSource(std::string_view stored, std::size_t produce, bool compre
 int AreaSource::take(std::size_t n, char *dest) {
   if (compressed_) return runs_.take(n, dest);
   if (n > plain_.size() - pos_) return check::RecordsOverrunPage;
-  if (dest) std::memcpy(dest, plain_.data() + pos_, n);
+  if (dest) copyShort(dest, plain_.data() + pos_, n);
   pos_ += n;
   return 0;
 }
