@@ -60,6 +60,30 @@ std::size_t runEnd(std::string_view input, std::size_t i) {
   return j;
 }
 
+// The first position from i on where kShortestRun equal bytes begin, or the
+// input's size. From a position where a run of equal bytes begins, that is
+// where the next run long enough to encode begins. Eight bytes are looked at
+// once: for each of the first five, whether it equals the three after it.
+std::size_t nextRunStart(std::string_view input, std::size_t i) {
+  static_assert(kShortestRun == 4);
+  const char *const p = input.data();
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  for (; i + 8 <= input.size(); i += 5) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    // Byte k of pairs is zero when bytes k and k + 1 are equal; equal marks
+    // those bytes with their top bit.
+    const std::uint64_t pairs = word ^ (word >> 8);
+    const std::uint64_t equal = ~(((pairs & kLow7) + kLow7) | pairs | kLow7);
+    const std::uint64_t runs = equal & (equal >> 8) & (equal >> 16) & 0x0000008080808080ull;
+    if (runs) return i + static_cast<std::size_t>(std::countr_zero(runs) / 8);
+  }
+  for (; i + kShortestRun <= input.size(); ++i)
+    if (p[i] == p[i + 1] && p[i] == p[i + 2] && p[i] == p[i + 3]) return i;
+  return input.size();
+}
+
 } // namespace
 
 bool compressRuns(std::string_view input, std::string &out) {
@@ -67,17 +91,13 @@ bool compressRuns(std::string_view input, std::string &out) {
   out.reserve(input.size() + input.size() / 64 + 8);
   std::size_t literalsFrom = 0;
   bool emitted = false;
-  for (std::size_t i = 0; i < input.size();) {
-    // Most literals differ from the next byte: no run scan for them.
-    const std::size_t j =
-        i + 1 < input.size() && input[i + 1] != input[i] ? i + 1 : runEnd(input, i);
-    if (j - i >= kShortestRun) {
-      appendCount(out, i + 1 - literalsFrom);
-      out.append(input.substr(literalsFrom, i + 1 - literalsFrom));
-      appendCount(out, j - i - 1);
-      literalsFrom = j;
-      emitted = true;
-    }
+  for (std::size_t i = 0; (i = nextRunStart(input, i)) < input.size();) {
+    const std::size_t j = runEnd(input, i);
+    appendCount(out, i + 1 - literalsFrom);
+    out.append(input.substr(literalsFrom, i + 1 - literalsFrom));
+    appendCount(out, j - i - 1);
+    literalsFrom = j;
+    emitted = true;
     i = j;
   }
   if (!emitted) {

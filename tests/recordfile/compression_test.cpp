@@ -1,5 +1,7 @@
 // Run-length compression of records areas and the choice between the
 // compressed and the plain form of a page.
+#include <random>
+
 #include "recordfile/compression.h"
 #include "recordfile/record_kinds.h"
 #include "tests/recordfile/engine_fixture.h"
@@ -39,6 +41,56 @@ TEST(Compression, EncodesRunsAndDecodesThemBack) {
   std::string back;
   EXPECT_EQ(expandRuns(bytes({0x02, 'x', 'A', 0x03}), 5, back), 0);
   EXPECT_EQ(back, "xAAAA");
+}
+
+// The encoding by its definition, a byte at a time: every maximal run of at
+// least four equal bytes becomes its first byte (ending the literals) and a
+// count of further copies. Empty when there is no such run.
+std::string compressedByDefinition(const std::string &input) {
+  std::string out, literals;
+  bool anyRun = false;
+  const auto count = [&out](std::size_t n) {
+    for (; n >= 0x80; n >>= 7)
+      out.push_back(static_cast<char>(0x80 | (n & 0x7F)));
+    out.push_back(static_cast<char>(n));
+  };
+  for (std::size_t i = 0; i < input.size();) {
+    std::size_t j = i;
+    while (j < input.size() && input[j] == input[i])
+      ++j;
+    if (j - i >= 4) {
+      literals += input[i];
+      count(literals.size());
+      out += literals;
+      count(j - i - 1);
+      literals.clear();
+      anyRun = true;
+    } else {
+      literals.append(input, i, j - i);
+    }
+    i = j;
+  }
+  count(literals.size());
+  return anyRun ? out + literals : std::string();
+}
+
+TEST(Compression, MatchesTheDefinitionOnRunsAtEveryOffset) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 3000; ++round) {
+    // Runs of 1 to 9 bytes from a small alphabet, so that runs of three,
+    // four and five begin at every offset of an eight-byte word.
+    std::string input;
+    for (int runs = 1 + random() % 40; runs-- > 0;)
+      input.append(1 + random() % 9, static_cast<char>("ab\0 "[random() % 4]));
+    const std::string expected = compressedByDefinition(input);
+    std::string stream;
+    ASSERT_EQ(compressRuns(input, stream), !expected.empty()) << round;
+    ASSERT_EQ(stream, expected) << round;
+    if (stream.empty()) continue;
+    std::string back;
+    ASSERT_EQ(expandRuns(stream, input.size(), back), 0);
+    ASSERT_EQ(back, input);
+  }
 }
 
 TEST(Compression, RunsShorterThanFourStayLiteral) {
