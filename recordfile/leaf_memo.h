@@ -1,6 +1,7 @@
 #pragma once
-// Remembers in which leaf a record header was seen, for exact searches that
-// come back to the same leaves in no order (the data reads of a key walk).
+// Remembers in which leaf, and where in its index, a record header was seen,
+// for exact searches that come back to the same leaves in no order (the data
+// reads of a key walk).
 // Entries are kept by a 64-bit hash of the header in an open-addressing
 // table, and belong to an epoch: a new epoch (the tree changed) empties the
 // table at once without touching it. A hit only names the leaf to search
@@ -13,11 +14,16 @@
 
 namespace rl {
 
+struct Page;
+
 class LeafMemo {
 public:
+  // The page (valid as long as the epoch lasts), the serial it had and the
+  // record's place in the page's index.
   struct Leaf {
-    std::int64_t page = 0;
+    Page *page = nullptr;
     std::uint64_t serial = 0;
+    std::size_t entry = 0;
   };
 
   // Forgets every entry.

@@ -41,6 +41,8 @@ public:
 
   // The page with that number, touched.
   Page *find(std::int64_t number);
+  // Touches a page known to be cached.
+  void hold(Page *page) { touch(page); }
   // A temporary page number no page holds.
   std::int64_t newTemporaryNumber() { return nextTemporary_--; }
   // Evicts least recently used clean pages by the cache rule; call before

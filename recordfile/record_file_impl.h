@@ -151,9 +151,10 @@ private:
   std::pair<std::uint64_t, std::uint64_t> leafOfStamp_{~0ull, ~0ull};
   // Starts a new memo epoch when the tree changed since the last use.
   void followTreeStamp();
-  void noteLeafOf(const Page &leaf);
-  // The noted leaf of header, held by the running operation; null if none.
-  Page *leafOf(std::string_view header);
+  void noteLeafOf(Page &leaf);
+  // Where header was noted, its page held by the running operation; false
+  // if it was not.
+  bool leafOf(std::string_view header, LeafMemo::Leaf &noted);
   bool firstAfterLeaf(Path &path, std::string_view key, Record &out, bool &found);
   // An expanded records area not in use, kept for its storage.
   std::string spareArea_;

@@ -180,18 +180,17 @@ void RecordFileImpl::followTreeStamp() {
   leafOf_.newEpoch();
 }
 
-void RecordFileImpl::noteLeafOf(const Page &leaf) {
+void RecordFileImpl::noteLeafOf(Page &leaf) {
   followTreeStamp();
   for (std::size_t i = 0; i < leaf.index->size(); ++i)
-    leafOf_.note(leaf.index->headerAt(i), {leaf.number, leaf.serial});
+    leafOf_.note(leaf.index->headerAt(i), {&leaf, leaf.serial, i});
 }
 
-Page *RecordFileImpl::leafOf(std::string_view header) {
+bool RecordFileImpl::leafOf(std::string_view header, LeafMemo::Leaf &noted) {
   followTreeStamp();
-  LeafMemo::Leaf noted;
-  if (!leafOf_.find(header, noted)) return nullptr;
-  Page *leaf = cache.find(noted.page);
-  return leaf && leaf->serial == noted.serial ? leaf : nullptr;
+  if (!leafOf_.find(header, noted) || noted.page->serial != noted.serial) return false;
+  cache.hold(noted.page);
+  return true;
 }
 
 // Walks step from a record to the next, and the reads of a key walk from
@@ -299,10 +298,18 @@ bool RecordFileImpl::findExact(std::string_view header, Record &out) {
   const auto holds = [&](Page *leaf) {
     return boundIn(*leaf, header, false, out) && compareHeaders(out.header(), header) == 0;
   };
-  // A noted leaf that does not hold the header (another header of the same
-  // hash) settles nothing.
-  Page *noted = leafOf(header);
-  const bool found = (noted && holds(noted)) || holds(descend(header, false).back().page);
+  // A noted place that does not hold the header (another header of the same
+  // hash, or a leaf decoded since) settles nothing.
+  const auto notedHolds = [&] {
+    LeafMemo::Leaf noted;
+    if (!leafOf(header, noted)) return false;
+    const StoredIndex *index = noted.page->index.get();
+    if (!index || noted.entry >= index->size()) return holds(noted.page);
+    if (index->headerAt(noted.entry) != header) return false;
+    if (int failed = index->take(noted.entry, out)) failCheck(failed);
+    return true;
+  };
+  const bool found = notedHolds() || holds(descend(header, false).back().page);
   return found && out.headerLength > 0;
 }
 
