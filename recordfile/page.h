@@ -19,33 +19,36 @@ class StoredIndex;
 // estimate, record count and level.
 inline constexpr std::size_t kPageHeaderSize = 13;
 
+// What a search of a stored leaf reads comes first, in one cache line: the
+// number, the serial and the recency marks (a search touches them), the
+// index and the stored image.
 struct Page {
   std::int64_t number = 0; // negative: temporary, not yet placed in a block
-  std::uint8_t level = 0;  // 0 for leaves
-  std::vector<Record> records;
-  std::vector<std::int64_t> children; // index pages only
+  // Tells apart the pages loaded under one number over time.
+  std::uint64_t serial = 0;
+  // Bookkeeping of the page store.
+  std::uint64_t lastOperation = 0;
+  bool touched = false; // since it joined the clean pages' recency order
+  bool changed = false;
+  bool unlinked = false;  // out of the tree, its slot not yet freed
+  std::uint8_t level = 0; // 0 for leaves
   // 13 + the sum of cost() over the records: an upper bound of the
   // uncompressed image.
   std::uint32_t estimate = kPageHeaderSize;
-
-  // Bookkeeping of the page store.
-  bool changed = false;
-  bool unlinked = false; // out of the tree, its slot not yet freed
-  std::uint64_t lastOperation = 0;
-  bool touched = false;  // since it joined the clean pages' recency order
-  Page *older = nullptr; // neighbours in the clean pages' recency order
-  Page *newer = nullptr;
+  // Built for a stored leaf searched repeatedly in no order.
+  std::shared_ptr<const StoredIndex> index;
   // A clean leaf whose records are not decoded yet: its checked image as
   // read, searched in place (records stays empty until it is decoded).
   std::string stored;
-  // Built for a stored leaf searched repeatedly in no order.
-  std::shared_ptr<const StoredIndex> index;
+
+  std::vector<Record> records;
+  std::vector<std::int64_t> children; // index pages only
+  Page *older = nullptr;              // neighbours in the clean pages' recency order
+  Page *newer = nullptr;
   std::size_t indexBytes = 0;
   int exactSearches = 0;
   // What the page counts against the page cache's budget while it is clean.
   std::size_t cacheWeight = 0;
-  // Tells apart the pages loaded under one number over time.
-  std::uint64_t serial = 0;
   // The stored image, built at commit (own offset and child table filled
   // just before it is written).
   std::string image;

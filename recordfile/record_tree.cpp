@@ -305,7 +305,7 @@ bool RecordFileImpl::findExact(std::string_view header, Record &out) {
     if (!leafOf(header, noted)) return false;
     const StoredIndex *index = noted.page->index.get();
     if (!index || noted.entry >= index->size()) return holds(noted.page);
-    if (index->headerAt(noted.entry) != header) return false;
+    if (compareHeaders(index->headerAt(noted.entry), header) != 0) return false;
     if (int failed = index->take(noted.entry, out)) failCheck(failed);
     return true;
   };
