@@ -109,10 +109,12 @@ private:
     if (onHeap()) delete[] heap();
     capacity_ = 0;
   }
+  // Copies the whole inline area, a fixed size the compiler moves in a few
+  // wide stores: records shift by the dozen when one is inserted in a page.
   void take(RecordBytes &other) {
     size_ = other.size_;
     capacity_ = other.capacity_;
-    std::memcpy(local_, other.local_, onHeap() ? sizeof(char *) : size_);
+    std::memcpy(local_, other.local_, kInline);
     other.size_ = other.capacity_ = 0;
   }
 
