@@ -157,12 +157,12 @@ TEST(Compression, UsedOnlyWhenItSavesAUnit) {
 
 TEST(Compression, PageImagesHaveTheirLimits) {
   std::string image;
-  Page page = leafWith({{"", 0}, {"k" + noRuns(15000, 'a'), 1}});
+  Page page = leafWith({{"", 0}, {std::string("k") += noRuns(15000, 'a'), 1}});
   ASSERT_EQ(buildImage(page, image), 0);
   EXPECT_EQ(image.size(), 59u * 256u);
   page.estimate -= 10;
   EXPECT_EQ(buildImage(page, image), check::ImageAboveEstimate);
-  page = leafWith({{"", 0}, {"k" + noRuns(15092, 'a'), 1}});
+  page = leafWith({{"", 0}, {std::string("k") += noRuns(15092, 'a'), 1}});
   EXPECT_EQ(buildImage(page, image), check::PageTooLarge);
 }
 

@@ -39,12 +39,12 @@ inline RecordFile *openWritable(FileSystem &fs, const std::string &path, int *er
   return file;
 }
 
-// A header of n big-endian bytes, so numeric order is byte order.
-inline std::string key32(std::uint32_t n) {
-  std::string out(4, '\0');
+// A header of n big-endian bytes, so numeric order is byte order, after
+// an optional prefix.
+inline std::string key32(std::uint32_t n, std::string prefix = {}) {
   for (int i = 0; i < 4; ++i)
-    out[i] = static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
-  return out;
+    prefix.push_back(static_cast<char>((n >> (24 - 8 * i)) & 0xFF));
+  return prefix;
 }
 
 // Inserts the records key32(from) .. key32(to - 1), each with `data`.

@@ -34,7 +34,7 @@ void run(FaultFileSystem &fs) {
   RecordFile *file = openWritable(fs, kPath);
   ASSERT_NE(file, nullptr);
   for (std::uint32_t i = 0; i < 3000; ++i) {
-    std::string header = "K" + key32(i * 7919 % 3000);
+    std::string header = key32(i * 7919 % 3000, "K");
     ASSERT_EQ(file->insert(header, dataFor(random, 20 + random() % 900)), 0) << i;
     if (i % 700 == 699) {
       ASSERT_EQ(file->commit(), 0);
@@ -43,22 +43,22 @@ void run(FaultFileSystem &fs) {
   ASSERT_EQ(file->commit(), 0);
   for (std::uint32_t i = 0; i < 3000; i += 3) {
     std::optional<Record> record;
-    ASSERT_EQ(file->findExact("K" + key32(i), record), 0);
+    ASSERT_EQ(file->findExact(key32(i, "K"), record), 0);
     ASSERT_TRUE(record);
     const std::size_t size = i % 2 ? record->data().size() : 10 + random() % 2000;
-    ASSERT_EQ(file->replaceData("K" + key32(i), dataFor(random, size)), 0) << i;
+    ASSERT_EQ(file->replaceData(key32(i, "K"), dataFor(random, size)), 0) << i;
   }
   for (std::uint32_t i = 1; i < 3000; i += 4)
-    ASSERT_EQ(file->remove("K" + key32(i)), 0) << i;
+    ASSERT_EQ(file->remove(key32(i, "K")), 0) << i;
   ASSERT_EQ(file->commit(), 0);
   ASSERT_EQ(file->close(), 0);
 
   file = openWritable(fs, kPath);
   ASSERT_NE(file, nullptr);
   for (std::uint32_t i = 0; i < 400; ++i)
-    ASSERT_EQ(file->insert("A" + key32(i), dataFor(random, 5 + random() % 300)), 0) << i;
+    ASSERT_EQ(file->insert(key32(i, "A"), dataFor(random, 5 + random() % 300)), 0) << i;
   for (std::uint32_t i = 2; i < 1500; i += 4)
-    ASSERT_EQ(file->remove("K" + key32(i)), 0) << i;
+    ASSERT_EQ(file->remove(key32(i, "K")), 0) << i;
   ASSERT_EQ(file->close(), 0);
 }
 

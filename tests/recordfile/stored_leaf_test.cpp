@@ -21,7 +21,7 @@ std::vector<std::string> leafImages() {
     std::string data(10 + random() % 700, ' ');
     for (std::size_t j = 0; j < data.size(); j += 1 + random() % (i % 3 ? 9 : 2))
       data[j] = static_cast<char>('a' + random() % 26);
-    EXPECT_EQ(file->insert("R" + key32(i * 37 % 600), data), 0);
+    EXPECT_EQ(file->insert(key32(i * 37 % 600, "R"), data), 0);
   }
   EXPECT_EQ(file->close(), 0);
   const StoredFile stored(fileBytes(fs, kPath));

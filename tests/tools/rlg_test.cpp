@@ -80,9 +80,9 @@ std::string courseHeader() {
 std::string courseLine(const std::string &name, const std::string &tee, int par, int holePar) {
   std::string line = name + "," + tee + "," + std::to_string(par) + ",6400";
   for (int i = 1; i <= 18; ++i)
-    line += "," + std::to_string(300 + i);
+    (line += ',') += std::to_string(300 + i);
   for (int i = 1; i <= 18; ++i)
-    line += "," + std::to_string(holePar);
+    (line += ',') += std::to_string(holePar);
   return line + ",\"windy, hilly\"\n";
 }
 
@@ -101,11 +101,11 @@ std::string roundLine(const std::string &date, const std::string &course, const 
                       int strokes, int holes = 18, const std::string &fairway1 = "") {
   std::string line = date + "," + course + "," + tee + ",35";
   for (int i = 1; i <= 18; ++i)
-    line += "," + std::to_string(i <= holes ? strokes : 0);
+    (line += ',') += std::to_string(i <= holes ? strokes : 0);
   for (int i = 1; i <= 18; ++i)
-    line += "," + std::to_string(i % 3);
+    (line += ',') += std::to_string(i % 3);
   for (int i = 1; i <= 18; ++i)
-    line += "," + std::to_string(200 + i);
+    (line += ',') += std::to_string(200 + i);
   for (int flag = 0; flag < 6; ++flag)
     for (int i = 1; i <= 18; ++i)
       line += "," + (flag == 0 && i == 1 && !fairway1.empty()
