@@ -137,7 +137,9 @@ bool writeAll(int fd, const std::string &data) {
 bool replaceFile(const std::string &path, const std::string &content) {
   const fs::path target(path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string hidden = target.filename().string();
+  hidden.insert(hidden.begin(), '.');
+  std::string temp = (folder / (hidden + ".XXXXXX")).string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   struct stat old {};
@@ -203,7 +205,7 @@ bool writeProfileString(std::string_view fileName, std::string_view section, std
       lines.text.insert(lines.text.begin() + static_cast<std::ptrdiff_t>(span->end), line);
   } else {
     if (!lines.text.empty() && !trim(lines.text.back()).empty()) lines.text.emplace_back();
-    lines.text.push_back("[" + std::string(trim(section)) + "]");
+    lines.text.push_back(std::string(1, '[').append(trim(section)).append("]"));
     lines.text.push_back(line);
   }
 

@@ -19,7 +19,7 @@ using test::MessageRecorder;
 
 TableDeclaration oneFieldTable() {
   TableDeclaration d;
-  d.prefix = "T";
+  d.prefix = std::string(1, 'T');
   d.recordSize = 10;
   d.createAttribute = true;
   FieldDeclaration name;

@@ -111,7 +111,7 @@ std::string fieldJson(const FieldDeclaration &field, std::string_view image) {
   const std::size_t each = field.size / field.elements;
   std::string out = "[";
   for (std::size_t i = 0; i < field.elements; ++i)
-    out += (i ? "," : "") + elementJson(field, bytes.substr(i * each, each));
+    (out += i ? "," : "") += elementJson(field, bytes.substr(i * each, each));
   return out + "]";
 }
 
