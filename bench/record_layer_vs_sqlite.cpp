@@ -40,7 +40,7 @@ constexpr int kSingleAdds = 200;
 constexpr int kRandomReads = 10000;
 // Every timed pass runs this often on both sides; the fastest counts, so a
 // busy moment of the machine does not decide a figure.
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 double millisecondsOf(const std::function<void()> &work) {
   const auto start = std::chrono::steady_clock::now();
