@@ -298,8 +298,8 @@ bool RecordFileImpl::findExact(std::string_view header, Record &out) {
   const auto holds = [&](Page *leaf) {
     return boundIn(*leaf, header, false, out) && compareHeaders(out.header(), header) == 0;
   };
-  // A noted place that does not hold the header (another header of the same
-  // hash, or a leaf decoded since) settles nothing.
+  // A noted place is checked, as it may hold another header of the same
+  // hash (which settles nothing); a leaf decoded since is searched as such.
   const auto notedHolds = [&] {
     LeafMemo::Leaf noted;
     if (!leafOf(header, noted)) return false;
