@@ -169,6 +169,23 @@ std::optional<Unstorable> storeWindows1252(char *field, std::size_t width, std::
   return std::nullopt;
 }
 
+std::optional<std::string> storeFileName(char *field, std::size_t width, std::string_view path) {
+  const Windows1252 stored = toWindows1252(path);
+  const std::string name = "The file name \"" + std::string(path) + "\"";
+  if (stored.refused && stored.refused->malformedUtf8)
+    return name + " cannot be stored: it is not UTF-8 text (" + stored.refused->describe() +
+           "). Rename the file or choose another.";
+  if (stored.refused)
+    return name + " cannot be stored: the character " + stored.refused->describe() +
+           " is not among the Western European (Windows-1252) characters the files hold. Rename "
+           "the file or choose another.";
+  if (stored.bytes.size() > width)
+    return name + " cannot be stored: it is longer than " + std::to_string(width) +
+           " characters. Move the file to a shorter path or choose another.";
+  storeWindows1252(field, width, path);
+  return std::nullopt;
+}
+
 std::string fieldUtf8(std::string_view field) {
   return fromWindows1252(field.substr(0, field.find_last_not_of(' ') + 1));
 }

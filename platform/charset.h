@@ -10,6 +10,7 @@
 //   storeWindows1252(COU.COURSENAME, typed)  // the same in one step
 //   windows1252Width(typed) <= 80             // limits count characters
 //   cutToWidth(shown, 40)                     // the first 40 characters
+//   if (auto refusal = storeFileName(RLG.GRAPHICFILE1, picked)) warn(*refusal);
 //
 // Bytes 00-7F and A0-FF are the code points of the same value; 80-9F are the
 // code page's characters (€ ‚ ƒ „ … † ‡ ˆ ‰ Š ‹ Œ Ž ‘ ’ “ ” • – — ˜ ™ š › œ ž Ÿ).
@@ -75,6 +76,17 @@ std::optional<Unstorable> storeWindows1252(char *field, std::size_t width, std::
 template <std::size_t N>
 std::optional<Unstorable> storeWindows1252(char (&field)[N], std::string_view utf8) {
   return storeWindows1252(field, N, utf8);
+}
+
+// Stores a file name the player picked (a photo's path) as the file system
+// gives it, but only whole: when a character is outside the set or the name
+// is longer than the field, the field is left alone and the player's message
+// naming the file and what does not fit is returned. fieldUtf8 gives the
+// stored name back for opening the file.
+std::optional<std::string> storeFileName(char *field, std::size_t width, std::string_view path);
+template <std::size_t N>
+std::optional<std::string> storeFileName(char (&field)[N], std::string_view path) {
+  return storeFileName(field, N, path);
 }
 
 // A fixed-width field's text as UTF-8, without its trailing blanks.

@@ -90,5 +90,22 @@ TEST(Charset, StoresInAFieldCutToItsWidthInCharacters) {
   EXPECT_EQ(cutToWidth("Brû", 40), "Brû");
 }
 
+TEST(Charset, FileNamesAreStoredWholeOrRefused) {
+  char field[24];
+  std::memset(field, 'x', sizeof field);
+  EXPECT_FALSE(storeFileName(field, "/home/zoë/Étang.jpg"));
+  EXPECT_EQ(fieldUtf8(field), "/home/zoë/Étang.jpg");
+
+  const auto foreign = storeFileName(field, "/home/zoë/Wrocław.jpg");
+  ASSERT_TRUE(foreign);
+  EXPECT_NE(foreign->find("\"/home/zoë/Wrocław.jpg\""), std::string::npos) << *foreign;
+  EXPECT_NE(foreign->find("\"ł\" (U+0142)"), std::string::npos) << *foreign;
+  const auto longName = storeFileName(field, "/home/zoë/a-much-longer-name.jpg");
+  ASSERT_TRUE(longName);
+  EXPECT_NE(longName->find("longer than 24 characters"), std::string::npos) << *longName;
+  EXPECT_TRUE(storeFileName(field, "/home/\xE9.jpg"));
+  EXPECT_EQ(fieldUtf8(field), "/home/zoë/Étang.jpg") << "a refusal leaves the field alone";
+}
+
 } // namespace
 } // namespace rl
