@@ -47,6 +47,8 @@ struct ProgramState {
   std::int32_t PENDINGADD; // record number of a round added but not yet saved
   bool SAVEROUND;          // a round window was left with Save
   bool RDELETE;            // the player confirmed a round deletion
+  bool CDELETE;            // the player confirmed a course deletion
+  bool RCNDELETE;          // ... and that its rounds lose their course
   bool PRINTED;            // the score-card course choice printed
   bool NEWFILE;            // start-up created the first player file
   std::int32_t COURSENUMBER;
