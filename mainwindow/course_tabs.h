@@ -7,7 +7,7 @@
 // TABCHANGE (main_commands.h): the list, CURRENTTEXT, the overall figures
 // and the shown round follow the newly selected tab.
 #include "mainwindow/main_commands.h"
-#include "mainwindow/main_files.h"
+#include "mainwindow/main_steps.h"
 
 namespace rl {
 

@@ -2,7 +2,7 @@
 // The round selected in the list, read from the player file and shown with
 // its course and its figures.
 #include "mainwindow/main_commands.h"
-#include "mainwindow/main_files.h"
+#include "mainwindow/main_steps.h"
 
 namespace rl {
 

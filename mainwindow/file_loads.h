@@ -15,7 +15,7 @@
 // name.
 //
 // Both passes run inside a transaction on their file.
-#include "mainwindow/main_files.h"
+#include "mainwindow/main_steps.h"
 
 #include <string_view>
 

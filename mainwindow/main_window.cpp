@@ -3,7 +3,7 @@
 
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_controls.h"
-#include "mainwindow/main_files.h"
+#include "mainwindow/main_steps.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/resolution.h"
 
@@ -20,7 +20,7 @@ void DISPLAYROUNDLEDGER(ProgramState &state, Statistics &figures) {
                                                     &TabQueueEntry::SCORE, &TabQueueEntry::DATE);
   ui::Window window(layout);
   window.setListSource(mainwin::GOLFLIST, &allRows);
-  MainFiles files(state);
+  DataFiles files(state);
   MainWindow main{window, layout, state, figures, allRows, tabRows, files};
 
   window.open();

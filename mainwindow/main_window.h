@@ -12,7 +12,7 @@
 
 namespace rl {
 
-struct MainFiles;
+struct DataFiles;
 
 // What the main window's commands work on.
 struct MainWindow {
@@ -22,7 +22,7 @@ struct MainWindow {
   Statistics &figures;
   const ui::ListSource &allRows; // ALLQUEUE as the round list shows it
   const ui::ListSource &tabRows; // TABQUEUE likewise
-  MainFiles &files;              // the player file and the course file, kept open
+  DataFiles &files;              // the player file and the course file, kept open
 };
 
 // Runs the main window until the player exits; the files are closed then.

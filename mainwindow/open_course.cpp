@@ -5,11 +5,11 @@
 // through the file check, which offers a key rebuild or ends the program with
 // its message, so the player's courses are never replaced by an empty file.
 #include "mainwindow/main_commands.h"
-#include "mainwindow/main_files.h"
 
 #include "messages/check_open.h"
 #include "messages/error_check.h"
 #include "recordfile/error_text.h"
+#include "records/data_files.h"
 #include "records/round_rules.h"
 
 #include <algorithm>
@@ -24,13 +24,7 @@ bool opened(int error) {
 
 void createCourseFile(MainWindow &m) {
   m.files.COURSE.close();
-  m.files.COURSE.create();
-  CHECKERROR("Can't Create File");
-  m.files.COURSE.open();
-  CHECKERROR("Can't Open New File");
-  m.state.COU = placeholderCourse();
-  m.files.COURSE.add();
-  CHECKERROR("Can't Add First Record");
+  createWithPlaceholder(m.files.COURSE, m.state.COU, placeholderCourse(), checkAndGoOn);
   m.files.COURSE.close();
   m.files.COURSE.open();
 }

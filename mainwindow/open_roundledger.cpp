@@ -78,13 +78,8 @@ void OPENROUNDLEDGER(MainWindow &m) {
 void CREATEPLAYERFILE(MainWindow &m) {
   m.files.ROUNDLEDGER.close();
   m.files.namePlayerFile(m.state);
-  m.files.ROUNDLEDGER.create();
-  CHECKERROR("Can't Create File");
-  m.files.ROUNDLEDGER.open();
-  CHECKERROR("Can't Open New File");
-  m.state.RLG = placeholderRound(currentStamp());
-  m.files.ROUNDLEDGER.add();
-  CHECKERROR("Can't Add First Record");
+  createWithPlaceholder(m.files.ROUNDLEDGER, m.state.RLG, placeholderRound(currentStamp()),
+                        checkAndGoOn);
   m.files.ROUNDLEDGER.close();
 }
 

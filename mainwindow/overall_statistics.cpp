@@ -4,7 +4,7 @@
 // on it, and the course records it needs from the course file by record
 // number; CURRENTTAB is set to the selected tab on the way.
 #include "mainwindow/main_commands.h"
-#include "mainwindow/main_files.h"
+#include "mainwindow/main_steps.h"
 #include "recordfile/error_text.h"
 #include "stats/overall_totals.h"
 #include "stats/totals_window.h"

@@ -9,7 +9,7 @@
 // marked deleted and records with neither course nor score), the tab's list
 // follows, and the shown round stays selected.
 #include "mainwindow/main_commands.h"
-#include "mainwindow/main_files.h"
+#include "mainwindow/main_steps.h"
 
 namespace rl {
 

@@ -46,4 +46,9 @@ void CHECKERROR(std::string_view caption, int code) {
            .defaultButton = BUTTON_OK});
 }
 
+bool checkAndGoOn(int error, std::string_view caption) {
+  CHECKERROR(caption, error);
+  return true;
+}
+
 } // namespace rl

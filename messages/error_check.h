@@ -29,6 +29,10 @@ void CHECKERROR(std::string_view caption);
 // it in the record layer: the working lists (30 when no entry is there).
 void CHECKERROR(std::string_view caption, int errorCode);
 
+// The error check of one step of a multi-step file operation, after which
+// the operation goes on whatever happened (a StepCheck, records/data_files.h).
+bool checkAndGoOn(int error, std::string_view caption);
+
 // Text without its trailing blanks.
 std::string_view trimmedRight(std::string_view text);
 

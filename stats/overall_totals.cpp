@@ -6,6 +6,7 @@
 // dozen rounds, and only the final means need to fit.
 #include "stats/overall_totals.h"
 
+#include "records/data_files.h"
 #include "records/program_state.h"
 #include "records/round_rules.h"
 #include "stats/round_statistics.h"
@@ -65,18 +66,16 @@ void TOTALS(RoundSource &rounds, CourseReader &courses, const CourseQueue &CQUEU
             Statistics &statistics) {
   OverallFigures &t = statistics.overall;
   ZEROTOTALS(t);
+  const auto count = [&] {
+    if (!counted(round, tabCaption)) return;
+    ++t.TOT18ROUNDS;
+    if (const std::size_t match = lastCourseOf(CQUEUE, round))
+      courses.read(CQUEUE.at(match).POINTER, course);
+    ROUNDADD(round, course, statistics.round);
+    accumulate(statistics.round, round, t);
+  };
   rounds.begin();
-  // The first record is the file's placeholder and never counts.
-  if (rounds.next(round)) {
-    while (rounds.next(round)) {
-      if (!counted(round, tabCaption)) continue;
-      ++t.TOT18ROUNDS;
-      if (const std::size_t match = lastCourseOf(CQUEUE, round))
-        courses.read(CQUEUE.at(match).POINTER, course);
-      ROUNDADD(round, course, statistics.round);
-      accumulate(statistics.round, round, t);
-    }
-  }
+  forEachPastPlaceholder([&] { return rounds.next(round); }, count);
   rounds.end();
 
   for (Decimal *figure :

@@ -8,6 +8,9 @@
 //   bind(RLG.COURSE)               text field char[40]
 //   bind(RLG, &Round::SCORE)       member of a packed record (by value, so
 //                                  packed integer members are safe)
+//   bind(RLG, &Round::STROKES, hole(3))
+//                                  one element of an array member, such as
+//                                  a per-hole field (also by value)
 //   bind(state.LISTBYSCORE)        a plain variable
 //   Binding(getter, setter)        anything else
 //
@@ -127,6 +130,27 @@ template <class Record, class Field> Binding bind(Record &record, Field Record::
         }
       },
       detail::numericType<Field>());
+}
+
+// One element of an array member of a record, read and written by value
+// through a copy, so the elements of a packed record are safe.
+template <class Record, class Element, std::size_t N>
+Binding bind(Record &record, Element (Record::*member)[N], std::size_t index) {
+  static_assert(!std::is_array_v<Element>, "bind a text field as a whole member");
+  char *element = reinterpret_cast<char *>(&(record.*member)) + index * sizeof(Element);
+  return Binding(
+      [element]() -> Value {
+        Element copy;
+        std::memcpy(&copy, element, sizeof copy);
+        return detail::readAs(copy);
+      },
+      [element](const Value &value) {
+        Element copy;
+        std::memcpy(&copy, element, sizeof copy);
+        detail::writeAs(copy, value);
+        std::memcpy(element, &copy, sizeof copy);
+      },
+      detail::numericType<Element>());
 }
 
 } // namespace rl::ui

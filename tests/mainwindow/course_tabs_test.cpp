@@ -3,7 +3,7 @@
 #include "player_files_fixture.h"
 
 #include "mainwindow/course_tabs.h"
-#include "mainwindow/main_files.h"
+#include "mainwindow/main_steps.h"
 
 namespace rl::testing {
 namespace {
@@ -16,7 +16,7 @@ TEST_F(CourseTabs, NewAndRemovedCourseNamesKeepTheTabsInNameOrder) {
   const ui::Layout layout = mainWindowLayout(s, f);
   ui::Window window(layout);
   const ui::SortedListSource<TabQueueEntry> rows(s.rounds.TABQUEUE, &TabQueueEntry::COURSE);
-  MainFiles files(s);
+  DataFiles files(s);
   MainWindow m{window, layout, s, f, rows, rows, files};
   const auto tabs = [&] {
     std::vector<std::pair<int, std::string>> all;

@@ -1,9 +1,7 @@
 // Opening, creating and reading the program's data files.
 #include "tools/rlg/data_files.h"
 
-#include <cstring>
 #include <iostream>
-#include <utility>
 
 #include "platform/text.h"
 #include "recordfile/error_text.h"
@@ -11,14 +9,6 @@
 #include "records/table_declarations.h"
 
 namespace rl::rlg {
-
-int openForWriting(Table &table, void *buffer, const void *placeholder) {
-  int e = table.open(openmode::Program);
-  if (e != err::FileNotFound) return e;
-  if ((e = table.create()) || (e = table.open(openmode::Program))) return e;
-  std::memcpy(buffer, placeholder, table.declaration().recordSize);
-  return table.add();
-}
 
 namespace {
 
@@ -50,15 +40,13 @@ int loadCourses(const std::string &path, CourseList &courses, bool allowMissing)
   int e = table.open(openmode::ReadOnly | openmode::DenyNone);
   if (e == err::FileNotFound && allowMissing) return 0;
   if (e) return e;
-  bool first = true;
-  for (e = table.set(); !e && !(e = table.next());) {
-    if (std::exchange(first, false) || purgedAtLoad(course)) continue;
+  return readPastPlaceholder(table, [&] {
+    if (purgedAtLoad(course)) return;
     const std::int32_t recno = table.pointer();
     courses.highestNumber = std::max(courses.highestNumber, course.NUMBER);
     courses.records[recno] = course;
     courses.queue.add(makeCourseQueueEntry(course, recno));
-  }
-  return e == err::RecordNotAvailable ? 0 : e;
+  });
 }
 
 std::string fileMessage(const std::string &path, int error) {

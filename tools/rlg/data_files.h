@@ -10,15 +10,13 @@
 #include <vector>
 
 #include "recordfile/declaration.h"
+#include "recordfile/error_text.h"
 #include "recordfile/table.h"
 #include "records/course_record.h"
+#include "records/data_files.h"
 #include "records/queues.h"
 
 namespace rl::rlg {
-
-// The course file the program uses when none is named: "CourseFl" in the
-// current directory.
-inline constexpr const char *kDefaultCourseFile = "CourseFl";
 
 // "path: text (N)" for an error number.
 std::string fileMessage(const std::string &path, int error);
@@ -29,7 +27,12 @@ void reportAdded(std::size_t count, const char *what, const std::string &path);
 // Opens the table for reading and writing, others allowed only to read;
 // when the file or table is missing it is created and the placeholder record
 // (copied into the table's buffer) is added first.
-int openForWriting(Table &table, void *buffer, const void *placeholder);
+template <class Record>
+int openForWriting(Table &table, Record &buffer, const Record &placeholder) {
+  const int e = table.open(openmode::Program);
+  if (e != err::FileNotFound) return e;
+  return createWithPlaceholder(table, buffer, placeholder, stopAtFailure);
+}
 
 // Adds the records through the table's buffer in one transaction; on a
 // failure the transaction is rolled back and nothing of it stays.
@@ -55,7 +58,7 @@ int storeImported(const TableDeclaration &declaration, const std::string &path,
   Record buffer = placeholder;
   Table table(declaration, &buffer);
   table.setName(path);
-  int e = openForWriting(table, &buffer, &placeholder);
+  int e = openForWriting(table, buffer, placeholder);
   if (!e) e = addInOneTransaction(table, buffer, records);
   if (!e) reportAdded(records.size(), what, table.name());
   const int closed = table.close();

@@ -2,6 +2,7 @@
 #include "tools/rlg/round_columns.h"
 
 #include "platform/text.h"
+#include "records/hole_fields.h"
 #include "tools/rlg/csv_values.h"
 
 namespace rl::rlg {
@@ -19,19 +20,6 @@ RoundColumn textColumn(std::string name, char (RoundRecord::*field)[N], bool req
           }};
 }
 
-// One column per hole; read stores the text into the hole's value.
-template <class Value, class Read>
-void addHoleColumns(std::vector<RoundColumn> &columns, const std::string &prefix,
-                    Value (RoundRecord::*field)[kHoles], Read read) {
-  for (int h = 1; h <= kHoles; ++h)
-    columns.push_back(
-        {prefix + std::to_string(h),
-         [field, h](const RoundRecord &r) { return std::to_string((r.*field)[hole(h)]); },
-         [field, h, read](RoundRecord &r, std::string_view text) {
-           return read(text, (r.*field)[hole(h)]);
-         }});
-}
-
 // Strokes, putts and drives: a SHORT, never negative.
 std::string readCount(std::string_view text, std::int16_t &into) {
   long value = 0;
@@ -39,6 +27,32 @@ std::string readCount(std::string_view text, std::int16_t &into) {
   into = static_cast<std::int16_t>(value);
   return expected;
 }
+
+std::string readHoleValue(std::string_view text, std::int16_t &into) {
+  return readCount(text, into);
+}
+std::string readHoleValue(std::string_view text, std::uint8_t &into) {
+  return readFlag(text, into);
+}
+
+// One column per hole of a per-hole field, named after its column stem.
+void addHoleColumns(std::vector<RoundColumn> &columns, const HoleField &field) {
+  std::visit(
+      [&](auto member) {
+        for (int h = 1; h <= kHoles; ++h)
+          columns.push_back(
+              {std::string(field.column) + std::to_string(h),
+               [member, h](const RoundRecord &r) { return std::to_string((r.*member)[hole(h)]); },
+               [member, h](RoundRecord &r, std::string_view text) {
+                 return readHoleValue(text, (r.*member)[hole(h)]);
+               }});
+      },
+      field.member);
+}
+
+// The CSV has listed the greens after the fairways from its first version.
+constexpr std::string_view kCsvHoleOrder[] = {"strokes", "putts", "drive", "fairway", "green",
+                                              "sand",    "water", "oob",   "lost"};
 
 std::vector<RoundColumn> makeRoundColumns() {
   std::vector<RoundColumn> c;
@@ -53,15 +67,8 @@ std::vector<RoundColumn> makeRoundColumns() {
   c.push_back(textColumn("tee", &RoundRecord::TEES, false));
   c.push_back({"fees", [](const RoundRecord &r) { return std::to_string(r.MONEY); },
                [](RoundRecord &r, std::string_view text) { return readCount(text, r.MONEY); }});
-  addHoleColumns(c, "strokes", &RoundRecord::STROKES, readCount);
-  addHoleColumns(c, "putts", &RoundRecord::HOLEPUTTS, readCount);
-  addHoleColumns(c, "drive", &RoundRecord::DRIVE, readCount);
-  addHoleColumns(c, "fairway", &RoundRecord::FAIRWAY, readFlag);
-  addHoleColumns(c, "green", &RoundRecord::GREEN, readFlag);
-  addHoleColumns(c, "sand", &RoundRecord::SAND, readFlag);
-  addHoleColumns(c, "water", &RoundRecord::WATER, readFlag);
-  addHoleColumns(c, "oob", &RoundRecord::OOB, readFlag);
-  addHoleColumns(c, "lost", &RoundRecord::LOST, readFlag);
+  for (std::string_view column : kCsvHoleOrder)
+    addHoleColumns(c, *holeField(column));
   c.push_back(textColumn("photo1", &RoundRecord::GRAPHICFILE1, false));
   c.push_back(textColumn("photo2", &RoundRecord::GRAPHICFILE2, false));
   c.push_back(textColumn("photo3", &RoundRecord::GRAPHICFILE3, false));

@@ -51,10 +51,8 @@ int exportRoundsCommand(const Arguments &given) {
   for (const RoundColumn &c : derivedColumns())
     header.push_back(c.name);
   std::string out = csvLine(header);
-  bool first = true;
-  int e = table.set();
-  while (!e && !(e = table.next())) {
-    if (std::exchange(first, false) || purgedAtLoad(round)) continue;
+  const int e = readPastPlaceholder(table, [&] {
+    if (purgedAtLoad(round)) return;
     if (!courseFile.empty()) relinkToCourse(round, courses.queue);
     std::vector<std::string> fields;
     for (const RoundColumn &c : roundColumns())
@@ -62,8 +60,8 @@ int exportRoundsCommand(const Arguments &given) {
     for (const RoundColumn &c : derivedColumns())
       fields.push_back(c.get(round));
     out += csvLine(fields);
-  }
-  if (e != err::RecordNotAvailable) {
+  });
+  if (e) {
     std::cerr << "rlg: " << fileMessage(args[0], e) << "\n";
     return 1;
   }
@@ -73,7 +71,7 @@ int exportRoundsCommand(const Arguments &given) {
 
 int importRoundsCommand(const Arguments &given) {
   Arguments args = given;
-  const std::string courseFile = takeOption(args, "--courses", kDefaultCourseFile);
+  const std::string courseFile = takeOption(args, "--courses", std::string(kCourseFileName));
   if (args.size() != 2) {
     std::cerr << "usage: rlg import-rounds PLAYERFILE CSVFILE [--courses COURSEFILE]\n";
     return 2;

@@ -116,6 +116,26 @@ TEST(Bindings, ConvertBetweenTextAndNumberVariables) {
   EXPECT_FALSE(bind(date).numeric());
 }
 
+TEST(Bindings, OneElementOfAnArrayInAPackedRecord) {
+#pragma pack(push, 1)
+  struct Card {
+    std::uint8_t lead;
+    std::int16_t strokes[3];
+    std::uint8_t flags[3];
+  };
+#pragma pack(pop)
+  Card card{};
+  bind(card, &Card::strokes, 1).set(Decimal(5));
+  bind(card, &Card::flags, 2).set(Decimal(1));
+  EXPECT_EQ(card.strokes[0], 0);
+  EXPECT_EQ(card.strokes[1], 5);
+  EXPECT_EQ(card.strokes[2], 0);
+  EXPECT_EQ(card.flags[2], 1);
+  card.strokes[2] = 40;
+  EXPECT_EQ(bind(card, &Card::strokes, 2).number(), Decimal(40));
+  EXPECT_TRUE(bind(card, &Card::flags, 0).numeric());
+}
+
 TEST(Colours, AreBlueGreenRed) {
   EXPECT_EQ(toQColor(kNavy), QColor(0, 0, 0x80));
   EXPECT_EQ(toQColor(Colour{0x0000FF}), QColor(0xFF, 0, 0));

@@ -1,37 +1,15 @@
-// The main window's files and shared steps; see main_files.h.
-#include "mainwindow/main_files.h"
+// The main window's shared steps; see main_steps.h.
+#include "mainwindow/main_steps.h"
 
 #include "mainwindow/list_formats.h"
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_controls.h"
-#include "recordfile/error_text.h"
-#include "records/table_declarations.h"
 
 namespace rl {
-
-MainFiles::MainFiles(ProgramState &state, FileSystem &fs)
-    : ROUNDLEDGER(roundLedgerDeclaration(), &state.RLG, fs),
-      COURSE(courseDeclaration(), &state.COU, fs) {
-  COURSE.setName(fs.currentDirectory() + "/" + std::string(kCourseFileName));
-  namePlayerFile(state);
-}
-
-void MainFiles::namePlayerFile(const ProgramState &state) {
-  ROUNDLEDGER.setName(trimmedText(state.ROUNDLEDGERFILE));
-}
 
 void CLOSEFILES(MainWindow &m) {
   m.files.ROUNDLEDGER.close();
   m.files.COURSE.close();
-}
-
-void passOverRecords(Table &table, const std::function<void()> &each) {
-  beginTransaction(table);
-  table.set();
-  if (table.next() == err::None)
-    while (table.next() == err::None)
-      each();
-  endTransaction(table);
 }
 
 std::int16_t selectedTab(const MainWindow &m) {

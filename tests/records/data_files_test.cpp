@@ -1,0 +1,101 @@
+// Creating a data file with its placeholder, and the full passes that pass
+// over it, on an in-memory file system.
+#include "records/data_files.h"
+
+#include "recordfile/error_text.h"
+#include "records/round_rules.h"
+#include "records/table_declarations.h"
+#include "tests/support/fault_file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rl {
+namespace {
+
+CourseRecord named(const char *name, std::int32_t number) {
+  CourseRecord course = placeholderCourse();
+  setText(course.COURSENAME, name);
+  course.NUMBER = number;
+  return course;
+}
+
+class DataFilesTest : public ::testing::Test {
+protected:
+  test::FaultFileSystem fs_;
+  CourseRecord buffer_{};
+  Table table_{courseDeclaration(), &buffer_, fs_};
+
+  void SetUp() override { table_.setName("/data/CourseFl"); }
+
+  std::vector<std::string> namesPastPlaceholder() {
+    std::vector<std::string> names;
+    EXPECT_EQ(
+        readPastPlaceholder(table_, [&] { names.emplace_back(trimmedText(buffer_.COURSENAME)); }),
+        err::None);
+    return names;
+  }
+};
+
+TEST_F(DataFilesTest, CreatedFileHoldsOnlyItsPlaceholderAndStaysOpen) {
+  std::vector<std::string> steps;
+  const auto record = [&](int error, std::string_view caption) {
+    steps.push_back(std::string(caption) + " " + std::to_string(error));
+    return true;
+  };
+  EXPECT_EQ(createWithPlaceholder(table_, buffer_, named("First", 9), record), err::None);
+  EXPECT_EQ(steps, (std::vector<std::string>{"Can't Create File 0", "Can't Open New File 0",
+                                             "Can't Add First Record 0"}));
+  EXPECT_TRUE(table_.isOpen());
+  EXPECT_EQ(table_.records(), 1);
+  // The placeholder, whatever it holds, is never part of a pass.
+  EXPECT_TRUE(namesPastPlaceholder().empty());
+}
+
+TEST_F(DataFilesTest, PassesSkipOnlyTheFirstRecord) {
+  ASSERT_EQ(createWithPlaceholder(table_, buffer_, placeholderCourse(), stopAtFailure), 0);
+  for (const char *name : {"Aspen", "Birch"}) {
+    buffer_ = named(name, 1);
+    ASSERT_EQ(table_.add(), 0);
+  }
+  EXPECT_EQ(namesPastPlaceholder(), (std::vector<std::string>{"Aspen", "Birch"}));
+  std::vector<std::string> inTransaction;
+  passOverRecords(table_, [&] { inTransaction.emplace_back(trimmedText(buffer_.COURSENAME)); });
+  EXPECT_EQ(inTransaction, (std::vector<std::string>{"Aspen", "Birch"}));
+}
+
+TEST_F(DataFilesTest, FailedStepStopsOrGoesOnAsTheCallerSays) {
+  table_.setName("/data/missing/CourseFl"); // no such folder
+  std::vector<std::string> seen;
+  const auto goOn = [&](int error, std::string_view caption) {
+    if (error) seen.emplace_back(caption);
+    return true;
+  };
+  EXPECT_NE(createWithPlaceholder(table_, buffer_, placeholderCourse(), goOn), err::None);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Can't Create File", "Can't Open New File",
+                                            "Can't Add First Record"}));
+  EXPECT_EQ(createWithPlaceholder(table_, buffer_, placeholderCourse(), stopAtFailure),
+            err::PathNotFound);
+  // A pass over a file that is not open reports the failure.
+  EXPECT_NE(readPastPlaceholder(table_, [] {}), err::None);
+}
+
+TEST(DataFilesNames, CourseFileInTheCurrentDirectoryPlayerFileAsNamed) {
+  test::FaultFileSystem fs;
+  ProgramState state;
+  setText(state.ROUNDLEDGERFILE, "/data/Player1.RLG");
+  DataFiles files(state, fs);
+  EXPECT_EQ(files.COURSE.USED, 0);
+  EXPECT_EQ(files.ROUNDLEDGER.USED, 0);
+  ASSERT_EQ(createWithPlaceholder(files.COURSE, state.COU, placeholderCourse(), stopAtFailure), 0);
+  EXPECT_EQ(files.COURSE.name(), "/data/CourseFl.TPS");
+  ASSERT_EQ(createWithPlaceholder(files.ROUNDLEDGER, state.RLG, placeholderRound({80000, 1}),
+                                  stopAtFailure),
+            0);
+  EXPECT_EQ(files.ROUNDLEDGER.name(), "/data/Player1.RLG");
+}
+
+} // namespace
+} // namespace rl
