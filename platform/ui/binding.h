@@ -18,11 +18,15 @@
 // text written into a number variable is read as a decimal (0 when it is not
 // one). Numbers stored into integer variables are cut toward zero and wrapped
 // to the variable's width, into DECIMAL fields rounded to their places.
+// The player cannot make a number wrap: an entry refuses a number outside
+// the limits of the integer variable it is bound to.
 #include "platform/decimal.h"
 #include "platform/picture.h"
 
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -38,14 +42,22 @@ std::string withoutBlanks(std::string_view text);
 // The value through a display picture, as a control or list cell shows it.
 std::string formatValue(const Picture &picture, const Value &value);
 
+// The numbers a variable can hold, both ends included.
+struct NumberLimits {
+  Decimal low, high;
+};
+template <class Int> NumberLimits integerLimits() {
+  return {Decimal(std::numeric_limits<Int>::min()), Decimal(std::numeric_limits<Int>::max())};
+}
+
 class Binding {
 public:
   using Getter = std::function<Value()>;
   using Setter = std::function<void(const Value &)>;
 
   Binding() = default; // bound to nothing
-  Binding(Getter get, Setter set, bool numeric)
-      : get_(std::move(get)), set_(std::move(set)), numeric_(numeric) {}
+  Binding(Getter get, Setter set, bool numeric, std::optional<NumberLimits> limits = {})
+      : get_(std::move(get)), set_(std::move(set)), numeric_(numeric), limits_(limits) {}
 
   explicit operator bool() const { return static_cast<bool>(get_); }
   bool numeric() const { return numeric_; }
@@ -55,11 +67,19 @@ public:
   }
   std::string text() const { return valueText(get()); }
   Decimal number() const { return valueNumber(get()); }
+  // Whether the variable holds the number whole (its part after the point
+  // is cut, as storing it does).
+  bool holds(const Decimal &number) const {
+    if (!limits_) return true;
+    const Decimal whole = number.truncated();
+    return whole >= limits_->low && whole <= limits_->high;
+  }
 
 private:
   Getter get_;
   Setter set_;
   bool numeric_ = false;
+  std::optional<NumberLimits> limits_;
 };
 
 namespace detail {
@@ -99,13 +119,20 @@ template <class T> void writeAs(T &v, const Value &value) {
 template <class T> constexpr bool numericType() {
   return !std::is_array_v<T> && !std::is_same_v<T, std::string>;
 }
+template <class T> std::optional<NumberLimits> limitsOf() {
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 4)
+    return integerLimits<T>();
+  else
+    return std::nullopt;
+}
 } // namespace detail
 
 // A variable that stays where it is for as long as the control is bound.
 template <class T> Binding bind(T &variable) {
   T *v = &variable;
   return Binding([v] { return detail::readAs(*v); },
-                 [v](const Value &value) { detail::writeAs(*v, value); }, detail::numericType<T>());
+                 [v](const Value &value) { detail::writeAs(*v, value); }, detail::numericType<T>(),
+                 detail::limitsOf<T>());
 }
 
 // A member of a record, read and written by value.
@@ -129,7 +156,7 @@ template <class Record, class Field> Binding bind(Record &record, Field Record::
           r->*member = copy;
         }
       },
-      detail::numericType<Field>());
+      detail::numericType<Field>(), detail::limitsOf<Field>());
 }
 
 // One element of an array member of a record, read and written by value

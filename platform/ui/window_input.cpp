@@ -45,6 +45,8 @@ void Window::acceptEdit(int control) {
     }
   }
   if (!read) return reject();
+  if (c.spec.binding && c.spec.binding.numeric() && !c.spec.binding.holds(valueNumber(*read)))
+    return reject();
   if (c.spec.binding) {
     c.spec.binding.set(*read);
     refresh(c);

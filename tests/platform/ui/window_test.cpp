@@ -113,6 +113,36 @@ TEST_F(DemoWindow, TextThatDoesNotFitThePictureIsRejectedAndLeavesTheVariable) {
   EXPECT_FALSE(has(events, EventKind::Accepted, FEES));
 }
 
+// A number the picture shows but the variable cannot hold is refused, not
+// wrapped: 40000 fits "n-7" but not a SHORT.
+TEST_F(DemoWindow, NumberOutsideItsIntegerVariableIsRejected) {
+  std::int16_t length = 400;
+  std::uint8_t par = 4;
+  Layout layout("Limits", {100, 40});
+  layout.entry(bind(length), "n-7", {5, 5, 40, 10}, 1);
+  layout.entry(bind(par), "n3", {5, 20, 40, 10}, 2);
+  layout.button("Done", {60, 5, 30, 14}, 3);
+  Window window(layout);
+  std::vector<std::string> rejected;
+  driver.when("Limits")
+      .type(1, "40000")
+      .check([&](Driven &) { EXPECT_EQ(length, 400); })
+      .type(1, "-32768")
+      .check([&](Driven &) { EXPECT_EQ(length, -32768); })
+      .type(1, "32767")
+      .type(2, "256")
+      .type(2, "255")
+      .press(3);
+  while (auto e = window.nextEvent()) {
+    if (e->kind == EventKind::Rejected) rejected.push_back(e->text);
+    if (e->kind == EventKind::Accepted && e->control == 3) window.close();
+  }
+  EXPECT_EQ(rejected, (std::vector<std::string>{"40000", "256"}));
+  EXPECT_EQ(length, 32767);
+  EXPECT_EQ(par, 255);
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
+}
+
 TEST_F(DemoWindow, ListShowsSortedRowsThroughItsFormatAndReportsSelectionAndTrappedKeys) {
   Window window(demoLayout(state));
   window.setListSource(LIST, &source);
