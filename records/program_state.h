@@ -55,6 +55,10 @@ struct ProgramState {
   std::int32_t IWIDTH;
   std::int32_t IHEIGHT;
   std::int16_t GRAPHICNUMBER;
+  // The request and outcome procedures hand each other: 1 = completed (for
+  // the print preview: print), 2 = cancelled.
+  std::int32_t GLOBALREQUEST;
+  std::int32_t GLOBALRESPONSE;
 
   // Sets LISTBYSCORE and makes it ALLQUEUE's key for later additions and
   // re-sorts (the entries already there keep their places until then).

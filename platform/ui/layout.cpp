@@ -155,8 +155,14 @@ ControlSpec &Layout::image(std::string picture, Rect at, int number) {
   return add(ControlKind::Image, at, number).caption(std::move(picture));
 }
 
+ControlSpec &Layout::toolBar(int height, int number) {
+  ControlSpec &spec = add(ControlKind::ToolBar, {0, 0, kNatural, height}, number);
+  scopes_.push_back(spec.number);
+  return spec;
+}
+
 void Layout::end() {
-  if (scopes_.empty()) throw std::logic_error("end() without an open menu or tab");
+  if (scopes_.empty()) throw std::logic_error("end() without an open menu, tab or tool bar");
   scopes_.pop_back();
 }
 

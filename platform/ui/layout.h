@@ -62,6 +62,7 @@ enum class ControlKind {
   GroupBox,   // frame with a title
   Progress,   // bar from its range's low to high
   Image,      // a picture, drawn centred
+  ToolBar,    // a strip above the client area holding the controls declared in it
 };
 
 struct Range {
@@ -322,8 +323,12 @@ public:
   ControlSpec &groupBox(std::string text, Rect at, int number = kNextNumber);
   ControlSpec &progress(Binding binding, Rect at, int number = kNextNumber);
   ControlSpec &image(std::string picture, Rect at, int number = kNextNumber);
+  // A tool bar this many dialog units high between the menu bar and the
+  // client area; it opens a scope: the controls declared until end() stand
+  // on it, placed relative to its top left corner.
+  ControlSpec &toolBar(int height, int number = kUnnumbered);
 
-  // Closes the innermost open menu or tab.
+  // Closes the innermost open menu, tab or tool bar.
   void end();
 
   const std::deque<ControlSpec> &controls() const { return controls_; }

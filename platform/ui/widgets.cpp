@@ -89,13 +89,21 @@ bool WindowWidget::eventFilter(QObject *watched, QEvent *event) {
 void PictureView::setPicture(const std::string &nameOrPath) {
   name_ = nameOrPath;
   const auto blank = nameOrPath.find_first_not_of(' ') == std::string::npos;
-  programImage_ = !blank && !programImagePath(nameOrPath).isEmpty();
-  image_ = blank || programImage_ ? QImage() : loadPicture(nameOrPath);
+  programImage_ = !source_ && !blank && !programImagePath(nameOrPath).isEmpty();
+  image_ = blank || programImage_ || source_ ? QImage() : loadPicture(nameOrPath);
   updateGeometry();
   update();
 }
 
+void PictureView::setSource(const PictureSource *source) {
+  source_ = source;
+  setPicture(name_);
+}
+
 QSize PictureView::naturalSize() const {
+  if (source_)
+    return name_.find_first_not_of(' ') == std::string::npos ? QSize()
+                                                             : source_->naturalSize(name_);
   if (programImage_) return programImageSize(name_);
   return image_.isNull() ? QSize() : image_.size();
 }
@@ -116,7 +124,9 @@ void PictureView::paintEvent(QPaintEvent *) {
                    target);
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  if (programImage_) {
+  if (source_) {
+    source_->draw(painter, name_, area);
+  } else if (programImage_) {
     painter.drawPixmap(area, programPixmap(name_, target));
   } else {
     painter.drawImage(area, image_);

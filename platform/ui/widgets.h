@@ -4,6 +4,7 @@
 // box whose range is checked after typing, a list model over a ListSource.
 #include "platform/ui/event.h"
 #include "platform/ui/list_format.h"
+#include "platform/ui/picture_source.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -48,6 +49,8 @@ public:
   explicit PictureView(QWidget *parent) : QWidget(parent) {}
   // A program image name or a file path; blank clears the picture.
   void setPicture(const std::string &nameOrPath);
+  // Pictures from this source instead (not owned); nullptr: names and paths again.
+  void setSource(const PictureSource *source);
   const std::string &pictureName() const { return name_; }
   QSize naturalSize() const; // pixels; empty without a picture
   void setDrawSize(QSize size) {
@@ -61,6 +64,7 @@ protected:
 
 private:
   std::string name_;
+  const PictureSource *source_ = nullptr;
   bool programImage_ = false;
   QImage image_;
   QSize drawSize_;

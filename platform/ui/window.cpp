@@ -47,11 +47,6 @@ Window::Window(const Layout &layout) : d_(std::make_unique<Impl>()) {
   d_->top->setWindowTitle(qs(d_->spec.caption));
   if (!d_->spec.icon.empty()) d_->top->setWindowIcon(loadIcon(d_->spec.icon));
   d_->top->setWindowFlags(windowFlags(d_->spec));
-  if (d_->spec.background) {
-    QPalette palette = d_->top->palette();
-    palette.setColor(QPalette::Window, toQColor(*d_->spec.background));
-    d_->top->setPalette(palette);
-  }
 
   auto *column = new QVBoxLayout(d_->top);
   column->setContentsMargins(0, 0, 0, 0);
@@ -63,6 +58,14 @@ Window::Window(const Layout &layout) : d_(std::make_unique<Impl>()) {
     column->setMenuBar(d_->menuBar);
   }
   d_->client = new QWidget(d_->top);
+  // The background is the client area's: menu bar, tool bar and status bar
+  // keep the desktop's colours.
+  if (d_->spec.background) {
+    QPalette palette = d_->client->palette();
+    palette.setColor(QPalette::Window, toQColor(*d_->spec.background));
+    d_->client->setPalette(palette);
+    d_->client->setAutoFillBackground(true);
+  }
   column->addWidget(d_->client, 1);
   d_->client->installEventFilter(d_->top); // clicks between the controls
   if (!d_->spec.statusZones.empty()) {

@@ -49,6 +49,7 @@ class QWidget;
 
 namespace rl::ui {
 
+class PictureSource;
 class WindowWidget;
 struct ControlState;
 
@@ -75,7 +76,9 @@ public:
   std::string caption() const;
   void setCaption(const std::string &caption);
   void setIcon(const std::string &name);
-  int width() const; // client area, dialog units
+  // The client area, in dialog units: below the menu bar and any tool bar,
+  // above any status bar.
+  int width() const;
   int height() const;
   void setSize(int width, int height);               // client area, dialog units
   void centre();                                     // on the screen
@@ -142,6 +145,9 @@ public:
   // Draws the picture at this size (dialog units) instead of fitting it in
   // the control; a scrolling image control scrolls what does not fit.
   void setPictureSize(int image, int width, int height);
+  // Pictures of the control come from this source (not owned) instead of
+  // program images and files; nullptr returns to those.
+  void setPictureSource(int image, const PictureSource *source);
   // Which scroll bars a scrolling image control offers (both at first).
   void setScrollBars(int image, bool horizontal, bool vertical);
 

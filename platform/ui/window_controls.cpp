@@ -4,6 +4,7 @@
 #include "platform/ui/window_impl.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,7 +54,13 @@ struct ControlBuilder {
   Window::Impl &d;
   ControlState &c;
 
-  QWidget *parentWidget() const { return d.client; }
+  // Controls stand on the client area, or on the tool bar they are declared in.
+  QWidget *parentWidget() const {
+    const auto parent = d.controls.find(c.spec.parent);
+    if (parent != d.controls.end() && parent->second.spec.kind == ControlKind::ToolBar)
+      return parent->second.widget;
+    return d.client;
+  }
 
   void connectButton(QAbstractButton *button) {
     QObject::connect(button, &QAbstractButton::clicked, button,
@@ -306,6 +313,15 @@ struct ControlBuilder {
     c.widget = bar;
   }
 
+  // A strip between the menu bar and the client area.
+  void toolBar() {
+    auto *strip = new QFrame(d.top);
+    strip->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    strip->setFixedHeight(d.units.toPixelsY(c.spec.at.height));
+    static_cast<QBoxLayout *>(d.top->layout())->insertWidget(0, strip);
+    c.widget = strip;
+  }
+
   void image() {
     auto *view = new PictureView(nullptr);
     c.pictureView = view;
@@ -386,6 +402,9 @@ void Window::build(const ControlSpec &spec) {
   case ControlKind::Image:
     b.image();
     break;
+  case ControlKind::ToolBar:
+    b.toolBar();
+    break;
   }
   if (!c.widget || spec.kind == ControlKind::Tab) {
     if (c.action) c.action->setEnabled(!spec.disabled);
@@ -449,7 +468,7 @@ void Window::fitIcon(ControlState &c, QToolButton *tool) {
 }
 
 void Window::place(ControlState &c) {
-  if (!c.widget || c.spec.kind == ControlKind::Tab) return;
+  if (!c.widget || c.spec.kind == ControlKind::Tab || c.spec.kind == ControlKind::ToolBar) return;
   QRect px = d_->units.toPixels(c.spec.at);
   QSize natural = c.widget->sizeHint();
   if (c.spec.kind == ControlKind::Text && c.picture) {

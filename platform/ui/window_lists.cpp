@@ -116,6 +116,13 @@ void Window::setPicture(int image, const std::string &nameOrPath) {
   place(c);
 }
 
+void Window::setPictureSource(int image, const PictureSource *source) {
+  ControlState &c = state(image);
+  c.pictureView->setSource(source);
+  if (c.spec.scrollBars) c.pictureView->resize(c.pictureView->sizeHint());
+  place(c);
+}
+
 std::string Window::picture(int image) const {
   return state(image).pictureView->pictureName();
 }

@@ -4,6 +4,7 @@
 
 #include "gui_app.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/picture_source.h"
 #include "platform/ui/test_driver.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -277,3 +279,61 @@ TEST(MessageBoxes, ShowLinesButtonsAndTheDefaultAndAnswerTheButtonPressed) {
 }
 
 } // namespace
+
+namespace {
+
+// Draws a filled square for every name and counts what it was asked.
+struct SquareSource : rl::ui::PictureSource {
+  QSize naturalSize(const std::string &name) const override {
+    return name.empty() ? QSize() : QSize(300, 400);
+  }
+  void draw(QPainter &painter, const std::string &, const QRect &target) const override {
+    ++draws;
+    lastTarget = target;
+    painter.fillRect(target, Qt::red);
+  }
+  mutable int draws = 0;
+  mutable QRect lastTarget;
+};
+
+} // namespace
+
+namespace rl {
+namespace {
+
+TEST(ToolBarsAndPictureSources, ToolBarControlsStandAboveTheClientAndSourcesDrawPictures) {
+  rl::test::ensureGuiApp();
+  using namespace rl::ui;
+  Layout layout("Tools", {200, 100});
+  layout.background(Colour{0x808080});
+  layout.toolBar(18);
+  layout.button("Print", {3, 2, 40, 14}); // 1
+  layout.end();
+  layout.image("", {0, 0, 200, 100}); // 2
+  Window window(layout);
+  SquareSource squares;
+  window.setPictureSource(2, &squares);
+  window.setPicture(2, "page one");
+  window.open();
+  EXPECT_EQ(window.height(), 100); // the tool bar is not part of the client area
+  QWidget *button = window.widget(1);
+  QWidget *picture = window.widget(2);
+  EXPECT_EQ(button->parentWidget()->height(), window.units().toPixelsY(18));
+  EXPECT_LT(button->mapTo(window.widget(), QPoint(0, 0)).y(),
+            picture->mapTo(window.widget(), QPoint(0, 0)).y());
+  EXPECT_EQ(window.naturalSize(2).width, window.units().toUnitsX(300));
+  window.setPictureSize(2, 50, 60);
+  const QImage shot = window.grab();
+  EXPECT_GT(squares.draws, 0);
+  EXPECT_EQ(squares.lastTarget.size(),
+            QSize(window.units().toPixelsX(50), window.units().toPixelsY(60)));
+  const QPoint centre = picture->mapTo(window.widget(), picture->rect().center());
+  EXPECT_EQ(QColor(shot.pixel(centre)), QColor(Qt::red));
+  // The background is the client area's, not the tool bar's.
+  const QPoint strip = button->parentWidget()->mapTo(window.widget(), QPoint(100, 2));
+  EXPECT_NE(QColor(shot.pixel(strip)), QColor(0x80, 0x80, 0x80));
+  window.close();
+}
+
+} // namespace
+} // namespace rl

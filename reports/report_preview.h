@@ -1,0 +1,19 @@
+#pragma once
+// The print preview: every report's pages are shown here before anything is
+// printed. The player pages through them as a grid of thumbnails or one page
+// zoomed, may save them as a PDF file, and leaves with Print or Exit.
+#include "records/program_state.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace rl {
+
+// Shows the page images of PRINTPREVIEWQUEUE (file names in page order, at
+// least one) in the "Report Preview" window until the player prints or
+// leaves. Sets GLOBALRESPONSE to 1 when the player chose Print, else 2; the
+// caller prints. reportName gives the PDF file its default name.
+void REPORTPREVIEW(ProgramState &state, const QStringList &PRINTPREVIEWQUEUE,
+                   const QString &reportName = {});
+
+} // namespace rl
