@@ -19,16 +19,26 @@ void computeScore(RoundRecord &round) {
   round.SCORE = static_cast<std::uint8_t>(sum);
 }
 
-void countHolesPlayed(RoundRecord &round, const CourseRecord &course) {
+int holesWithStrokes(const RoundRecord &round) {
   int holes = 0;
+  for (int h = 1; h <= kHoles; ++h)
+    if (round.STROKES[hole(h)] != 0) ++holes;
+  return holes;
+}
+
+void countHolesPlayed(RoundRecord &round, const CourseRecord &course) {
   int par = 0;
   for (int h = 1; h <= kHoles; ++h)
-    if (round.STROKES[hole(h)] != 0) {
-      ++holes;
-      par += course.HAND[hole(h)];
-    }
-  round.HOLES = static_cast<std::uint8_t>(holes);
+    if (round.STROKES[hole(h)] != 0) par += course.HAND[hole(h)];
+  round.HOLES = static_cast<std::uint8_t>(holesWithStrokes(round));
   round.PARHOLES = static_cast<std::int16_t>(par);
+}
+
+void deriveEnteredRound(RoundRecord &round, const CourseRecord &course,
+                        const CourseQueueEntry &entry) {
+  fillChosenCourse(round, entry);
+  computeScore(round);
+  countHolesPlayed(round, course);
 }
 
 void completeSavedRound(RoundRecord &round, Stamp now) {
@@ -42,9 +52,7 @@ void completeSavedRound(RoundRecord &round, Stamp now) {
 
 void deriveNewRound(RoundRecord &round, const CourseRecord &course, const CourseQueueEntry &entry,
                     Stamp now) {
-  fillChosenCourse(round, entry);
-  computeScore(round);
-  countHolesPlayed(round, course);
+  deriveEnteredRound(round, course, entry);
   stampCreated(round, now);
   completeSavedRound(round, now);
 }

@@ -23,8 +23,16 @@ void fillChosenCourse(RoundRecord &round, const CourseQueueEntry &course);
 // SCORE = the sum of the strokes of all holes, kept to 8 bits.
 void computeScore(RoundRecord &round);
 
+// The number of holes whose strokes are not 0.
+int holesWithStrokes(const RoundRecord &round);
 // HOLES = the holes with strokes; PARHOLES = the par of exactly those holes.
 void countHolesPlayed(RoundRecord &round, const CourseRecord &course);
+
+// What Save in the round window derives for a round typed on the course
+// whose record and course-list entry are given: the chosen course, the
+// score and the holes played with their par.
+void deriveEnteredRound(RoundRecord &round, const CourseRecord &course,
+                        const CourseQueueEntry &entry);
 
 // What the add of the saved version sets: the sort texts, SLOPE = 113,
 // HANDICAP = (SCORE - COURSERATING) x 113 / SLOPE to one decimal,
@@ -32,7 +40,8 @@ void countHolesPlayed(RoundRecord &round, const CourseRecord &course);
 void completeSavedRound(RoundRecord &round, Stamp now);
 
 // A new round typed on the course whose record and course-list entry are
-// given, saved at `now`: every step above, the creation stamp included.
+// given, saved at `now`: every step above, the creation stamp included, as
+// the import of rounds stores it.
 void deriveNewRound(RoundRecord &round, const CourseRecord &course, const CourseQueueEntry &entry,
                     Stamp now);
 

@@ -236,6 +236,12 @@ struct WindowSpec {
   // them) reported as AlertKey, control 0. A trapped mouse action is the
   // window's alone: a button clicked that way is not pressed.
   std::vector<Key> alerts;
+  // Keys of a paper form: Enter moves on as Tab does (and presses a button
+  // that has the focus); Tab passes over read-only entries and the sheets'
+  // tab bars; Tab past the last control of a tab goes on to the first
+  // control of the next tab, and Shift+Tab before the first back to the
+  // last control of the previous one.
+  bool formKeys = false;
 };
 
 class Layout {
@@ -295,6 +301,10 @@ public:
   }
   Layout &alert(std::vector<Key> keys) {
     window_.alerts = std::move(keys);
+    return *this;
+  }
+  Layout &formKeys(bool on = true) {
+    window_.formKeys = on;
     return *this;
   }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/picture_source.h"
 
 #include <QAbstractTableModel>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
 #include <QImage>
@@ -79,6 +80,17 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *event) override;
+};
+
+// A check box ticked by a click anywhere on its control's area, not only on
+// its square and its text: a box of the layouts' size without a text is
+// mostly empty space around its square.
+class CheckBox : public QCheckBox {
+public:
+  using QCheckBox::QCheckBox;
+
+protected:
+  bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
 
 // Arrows stay within the range; typed values are checked by the window, so

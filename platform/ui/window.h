@@ -186,6 +186,8 @@ private:
   void fitIcon(ControlState &c, QToolButton *tool);
   void applyVisibility(ControlState &c);
   bool filterEvent(QObject *watched, QEvent *event);
+  bool formKeyPressed(int control, int key, bool shift);
+  bool crossTab(int control, bool forward);
   static bool matchesValue(const Value &a, const Value &b);
   void wait();
 

@@ -134,6 +134,7 @@ struct ControlBuilder {
   void entry() {
     auto *edit = new QLineEdit(parentWidget());
     edit->setReadOnly(c.spec.readOnly);
+    if (d.spec.formKeys && c.spec.readOnly) edit->setFocusPolicy(Qt::ClickFocus);
     if (c.picture && c.picture->kind() == Picture::Kind::Text)
       edit->setMaxLength(c.picture->width());
     const Qt::Alignment fallback =
@@ -154,7 +155,7 @@ struct ControlBuilder {
   }
 
   void check() {
-    auto *box = new QCheckBox(qs(c.spec.text), parentWidget());
+    auto *box = new CheckBox(qs(c.spec.text), parentWidget());
     QObject::connect(box, &QCheckBox::clicked, box,
                      [&window = window, &d = d, n = c.spec.number](bool on) {
                        if (d.programChanges != 0) return;
@@ -236,6 +237,10 @@ struct ControlBuilder {
 
   void sheet() {
     auto *tabs = new QTabWidget(parentWidget());
+    if (d.spec.formKeys) {
+      tabs->setFocusPolicy(Qt::ClickFocus);
+      tabs->tabBar()->setFocusPolicy(Qt::ClickFocus);
+    }
     const int n = c.spec.number;
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [&window = window, &d = d, n](int) {
       window.showTabControls(n);

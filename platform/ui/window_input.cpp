@@ -1,8 +1,11 @@
 // The player's input: typed text, focus, trapped keys and mouse clicks.
 #include "platform/ui/window_impl.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include <algorithm>
 
@@ -82,10 +85,14 @@ bool Window::filterEvent(QObject *watched, QEvent *event) {
       return false;
     }
     case QEvent::KeyPress: {
-      const Key key = fromQtKey(static_cast<QKeyEvent *>(event)->key());
-      if (!alerts(c.alerts, key)) return false;
-      post(Event{EventKind::AlertKey, number, key, {}});
-      return true;
+      const auto *press = static_cast<QKeyEvent *>(event);
+      const Key key = fromQtKey(press->key());
+      if (alerts(c.alerts, key)) {
+        post(Event{EventKind::AlertKey, number, key, {}});
+        return true;
+      }
+      return d_->spec.formKeys &&
+             formKeyPressed(number, press->key(), press->modifiers() & Qt::ShiftModifier);
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -99,6 +106,64 @@ bool Window::filterEvent(QObject *watched, QEvent *event) {
     }
   }
   return false;
+}
+
+// --- the keys of a paper form
+
+bool Window::formKeyPressed(int control, int key, bool shift) {
+  ControlState &c = state(control);
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (enter && c.spec.kind == ControlKind::Button) {
+    static_cast<QAbstractButton *>(c.widget.data())->click();
+    return true;
+  }
+  const bool movesOn =
+      key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+      (enter && (c.spec.kind == ControlKind::Entry || c.spec.kind == ControlKind::Check));
+  if (!movesOn) return false;
+  const bool forward = key != Qt::Key_Backtab && !shift;
+  if (crossTab(control, forward)) return true;
+  if (!enter) return false; // Qt moves the focus along the chain
+  QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                forward ? Qt::NoModifier : Qt::ShiftModifier);
+  QCoreApplication::sendEvent(c.widget.data(), &tab);
+  return true;
+}
+
+bool Window::crossTab(int control, bool forward) {
+  const auto &controls = d_->controls;
+  const auto tab = controls.find(state(control).spec.parent);
+  if (tab == controls.end() || tab->second.spec.kind != ControlKind::Tab) return false;
+  const auto takesTab = [](const ControlState &o) {
+    return o.widget && o.widget->isEnabled() && (o.widget->focusPolicy() & Qt::TabFocus);
+  };
+  const auto onTab = [&](const ControlState &o, int tabNumber) {
+    return o.spec.parent == tabNumber && takesTab(o);
+  };
+  // Another control of the same tab is next: the focus chain leads there.
+  const auto here = controls.find(control);
+  if (forward) {
+    for (auto n = std::next(here); n != controls.end(); ++n)
+      if (onTab(n->second, tab->first)) return false;
+  } else {
+    for (auto n = std::make_reverse_iterator(here); n != controls.rend(); ++n)
+      if (onTab(n->second, tab->first)) return false;
+  }
+  auto *tabs = static_cast<QTabWidget *>(state(tab->second.spec.parent).widget.data());
+  const int index = tabs->indexOf(tab->second.widget) + (forward ? 1 : -1);
+  if (index < 0 || index >= tabs->count()) return false;
+  int nextTab = 0, target = 0;
+  for (const auto &[number, o] : controls)
+    if (o.spec.kind == ControlKind::Tab && o.widget == tabs->widget(index)) nextTab = number;
+  for (const auto &[number, o] : controls) {
+    if (!onTab(o, nextTab)) continue;
+    target = number;
+    if (forward) break; // the first; going back, the last
+  }
+  if (target == 0) return false;
+  tabs->setCurrentIndex(index); // reports the tab change: the player moved onto the tab
+  state(target).widget->setFocus(Qt::TabFocusReason);
+  return true;
 }
 
 } // namespace rl::ui

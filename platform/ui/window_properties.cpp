@@ -227,7 +227,10 @@ void Window::focus(int control) {
 void Window::setReadOnly(int control, bool on) {
   ControlState &c = state(control);
   c.spec.readOnly = on;
-  if (auto *edit = qobject_cast<QLineEdit *>(c.widget.data())) edit->setReadOnly(on);
+  if (auto *edit = qobject_cast<QLineEdit *>(c.widget.data())) {
+    edit->setReadOnly(on);
+    if (d_->spec.formKeys) edit->setFocusPolicy(on ? Qt::ClickFocus : Qt::StrongFocus);
+  }
 }
 
 void Window::setRange(int control, Range range) {

@@ -1,0 +1,85 @@
+// The course choice of a new round; see choose_course.h.
+#include "rounds/choose_course.h"
+
+#include "messages/error_check.h"
+#include "platform/ui/window.h"
+#include "rounds/round_windows.h"
+
+namespace rl {
+
+namespace choosecourse {
+
+ui::Layout chooseCourseLayout() {
+  ui::Layout l("Choose Golf Course", {260, 125});
+  l.font({"MS Sans Serif", 8, ui::kPlain}).icon("ghole.ico").systemMenu();
+  l.list({5, 5, 250, 65}, CHOOSECOURSELIST)
+      .listFormat("145L(1)~Course Name~@s50@#4#40L~Tee~@s40@#9#")
+      .statusHint("Course Names")
+      .alert({ui::Key::Enter, ui::Key::MouseDouble})
+      .use("?CHOOSECOURSELIST");
+  const ui::FontSpec caption{"", 6, ui::kBold};
+  l.button("Okay", {80, 80, 33, 37}, OKAY)
+      .withIcon("check3.ICO")
+      .tooltip("Okay")
+      .withFont(caption)
+      .use("?OKAY");
+  l.button("Exit", {140, 80, 33, 37}, CANCEL)
+      .withIcon("cancel4.ICO")
+      .tooltip("Cancel")
+      .withFont(caption)
+      .use("?CANCEL");
+  return l;
+}
+
+} // namespace choosecourse
+
+using namespace choosecourse;
+
+namespace {
+
+// The course list's entries, field by field as the format numbers them.
+ui::SortedListSource<CourseQueueEntry> courseRows(const CourseQueue &courses) {
+  using E = CourseQueueEntry;
+  return ui::SortedListSource<E>(courses, &E::COURSEKEY, &E::SORTKEY, &E::POINTER, &E::COURSENAME,
+                                 &E::SLOPE, &E::LENGTH, &E::PAR, &E::RATING, &E::TEES, &E::CUSTOM,
+                                 &E::NUMBER, &E::CHANGED, &E::DELETED);
+}
+
+} // namespace
+
+void CHOOSECOURSE(ProgramState &s, Table &courseFile) {
+  s.SAVEROUND = false;
+  ui::Window window(chooseCourseLayout());
+  const auto rows = courseRows(s.CQUEUE);
+  window.setListSource(CHOOSECOURSELIST, &rows);
+  const auto choose = [&] {
+    const std::size_t row = window.selectedRow(CHOOSECOURSELIST);
+    if (row == 0) return;
+    const CourseQueueEntry chosen = s.CQUEUE.at(row);
+    const int error = courseFile.get(chosen.POINTER);
+    CHECKERROR("Can't Get Course");
+    // Without its record the card would show another course's pars.
+    if (error != 0) return;
+    NEWROUND(s, chosen);
+    window.close();
+  };
+  while (auto e = window.nextEvent()) {
+    switch (e->kind) {
+    case ui::EventKind::Open:
+      window.select(CHOOSECOURSELIST, 1);
+      window.focus(CHOOSECOURSELIST);
+      break;
+    case ui::EventKind::AlertKey:
+      if (e->control == CHOOSECOURSELIST) choose();
+      break;
+    case ui::EventKind::Accepted:
+      if (e->control == OKAY) choose();
+      if (e->control == CANCEL) window.close();
+      break;
+    default:
+      break;
+    }
+  }
+}
+
+} // namespace rl

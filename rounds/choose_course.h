@@ -1,0 +1,27 @@
+#pragma once
+// "Choose Golf Course" (CHOOSECOURSE): the course list, to pick the course
+// and tee a new round was played on. "Okay" (or Enter, or a double click on
+// a row) loads the highlighted course into the course buffer and opens the
+// Add Round window on it; "Exit" and the system menu close the window
+// without it, leaving the round buffer's course blank.
+#include "platform/ui/layout.h"
+#include "recordfile/table.h"
+#include "records/program_state.h"
+
+namespace rl {
+
+namespace choosecourse {
+inline constexpr int CHOOSECOURSELIST = 1;
+inline constexpr int OKAY = 2;
+inline constexpr int CANCEL = 3; // "Exit"
+
+// The window's layout; the list shows CQUEUE through its format. The
+// score-card report's course choice has the same window.
+ui::Layout chooseCourseLayout();
+} // namespace choosecourse
+
+// The course file's table reads the chosen course into the course buffer
+// (state.COU); SAVEROUND is the outcome of the Add Round window, or 0.
+void CHOOSECOURSE(ProgramState &state, Table &courseFile);
+
+} // namespace rl

@@ -1,0 +1,139 @@
+// The score card layout; see round_card.h.
+#include "rounds/round_card.h"
+
+#include <cstdint>
+
+namespace rl::roundcard {
+
+namespace {
+
+using ui::kBold;
+using ui::kNatural;
+
+constexpr int kGridX = 56;  // first entry column
+constexpr int kCheckX = 61; // first check box column
+constexpr int kStep = 22;   // from one hole to the next
+constexpr int kLabelX = 13;
+
+// A per-hole field of the round, or the course's par, as one grid row.
+struct GridRow {
+  Row row;
+  const char *label;
+  int y;
+  const char *picture; // entries; empty for check boxes
+  std::function<ui::Binding(int h)> bind;
+};
+
+template <class Record, class Element>
+ui::Binding bindHole(Record &record, Element (Record::*field)[kHoles], int h) {
+  Record *r = &record;
+  const std::size_t i = hole(h);
+  return ui::Binding([r, field, i]() -> ui::Value { return Decimal((r->*field)[i]); },
+                     [r, field, i](const ui::Value &v) {
+                       (r->*field)[i] = storeInteger<Element>(ui::valueNumber(v));
+                     },
+                     true);
+}
+
+// Green fees are typed with cents and held in whole units: a fee is rounded
+// half away from zero. The picture takes at most 9,999.99, which the field
+// holds, and no negative fee.
+ui::Binding bindFee(RoundRecord &round) {
+  RoundRecord *r = &round;
+  return ui::Binding(
+      [r]() -> ui::Value {
+        const std::int16_t money = r->MONEY;
+        return Decimal(money);
+      },
+      [r](const ui::Value &v) {
+        r->MONEY = storeInteger<std::int16_t>(ui::valueNumber(v).rounded(0));
+      },
+      true);
+}
+
+void declareTab(ui::Layout &l, const char *caption, int number, int firstHole,
+                const std::vector<GridRow> &rows) {
+  l.tab(caption, number).withFont({"", 10, kBold});
+  const int numbersX = firstHole == 1 ? 63 : 61;
+  for (int i = 0; i < kHolesPerTab; ++i)
+    l.text(std::to_string(firstHole + i), {numbersX + kStep * i, 63}, holeNumber(firstHole + i))
+        .withFont({"", 9, kBold})
+        .textColour(ui::kNavy);
+  for (const GridRow &row : rows) {
+    l.text(row.label, {kLabelX, row.y}, rowLabel(row.row, firstHole)).withFont({"", 8, kBold});
+    for (int i = 0; i < kHolesPerTab; ++i) {
+      const int h = firstHole + i;
+      const int number = holeControl(row.row, h);
+      if (*row.picture) {
+        ui::ControlSpec &entry =
+            l.entry(row.bind(h), row.picture, {kGridX + kStep * i, row.y, 20, 10}, number)
+                .align(ui::Justify::Right);
+        if (row.row == Row::Par) entry.readonly();
+      } else {
+        const bool natural = row.row == Row::Green;
+        l.check("", row.bind(h),
+                {kCheckX + kStep * i, row.y, natural ? kNatural : 20, natural ? kNatural : 10},
+                number);
+      }
+    }
+  }
+  l.end();
+}
+
+} // namespace
+
+ui::Layout roundCardLayout(const std::string &caption, ui::Binding course, ui::Binding tee,
+                           RoundRecord &round, CourseRecord &pars) {
+  ui::Layout l(caption, {314, 205});
+  l.font({"MS Sans Serif", 8, ui::kPlain}).icon("ghole.ico").systemMenu().formKeys();
+
+  const ui::FontSpec label{"", 9, kBold};
+  l.text("Course:", {5, 10}, COURSE - 1).withFont(label);
+  l.value(std::move(course), "s37", {42, 10}, COURSE).withFont(label).textColour(ui::kNavy);
+  l.text("Tee:", {5, 25}, TEES - 1).withFont(label);
+  l.value(std::move(tee), "s30", {42, 25}, TEES).withFont(label).textColour(ui::kNavy);
+  l.text("Date:", {197, 10}, DATE - 1).withFont(label);
+  l.entry(ui::bind(round.DATE), "d1", {228, 10, 40, 9}, DATE).use("?RLG:DATE");
+  l.text("Fees:", {197, 25}, MONEY - 1).withFont(label);
+  l.entry(bindFee(round), "n$9.2B", {228, 25, 40, 9}, MONEY).use("?RLG:MONEY");
+
+  const auto of = [&round](auto field) {
+    return [&round, field](int h) { return bindHole(round, field, h); };
+  };
+  const std::vector<GridRow> rows = {
+      {Row::Strokes, "Strokes:", 74, "n2", of(&RoundRecord::STROKES)},
+      {Row::Par, "Par:", 86, "n3",
+       [&pars](int h) { return bindHole(pars, &CourseRecord::HAND, h); }},
+      {Row::Putts, "Putts:", 98, "n2", of(&RoundRecord::HOLEPUTTS)},
+      {Row::Drive, "Drive:", 110, "n3", of(&RoundRecord::DRIVE)},
+      {Row::Fairway, "Fairway:", 122, "", of(&RoundRecord::FAIRWAY)},
+      {Row::Sand, "Sand:", 134, "", of(&RoundRecord::SAND)},
+      {Row::Water, "Water:", 146, "", of(&RoundRecord::WATER)},
+      {Row::Oob, "OOB:", 158, "", of(&RoundRecord::OOB)},
+      {Row::Lost, "Lost Ball:", 170, "", of(&RoundRecord::LOST)},
+      {Row::Green, "Green:", 182, "", of(&RoundRecord::GREEN)},
+  };
+  l.sheet({5, 45, 257, 155}, SELECTEDTAB).use("?SELECTEDTAB");
+  declareTab(l, "Front 9", FRONT9TAB, 1, rows);
+  declareTab(l, "Back 9", BACK9TAB, kHolesPerTab + 1, rows);
+
+  const ui::FontSpec button{"", 5, kBold};
+  l.button("Save", {272, 65, 37, 37}, ROUNDSAVE)
+      .withIcon("save.ICO")
+      .tooltip("Save Round and Exit")
+      .withFont(button)
+      .use("?ROUNDSAVE");
+  l.button("Cancel", {272, 110, 37, 37}, CANCEL)
+      .withIcon("cancel4.ICO")
+      .tooltip("Exit without saving")
+      .withFont(button)
+      .use("?CANCEL");
+  l.button("Help", {272, 155, 37, 37}, HELPROUND)
+      .withIcon("Help4.ICO")
+      .tooltip("Help")
+      .withFont(button)
+      .use("?HELPROUND");
+  return l;
+}
+
+} // namespace rl::roundcard
