@@ -1,7 +1,12 @@
 // The score card layout; see round_card.h.
 #include "rounds/round_card.h"
 
+#include "records/hole_fields.h"
+
 #include <cstdint>
+#include <functional>
+#include <variant>
+#include <vector>
 
 namespace rl::roundcard {
 
@@ -18,21 +23,26 @@ constexpr int kLabelX = 13;
 // A per-hole field of the round, or the course's par, as one grid row.
 struct GridRow {
   Row row;
-  const char *label;
+  std::string_view label;
   int y;
-  const char *picture; // entries; empty for check boxes
+  std::string_view picture; // entries; empty for check boxes
   std::function<ui::Binding(int h)> bind;
 };
 
-template <class Record, class Element>
-ui::Binding bindHole(Record &record, Element (Record::*field)[kHoles], int h) {
-  Record *r = &record;
-  const std::size_t i = hole(h);
-  return ui::Binding([r, field, i]() -> ui::Value { return Decimal((r->*field)[i]); },
-                     [r, field, i](const ui::Value &v) {
-                       (r->*field)[i] = storeInteger<Element>(ui::valueNumber(v));
-                     },
-                     true);
+// The round's per-hole fields with the course's par after the strokes.
+std::vector<GridRow> gridRows(RoundRecord &round, CourseRecord &pars) {
+  std::vector<GridRow> rows;
+  for (const HoleField &f : kHoleFields) {
+    if (rows.size() == static_cast<std::size_t>(Row::Par))
+      rows.push_back({Row::Par, "Par:", 86, "n3",
+                      [&pars](int h) { return ui::bind(pars, &CourseRecord::HAND, hole(h)); }});
+    rows.push_back({static_cast<Row>(rows.size()), f.label, f.row, f.picture,
+                    [&round, member = f.member](int h) {
+                      return std::visit([&](auto m) { return ui::bind(round, m, hole(h)); },
+                                        member);
+                    }});
+  }
+  return rows;
 }
 
 // Green fees are typed with cents and held in whole units: a fee is rounded
@@ -60,14 +70,15 @@ void declareTab(ui::Layout &l, const char *caption, int number, int firstHole,
         .withFont({"", 9, kBold})
         .textColour(ui::kNavy);
   for (const GridRow &row : rows) {
-    l.text(row.label, {kLabelX, row.y}, rowLabel(row.row, firstHole)).withFont({"", 8, kBold});
+    l.text(std::string(row.label), {kLabelX, row.y}, rowLabel(row.row, firstHole))
+        .withFont({"", 8, kBold});
     for (int i = 0; i < kHolesPerTab; ++i) {
       const int h = firstHole + i;
       const int number = holeControl(row.row, h);
-      if (*row.picture) {
-        ui::ControlSpec &entry =
-            l.entry(row.bind(h), row.picture, {kGridX + kStep * i, row.y, 20, 10}, number)
-                .align(ui::Justify::Right);
+      if (!row.picture.empty()) {
+        ui::ControlSpec &entry = l.entry(row.bind(h), std::string(row.picture),
+                                         {kGridX + kStep * i, row.y, 20, 10}, number)
+                                     .align(ui::Justify::Right);
         if (row.row == Row::Par) entry.readonly();
       } else {
         const bool natural = row.row == Row::Green;
@@ -97,22 +108,7 @@ ui::Layout roundCardLayout(const std::string &caption, ui::Binding course, ui::B
   l.text("Fees:", {197, 25}, MONEY - 1).withFont(label);
   l.entry(bindFee(round), "n$9.2B", {228, 25, 40, 9}, MONEY).use("?RLG:MONEY");
 
-  const auto of = [&round](auto field) {
-    return [&round, field](int h) { return bindHole(round, field, h); };
-  };
-  const std::vector<GridRow> rows = {
-      {Row::Strokes, "Strokes:", 74, "n2", of(&RoundRecord::STROKES)},
-      {Row::Par, "Par:", 86, "n3",
-       [&pars](int h) { return bindHole(pars, &CourseRecord::HAND, h); }},
-      {Row::Putts, "Putts:", 98, "n2", of(&RoundRecord::HOLEPUTTS)},
-      {Row::Drive, "Drive:", 110, "n3", of(&RoundRecord::DRIVE)},
-      {Row::Fairway, "Fairway:", 122, "", of(&RoundRecord::FAIRWAY)},
-      {Row::Sand, "Sand:", 134, "", of(&RoundRecord::SAND)},
-      {Row::Water, "Water:", 146, "", of(&RoundRecord::WATER)},
-      {Row::Oob, "OOB:", 158, "", of(&RoundRecord::OOB)},
-      {Row::Lost, "Lost Ball:", 170, "", of(&RoundRecord::LOST)},
-      {Row::Green, "Green:", 182, "", of(&RoundRecord::GREEN)},
-  };
+  const std::vector<GridRow> rows = gridRows(round, pars);
   l.sheet({5, 45, 257, 155}, SELECTEDTAB).use("?SELECTEDTAB");
   declareTab(l, "Front 9", FRONT9TAB, 1, rows);
   declareTab(l, "Back 9", BACK9TAB, kHolesPerTab + 1, rows);
