@@ -188,4 +188,11 @@ int endTransaction(Table &table) {
   return e;
 }
 
+void abandonTransaction(Table &table) {
+  const int e = errorCode();
+  table.rollback();
+  table.unlock();
+  setErrorCode(e);
+}
+
 } // namespace rl

@@ -76,5 +76,8 @@ private:
 int beginTransaction(Table &table, int seconds = 1);
 // COMMIT then UNLOCK; 91 when no transaction runs on the table.
 int endTransaction(Table &table);
+// ROLLBACK then UNLOCK: the transaction's changes are discarded. The error
+// code stays the one of the failure that made the caller give up.
+void abandonTransaction(Table &table);
 
 } // namespace rl

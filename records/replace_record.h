@@ -18,9 +18,11 @@
 namespace rl {
 
 enum class ReplaceOutcome {
-  Replaced,     // old version marked deleted, new version added
-  OldNotMarked, // the write-back of the old version failed: nothing changed
-  NewNotAdded,  // the old version is marked deleted but the add failed
+  Replaced,     // old version marked deleted, new version added, committed
+  NotBegun,     // the transaction could not begin: nothing was written
+  OldNotMarked, // the write-back of the old version failed
+  NewNotAdded,  // the add of the new version failed
+  NotCommitted, // the commit failed
 };
 
 template <class Record> struct Replacement {
@@ -40,34 +42,44 @@ template <class Record> struct Replacement {
 };
 
 // Replaces the table's current record by the record in the buffer:
-//   1. begin a transaction (lock wait 1 second; a failure to begin it is
-//      ignored), then beforeChange;
+//   1. begin a transaction (lock wait 1 second), then beforeChange;
 //   2. keep the buffer (the new version) aside; put the old version into the
-//      buffer, mark it deleted and write it over the current record; when
-//      that write fails, commit and stop (the buffer keeps the marked
-//      version);
+//      buffer, mark it deleted and write it over the current record;
 //   3. put the kept new version back, clear DELETED, completeNew, add it as
 //      a new record (checkAdd) and commit.
 // Afterwards the buffer holds the new version and the table's pointer() its
 // record number.
+//
+// Whatever fails, the file keeps the old version live: a failed step rolls
+// the transaction back, and the save does not start when the transaction
+// cannot begin (without one the write-back would reach the disk before the
+// add, and a failed add would lose the record). The buffer then holds the
+// new version as it was given, and the record layer's error code is the
+// failed step's, for the caller's report.
 template <class Record>
 ReplaceOutcome replaceRecord(Table &table, Record &buffer, const Replacement<Record> &steps) {
-  beginTransaction(table);
+  if (beginTransaction(table)) return ReplaceOutcome::NotBegun;
   if (steps.beforeChange) steps.beforeChange();
   const Record kept = buffer;
+  const auto failed = [&](ReplaceOutcome outcome) {
+    abandonTransaction(table);
+    buffer = kept;
+    return outcome;
+  };
   if (steps.oldVersion) buffer = *steps.oldVersion;
   buffer.DELETED = 1;
-  if (table.put()) {
-    endTransaction(table);
-    return ReplaceOutcome::OldNotMarked;
-  }
+  if (table.put()) return failed(ReplaceOutcome::OldNotMarked);
   buffer = kept;
   buffer.DELETED = 0;
   if (steps.completeNew) steps.completeNew(buffer);
   const int added = table.add();
   if (steps.checkAdd) steps.checkAdd(added, "Can't Add Saved Record");
-  endTransaction(table);
-  return added ? ReplaceOutcome::NewNotAdded : ReplaceOutcome::Replaced;
+  if (added) return failed(ReplaceOutcome::NewNotAdded);
+  if (endTransaction(table)) {
+    buffer = kept;
+    return ReplaceOutcome::NotCommitted;
+  }
+  return ReplaceOutcome::Replaced;
 }
 
 // Stores the buffer as a new pending record, marked deleted, outside any

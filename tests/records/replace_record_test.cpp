@@ -37,18 +37,20 @@ protected:
     ASSERT_EQ(createWithPlaceholder(table_, buffer_, placeholderCourse(), stopAtFailure), 0);
   }
 
-  std::int32_t add(const char *name) {
+  std::int32_t add(const char *name) { return add(table_, name); }
+  std::int32_t add(Table &table, const char *name) {
     buffer_ = placeholderCourse();
     setText(buffer_.COURSENAME, name);
-    EXPECT_EQ(table_.add(), 0);
-    return table_.pointer();
+    EXPECT_EQ(table.add(), 0);
+    return table.pointer();
   }
 
-  std::vector<Stored> stored() {
+  std::vector<Stored> stored() { return stored(table_); }
+  std::vector<Stored> stored(Table &table) {
     std::vector<Stored> all;
-    readPastPlaceholder(table_, [&] {
+    readPastPlaceholder(table, [&] {
       all.push_back(
-          {table_.pointer(), std::string(trimmedText(buffer_.COURSENAME)), buffer_.DELETED});
+          {table.pointer(), std::string(trimmedText(buffer_.COURSENAME)), buffer_.DELETED});
     });
     return all;
   }
@@ -102,6 +104,51 @@ TEST_F(ReplaceRecordTest, FailedWriteBackChangesNothing) {
   EXPECT_EQ(replaceRecord(table_, buffer_, steps), ReplaceOutcome::OldNotMarked);
   EXPECT_TRUE(upkeep);
   EXPECT_EQ(stored(), (std::vector<Stored>{{old, "Cedar", 0}}));
+}
+
+// A failed add or commit rolls the transaction back: the old version stays
+// live, and the buffer holds the new version as it was given. A save that
+// cannot begin its transaction writes nothing.
+TEST_F(ReplaceRecordTest, FailedAddOrCommitKeepsTheOldVersionLive) {
+  // Course names made unique, so that the add of a second "Aspen" fails.
+  TableDeclaration unique = courseDeclaration();
+  unique.keys.at(0).flags &= static_cast<std::uint8_t>(~KeyFlag::Duplicates);
+  Table strict(unique, &buffer_, fs_);
+  strict.setName("/data/Unique");
+  ASSERT_EQ(createWithPlaceholder(strict, buffer_, placeholderCourse(), stopAtFailure), 0);
+  const std::int32_t aspen = add(strict, "Aspen");
+  const std::int32_t birch = add(strict, "Birch");
+
+  const auto editBirch = [&](const char *name) {
+    EXPECT_EQ(strict.get(birch), 0);
+    const CourseRecord asRead = buffer_;
+    setText(buffer_.COURSENAME, name);
+    return asRead;
+  };
+  const std::vector<Stored> before{{aspen, "Aspen", 0}, {birch, "Birch", 0}};
+
+  CourseRecord asRead = editBirch("Aspen");
+  Replacement<CourseRecord> steps;
+  steps.oldVersion = &asRead;
+  steps.completeNew = [](CourseRecord &c) { c.NUMBER = 9; };
+  int reported = 0;
+  steps.checkAdd = [&](int error, std::string_view) { return reported = error, true; };
+  EXPECT_EQ(replaceRecord(strict, buffer_, steps), ReplaceOutcome::NewNotAdded);
+  EXPECT_EQ(reported, err::DuplicateKey);
+  EXPECT_EQ(errorCode(), err::DuplicateKey);
+  EXPECT_EQ(trimmedText(buffer_.COURSENAME), "Aspen");
+  EXPECT_EQ(buffer_.NUMBER, 0);
+
+  asRead = editBirch("Birch Hill");
+  steps.checkAdd = nullptr;
+  fs_.injectAt(1, test::Fault::DiskFull);
+  EXPECT_EQ(replaceRecord(strict, buffer_, steps), ReplaceOutcome::NotCommitted);
+  EXPECT_NE(errorCode(), err::None);
+
+  ASSERT_EQ(beginTransaction(strict), 0);
+  EXPECT_EQ(replaceRecord(strict, buffer_, steps), ReplaceOutcome::NotBegun);
+  endTransaction(strict);
+  EXPECT_EQ(stored(strict), before);
 }
 
 TEST_F(ReplaceRecordTest, PendingRecordIsDiscardedOrReplaced) {
