@@ -1,10 +1,17 @@
 #pragma once
-// The commands the main window dispatches. Those defined with the main
-// window (the notices for empty lists, the help and web items, About, the
-// statistics reset) work as they are; the others are carried out by the
-// parts of the program named beside them, which define them where they
-// live. main_commands_pending.cpp holds, until then, the entries not yet
-// written: each of them does nothing.
+// The commands the main window dispatches (main_dispatch.cpp only routes an
+// event to its command). Each family of commands has its own file in
+// mainwindow/: player files, tabs and list, statistics, and
+//   rounds   round_commands.cpp   (the round windows live in rounds/)
+//   courses  course_commands.cpp  (the course window lives in courses/)
+//   reports  report_commands.cpp  (the report runs live in reports/)
+//   photos   photo_commands.cpp
+// A command carries out the whole of what the player asked for: it checks
+// what must be there, runs the window with the program state and the data
+// files, reads the window's answer from the state's flags (SAVEROUND,
+// RDELETE, PRINTED, CDELETE, RCNDELETE) and rebuilds what the window may
+// have changed. A window never sees MainWindow. A command whose window is not
+// written yet tells the player so (NOTAVAILABLE, messages/notices.h).
 #include "mainwindow/main_window.h"
 
 namespace rl {
@@ -29,15 +36,16 @@ void LISTSELECTION(MainWindow &m);   // the player selected another round
 void LISTORDERCHANGE(MainWindow &m); // "List By:" changed LISTBYSCORE
 void DISPLAYSELECTION(MainWindow &m);
 
-// --- rounds (the notices for empty lists come first, in the dispatch)
+// --- rounds (round_commands.cpp)
 void NEWROUNDCOMMAND(MainWindow &m);    // pending record, course choice, Add Round, save
 void EDITROUNDCOMMAND(MainWindow &m);   // Edit Round window on the shown round, save
 void DELETEROUNDCOMMAND(MainWindow &m); // confirmation, then the deletion
-void SAVERECORD(MainWindow &m);
+void SAVERECORD(MainWindow &m);         // the shown round replaced by the record buffer
 
-// --- photos: GRAPHICNUMBER names the slot
-void VIEWGRAPHIC(MainWindow &m);
-void PICKGRAPHIC(MainWindow &m); // new picture for the slot; saves the round when picked
+// --- photos (photo_commands.cpp): the slot is 1 to 3
+// "Display Graphic" on the slot; the menu items save the round afterwards.
+void VIEWPHOTOCOMMAND(MainWindow &m, int slot, bool saveAfter);
+void PICKPHOTOCOMMAND(MainWindow &m, int slot); // new picture for the slot, then save
 
 // --- statistics
 void TOTALS(MainWindow &m);     // the overall pass for the selected tab
@@ -46,15 +54,17 @@ void TOTALSWINDOW(MainWindow &m);
 // TOTALS, or ZEROTOTALS when the player file has no rounds.
 void RECOMPUTETOTALS(MainWindow &m);
 
-// --- courses and reports
-void COURSE2(MainWindow &m); // the course window
-void COURSEREPORT(MainWindow &m);
-void DATEREPORT(MainWindow &m);
-void SCOREREPORT(MainWindow &m);
-void ROUNDREPORT(MainWindow &m);
-void TOTALSREPORT(MainWindow &m);
-void COURSELISTREPORT(MainWindow &m);
-void COURSEONLYREPORT(MainWindow &m);
-void CHOOSEPRINTCOURSE(MainWindow &m); // score-card course choice; sets PRINTED
+// --- courses (course_commands.cpp)
+void COURSECOMMAND(MainWindow &m); // the course window, then the figures again
+
+// --- reports (report_commands.cpp): each reloads the files its run closed
+void COURSEREPORTCOMMAND(MainWindow &m);
+void DATEREPORTCOMMAND(MainWindow &m);
+void SCOREREPORTCOMMAND(MainWindow &m);
+void ROUNDREPORTCOMMAND(MainWindow &m);
+void TOTALSREPORTCOMMAND(MainWindow &m);
+void COURSELISTREPORTCOMMAND(MainWindow &m);
+void COURSEONLYREPORTCOMMAND(MainWindow &m);
+void SCORECARDCOMMAND(MainWindow &m); // the score-card course choice
 
 } // namespace rl

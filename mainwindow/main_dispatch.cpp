@@ -1,5 +1,4 @@
-// The main window's dispatch table: which command each control's event runs,
-// and what the window rebuilds afterwards.
+// The main window's dispatch table: which command each control's event runs.
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_controls.h"
 #include "mainwindow/main_window.h"
@@ -13,23 +12,6 @@ namespace c = mainwin;
 using ui::EventKind;
 
 namespace {
-
-bool noCourses(const MainWindow &m) {
-  return m.state.CQUEUE.count() == 0;
-}
-bool noRounds(const MainWindow &m) {
-  return m.state.rounds.ALLQUEUE.count() == 0;
-}
-
-void viewPhoto(MainWindow &m, int slot) {
-  m.state.GRAPHICNUMBER = static_cast<std::int16_t>(slot);
-  VIEWGRAPHIC(m);
-}
-
-void pickPhoto(MainWindow &m, int slot) {
-  m.state.GRAPHICNUMBER = static_cast<std::int16_t>(slot);
-  PICKGRAPHIC(m);
-}
 
 // Commands that act only on an accepted event (item chosen, button pressed,
 // radio changed).
@@ -46,89 +28,65 @@ void dispatchAccepted(MainWindow &m, int control) {
     break;
   case c::ITEM_EDIT_COURSE:
   case c::COURSENEW:
-    COURSE2(m);
-    RECOMPUTETOTALS(m);
-    DISPLAYSELECTION(m);
-    m.window.display();
+    COURSECOMMAND(m);
     break;
   case c::ITEM_NEW_ROUND:
   case c::NEW:
-    if (noCourses(m))
-      NOCOURSES();
-    else
-      NEWROUNDCOMMAND(m);
+    NEWROUNDCOMMAND(m);
     break;
   case c::ITEM_EDIT_ROUND:
   case c::EDITROUND:
-    if (noRounds(m))
-      NOROUNDS();
-    else
-      EDITROUNDCOMMAND(m);
+    EDITROUNDCOMMAND(m);
     break;
   case c::ITEM_DELETE_ROUND:
   case c::DELETE:
-    if (noRounds(m))
-      NOROUNDS();
-    else
-      DELETEROUNDCOMMAND(m);
+    DELETEROUNDCOMMAND(m);
     break;
-  // Report runs close the files they opened; the main window reopens them.
   case c::ITEM_PRINT_BY_COURSE:
-    COURSEREPORT(m);
-    OPENROUNDLEDGER(m);
+    COURSEREPORTCOMMAND(m);
     break;
   case c::ITEM_PRINT_BY_DATE:
-    DATEREPORT(m);
-    OPENROUNDLEDGER(m);
+    DATEREPORTCOMMAND(m);
     break;
   case c::ITEM_PRINT_BY_SCORE:
-    SCOREREPORT(m);
-    OPENROUNDLEDGER(m);
+    SCOREREPORTCOMMAND(m);
     break;
   case c::ITEM_PRINT_SELECTED_ROUND:
-    ROUNDREPORT(m);
-    OPENCOURSE(m);
-    OPENROUNDLEDGER(m);
+    ROUNDREPORTCOMMAND(m);
     break;
   case c::ITEM_PRINT_TOTALS:
-    TOTALSREPORT(m);
-    OPENCOURSE(m);
+    TOTALSREPORTCOMMAND(m);
     break;
   case c::ITEM_PRINT_COURSE_LIST:
-    COURSELISTREPORT(m);
-    OPENCOURSE(m);
+    COURSELISTREPORTCOMMAND(m);
     break;
   case c::ITEM_PRINT_SELECTED_COURSE:
-    COURSEONLYREPORT(m);
-    OPENCOURSE(m);
+    COURSEONLYREPORTCOMMAND(m);
     break;
   case c::ITEM_PRINT_SCORE_CARD:
-    m.state.PRINTED = false;
-    CHOOSEPRINTCOURSE(m);
-    if (m.state.PRINTED) OPENCOURSE(m);
+    SCORECARDCOMMAND(m);
     break;
   // Viewing from the menu saves the round again (a new change stamp); the
   // photo buttons only show it.
   case c::ITEM_VIEW_PHOTO1:
   case c::ITEM_VIEW_PHOTO2:
   case c::ITEM_VIEW_PHOTO3:
-    viewPhoto(m, (control - c::ITEM_VIEW_PHOTO1) / 2 + 1);
-    SAVERECORD(m);
+    VIEWPHOTOCOMMAND(m, (control - c::ITEM_VIEW_PHOTO1) / 2 + 1, true);
     break;
   case c::IMAGEBUTTON:
   case c::IMAGEBUTTON2:
   case c::IMAGEBUTTON3:
-    viewPhoto(m, (control - c::IMAGEBUTTON) / 2 + 1);
+    VIEWPHOTOCOMMAND(m, (control - c::IMAGEBUTTON) / 2 + 1, false);
     break;
   case c::ITEM_NEW_PHOTO1:
   case c::ITEM_NEW_PHOTO2:
   case c::ITEM_NEW_PHOTO3:
-    pickPhoto(m, (control - c::ITEM_NEW_PHOTO1) / 2 + 1);
+    PICKPHOTOCOMMAND(m, (control - c::ITEM_NEW_PHOTO1) / 2 + 1);
     break;
   case c::ADDBUTTON:
   case c::ADDBUTTON2:
   case c::ADDBUTTON3:
-    pickPhoto(m, (control - c::ADDBUTTON) / 2 + 1);
+    PICKPHOTOCOMMAND(m, (control - c::ADDBUTTON) / 2 + 1);
     break;
   case c::ITEM_SEARCH_HELP:
     ui::showHelpSearch();

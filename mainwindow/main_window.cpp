@@ -3,8 +3,8 @@
 
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_controls.h"
-#include "mainwindow/main_steps.h"
 #include "mainwindow/main_layout.h"
+#include "mainwindow/main_steps.h"
 #include "mainwindow/resolution.h"
 
 namespace rl {

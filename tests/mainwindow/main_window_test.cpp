@@ -184,6 +184,39 @@ TEST_F(MainWindowTest, RoundCommandsWithEmptyListsShowTheirNotices) {
   EXPECT_EQ(shown, expected);
 }
 
+TEST_F(MainWindowTest, CommandsNotBuiltYetSaySo) {
+  const struct {
+    int control;
+    const char *caption;
+  } commands[] = {
+      {ITEM_EDIT_COURSE, "Add or Edit Golf Course"},
+      {COURSENEW, "Add or Edit Golf Course"},
+      {ITEM_PRINT_BY_COURSE, "Print Rounds by Course"},
+      {ITEM_PRINT_BY_DATE, "Print Rounds by Date"},
+      {ITEM_PRINT_BY_SCORE, "Print Rounds by Score"},
+      {ITEM_PRINT_SELECTED_ROUND, "Print Selected Round Data"},
+      {ITEM_PRINT_TOTALS, "Print Totals"},
+      {ITEM_PRINT_COURSE_LIST, "Print Course List"},
+      {ITEM_PRINT_SELECTED_COURSE, "Print Selected Course"},
+      {ITEM_PRINT_SCORE_CARD, "Print Score Card for Course"},
+      {ITEM_VIEW_PHOTO2, "Display Graphic"},
+      {IMAGEBUTTON3, "Display Graphic"},
+      {ITEM_NEW_PHOTO1, "Pick a Graphic File"},
+      {ADDBUTTON2, "Pick a Graphic File"},
+  };
+  run([&](Script &s) {
+    for (const auto &command : commands) {
+      s.press(command.control);
+      driver.answerMessage(ui::kButtonOk);
+    }
+  });
+  ASSERT_EQ(driver.messages().size(), std::size(commands));
+  for (std::size_t i = 0; i < std::size(commands); ++i) {
+    EXPECT_EQ(driver.messages()[i].caption, commands[i].caption);
+    EXPECT_EQ(driver.messages()[i].text, "Not available yet");
+  }
+}
+
 TEST_F(MainWindowTest, HelpItemsAndAbout) {
   run([&](Script &s) {
     s.press(ITEM_SEARCH_HELP).press(ITEM_HOME_PAGE).press(ITEM_MAKER_SITE).press(ITEM_ABOUT);
