@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
   fonts-liberation fonts-liberation2
   libgtest-dev libgmock-dev
+  libmagick++-6.q16-dev libmagickcore-6.q16-6-extra
 )
 
 missing=()

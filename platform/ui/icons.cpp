@@ -3,10 +3,11 @@
 // other names are read as picture files by content.
 #include "platform/ui/icons.h"
 
+#include "platform/picturefiles/picture_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QImageReader>
 #include <QPainter>
 #include <QPoint>
 #include <QSvgRenderer>
@@ -93,11 +94,8 @@ QIcon loadIcon(std::string_view name) {
 QImage loadPicture(std::string_view nameOrPath) {
   if (const auto renderer = rendererFor(nameOrPath); renderer->isValid())
     return render(*renderer, {});
-  if (nameOrPath.empty()) return {};
-  QImageReader reader(toQString(nameOrPath));
-  reader.setDecideFormatFromContent(true);
-  reader.setAutoTransform(true);
-  return reader.read();
+  const pictures::PictureFile file(toQString(nameOrPath));
+  return file.image(file.naturalSize());
 }
 
 QCursor programCursor(std::string_view name) {

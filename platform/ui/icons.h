@@ -4,9 +4,9 @@
 // drawings compiled in as Qt resources under ":/icons/<name>" and rendered
 // sharp at any size; the case of the name does not matter, because the
 // layouts write ".ico" and ".ICO" alike. Any other name, and every name with a
-// folder in it, is a path of a picture file (GIF, JPEG, BMP, PNG, SVG, ICO,
-// whatever the installed image plugins read); the content decides the format,
-// not the file name's extension.
+// folder in it, is a path of a picture file (picture_file.h: GIF, JPEG, BMP,
+// ICO, PCX, Windows metafiles, PNG, SVG); the content decides the format, not
+// the file name's extension.
 #include <QCursor>
 #include <QIcon>
 #include <QImage>

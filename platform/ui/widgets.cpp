@@ -90,7 +90,10 @@ void PictureView::setPicture(const std::string &nameOrPath) {
   name_ = nameOrPath;
   const auto blank = nameOrPath.find_first_not_of(' ') == std::string::npos;
   programImage_ = !source_ && !blank && !programImagePath(nameOrPath).isEmpty();
-  image_ = blank || programImage_ || source_ ? QImage() : loadPicture(nameOrPath);
+  file_ = blank || programImage_ || source_ ? pictures::PictureFile()
+                                            : pictures::PictureFile(qs(nameOrPath));
+  decoded_ = QImage();
+  decodedFor_ = QSize();
   updateGeometry();
   update();
 }
@@ -105,7 +108,7 @@ QSize PictureView::naturalSize() const {
     return name_.find_first_not_of(' ') == std::string::npos ? QSize()
                                                              : source_->naturalSize(name_);
   if (programImage_) return programImageSize(name_);
-  return image_.isNull() ? QSize() : image_.size();
+  return file_.isNull() ? QSize() : file_.naturalSize();
 }
 
 QSize PictureView::sizeHint() const {
@@ -126,11 +129,18 @@ void PictureView::paintEvent(QPaintEvent *) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (source_) {
     source_->draw(painter, name_, area);
-  } else if (programImage_) {
-    painter.drawPixmap(area, programPixmap(name_, target));
-  } else {
-    painter.drawImage(area, image_);
+    return;
   }
+  if (programImage_) {
+    painter.drawPixmap(area, programPixmap(name_, target));
+    return;
+  }
+  const QSize pixels = (QSizeF(target) * devicePixelRatioF()).toSize();
+  if (decodedFor_ != pixels) {
+    decoded_ = file_.image(pixels);
+    decodedFor_ = pixels;
+  }
+  painter.drawImage(area, decoded_);
 }
 
 void BoxWidget::paintEvent(QPaintEvent *) {

@@ -2,6 +2,7 @@
 // Widgets the window runtime builds its controls from where Qt has no exact
 // counterpart: the top-level window, a picture drawn centred, a box, a spin
 // box whose range is checked after typing, a list model over a ListSource.
+#include "platform/picturefiles/picture_file.h"
 #include "platform/ui/event.h"
 #include "platform/ui/list_format.h"
 #include "platform/ui/picture_source.h"
@@ -44,7 +45,8 @@ private:
 };
 
 // A picture drawn centred: at the size asked for, else at its natural size,
-// shrunk to fit when the control is smaller.
+// shrunk to fit when the control is smaller. A picture file is decoded at the
+// size it is drawn, again only when that size changes.
 class PictureView : public QWidget {
 public:
   explicit PictureView(QWidget *parent) : QWidget(parent) {}
@@ -67,7 +69,9 @@ private:
   std::string name_;
   const PictureSource *source_ = nullptr;
   bool programImage_ = false;
-  QImage image_;
+  pictures::PictureFile file_;
+  QImage decoded_;   // file_ as decoded for the size last drawn
+  QSize decodedFor_; // that size, in device pixels
   QSize drawSize_;
 };
 
