@@ -9,10 +9,9 @@
 #include "messages/check_open.h"
 #include "messages/error_check.h"
 #include "recordfile/error_text.h"
+#include "records/course_queue_load.h"
 #include "records/data_files.h"
 #include "records/round_rules.h"
-
-#include <algorithm>
 
 namespace rl {
 
@@ -42,20 +41,8 @@ void openCourseFile(MainWindow &m) {
 } // namespace
 
 void OPENCOURSE(MainWindow &m) {
-  ProgramState &s = m.state;
   openCourseFile(m);
-  s.CQUEUE.free();
-  s.COURSENUMBER = 0;
-
-  Table &course = m.files.COURSE;
-  passOverRecords(course, [&] {
-    if (purgedAtLoad(s.COU)) {
-      course.erase();
-      return;
-    }
-    s.COURSENUMBER = std::max(s.COURSENUMBER, s.COU.NUMBER);
-    s.CQUEUE.add(makeCourseQueueEntry(s.COU, course.pointer()));
-  });
+  loadCourseQueue(m.state, m.files.COURSE);
 }
 
 } // namespace rl

@@ -177,7 +177,7 @@ Binding bind(Record &record, Element (Record::*member)[N], std::size_t index) {
         detail::writeAs(copy, value);
         std::memcpy(element, &copy, sizeof copy);
       },
-      detail::numericType<Element>());
+      detail::numericType<Element>(), detail::limitsOf<Element>());
 }
 
 } // namespace rl::ui

@@ -125,6 +125,9 @@ struct ControlBuilder {
       tool->setToolButtonStyle(c.spec.text.empty() ? Qt::ToolButtonIconOnly
                                                    : Qt::ToolButtonTextUnderIcon);
       tool->setAutoRaise(c.spec.isFlat);
+      // A click takes the focus, as it does on a push button, so that the
+      // entry the player leaves completes its input before the press.
+      tool->setFocusPolicy(Qt::StrongFocus);
       button = tool;
     }
     connectButton(button);

@@ -1,0 +1,123 @@
+// The course window's file and list changes; see course_storage.h.
+#include "courses/course_storage.h"
+
+#include "messages/error_check.h"
+#include "platform/ui/dialogs.h"
+#include "recordfile/error_text.h"
+#include "records/replace_record.h"
+#include "records/round_save.h"
+#include "records/table_declarations.h"
+
+#include <cstring>
+
+namespace rl::coursewin {
+
+namespace {
+
+inline constexpr int kNewCoursePar = 72;
+
+// A course-list entry with every text blank and every number 0.
+CourseQueueEntry blankEntry() {
+  CourseQueueEntry entry;
+  std::memset(&entry, 0, sizeof entry);
+  setText(entry.COURSEKEY, "");
+  setText(entry.SORTKEY, "");
+  setText(entry.COURSENAME, "");
+  setText(entry.TEES, "");
+  setText(entry.CUSTOM, "");
+  return entry;
+}
+
+} // namespace
+
+bool CourseStorage::ADDCOURSERECORD() {
+  CourseRecord &c = s_.COU;
+  clearRecord(c);
+  c.SLOPE = Decimal(kStandardSlope);
+  c.RATING = Decimal(kNewCoursePar);
+  const std::int32_t pending = addPendingRecord(file_, c);
+  if (errorCode() != err::None) {
+    CHECKERROR("Can't Add Course Record");
+    return false;
+  }
+  PENDINGCOURSEADD = pending;
+  CourseQueueEntry entry = blankEntry();
+  entry.POINTER = pending;
+  s_.CQUEUE.append(entry);
+  return true;
+}
+
+std::int32_t CourseStorage::SAVECOURSERECORD(std::int32_t shown) {
+  ui::beep();
+  const CourseRecord edited = s_.COU;
+  // The table's current record must be the shown course's stored version.
+  const int read = file_.get(shown);
+  s_.COU = edited;
+  if (read != err::None) {
+    CHECKERROR("Can't Save Course");
+    return 0;
+  }
+  Replacement<CourseRecord> steps;
+  steps.completeNew = [this](CourseRecord &c) {
+    if (c.NUMBER == 0) c.NUMBER = s_.COURSENUMBER + 1;
+  };
+  steps.checkAdd = checkAndGoOn;
+  const ReplaceOutcome outcome = replaceRecord(file_, s_.COU, steps);
+  if (outcome != ReplaceOutcome::Replaced) {
+    if (outcome != ReplaceOutcome::NewNotAdded) CHECKERROR("Can't Save Course");
+    return 0;
+  }
+  const std::int32_t saved = file_.pointer();
+  if (edited.NUMBER == 0) s_.COURSENUMBER = s_.COU.NUMBER;
+  DELETECOURSEQUEUE(shown);
+  INSERTCOURSEQUEUE(saved);
+  if (shown == PENDINGCOURSEADD) PENDINGCOURSEADD = 0;
+  return saved;
+}
+
+void CourseStorage::DELETEPENDINGCOURSEADD() {
+  const std::int32_t pending = PENDINGCOURSEADD;
+  // A discard that fails leaves the record marked deleted, for the next
+  // load to purge: nothing is lost, so nothing is reported.
+  discardPendingRecord(file_, PENDINGCOURSEADD, [&] { DELETECOURSEQUEUE(pending); });
+}
+
+bool CourseStorage::deleteCourse(std::int32_t shown) {
+  const CourseRecord course = s_.COU;
+  bool written = file_.get(shown) == err::None;
+  if (written) {
+    s_.COU.DELETED = 1;
+    written = file_.put() == err::None;
+  }
+  if (!written) CHECKERROR("Can't Delete Course");
+  s_.COU = course;
+  if (written) DELETECOURSEQUEUE(shown);
+  return written;
+}
+
+void CourseStorage::DELETECOURSEQUEUE(std::int32_t record) {
+  std::size_t i = 1;
+  while (i <= s_.CQUEUE.count()) {
+    CourseQueueEntry entry;
+    if (const int e = s_.CQUEUE.get(i, entry)) {
+      CHECKERROR("Can't Get Element", e);
+      return;
+    }
+    if (entry.POINTER != record) {
+      ++i;
+      continue;
+    }
+    if (const int e = s_.CQUEUE.remove(i)) {
+      CHECKERROR("Can't Delete Element", e);
+      return;
+    }
+  }
+}
+
+void CourseStorage::INSERTCOURSEQUEUE(std::int32_t record) {
+  CourseQueueEntry entry = makeCourseQueueEntry(s_.COU, record);
+  entry.SLOPE = storeInteger<std::int16_t>(s_.COU.SLOPE.value());
+  s_.CQUEUE.add(entry);
+}
+
+} // namespace rl::coursewin
