@@ -2,7 +2,7 @@
 #include "courses/delete_warnings.h"
 
 #include "platform/ui/test_driver.h"
-#include "tests/platform/ui/gui_app.h"
+#include "tests/support/gui_app.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -5,7 +5,7 @@
 #include "mainwindow/course_tabs.h"
 #include "mainwindow/main_steps.h"
 
-namespace rl::testing {
+namespace rl::test {
 namespace {
 
 using CourseTabs = PlayerFilesTest;
@@ -73,4 +73,4 @@ TEST_F(CourseTabs, TabWhoseRoundsHaveGoneFallsBackToAll) {
 }
 
 } // namespace
-} // namespace rl::testing
+} // namespace rl::test

@@ -1,6 +1,8 @@
 // The main window driven headless on a 1280 by 800 screen: layout, menus and
 // shortcuts, the dispatch of the commands that work without files, the
 // wide-screen adaptation, and a screenshot.
+#include "player_files_fixture.h"
+
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_controls.h"
 #include "mainwindow/main_layout.h"
@@ -9,9 +11,6 @@
 #include "messages/maker.h"
 #include "platform/ui/help.h"
 #include "platform/ui/test_driver.h"
-#include "recordfile/table.h"
-#include "records/table_declarations.h"
-#include "wide_screen_app.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,8 +21,7 @@
 
 #include <filesystem>
 #include <functional>
-
-#include <unistd.h>
+#include <vector>
 
 namespace rl {
 namespace {
@@ -33,51 +31,17 @@ using ui::Driven;
 using ui::Script;
 using ui::TestDriver;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::PlayerFilesTest {
 protected:
-  static void SetUpTestSuite() { ensureWideScreenApp(); }
-  // Each test starts in a folder of its own, with its own settings folder
-  // and an empty "Example.rlg" there, so start-up opens that file and shows
-  // no first-time notice.
+  // Start-up opens an empty "Example.rlg" and shows no first-time notice.
   void SetUp() override {
     previousHelp_ = ui::setHelpHandler([this](const ui::HelpRequest &r) { help.push_back(r); });
-    home_ = std::filesystem::temp_directory_path() /
-            ("rl-mainwindow-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(home_);
-    std::filesystem::create_directories(home_ / "config");
-    previousDir_ = std::filesystem::current_path();
-    std::filesystem::current_path(home_);
-    qputenv("XDG_CONFIG_HOME", (home_ / "config").string().c_str());
-    createEmptyPlayerFile("Example.rlg");
+    test::writePlayerFile("Example.rlg", {});
   }
-  void TearDown() override {
-    ui::setHelpHandler(previousHelp_);
-    std::filesystem::current_path(previousDir_);
-    std::filesystem::remove_all(home_);
-    EXPECT_TRUE(driver.finished()) << driver.unfinished();
-  }
+  void TearDown() override { ui::setHelpHandler(previousHelp_); }
 
-  static void createEmptyPlayerFile(const char *name) {
-    RoundRecord round;
-    Table table(roundLedgerDeclaration(), &round);
-    table.setName(name);
-    ASSERT_EQ(table.create(), 0);
-    ASSERT_EQ(table.open(), 0);
-    clearRecord(round);
-    ASSERT_EQ(table.add(), 0);
-    table.close();
-  }
-
-  // Runs the main window; the splash is closed as soon as it shows, then the
-  // steps run and Exit ends the window.
-  void run(std::function<void(Script &)> steps) {
-    driver.when("Roundledger").then([](Driven &w) { w.window().post(ui::EventKind::Timer, 0); });
-    Script &script = driver.when(mainWindowTitle(""));
-    steps(script);
-    script.press(ITEM_EXIT);
-    DISPLAYROUNDLEDGER(state, figures);
-  }
+  // Runs the main window: the steps, then Exit.
+  void run(const std::function<void(Script &)> &steps) { start(driver, steps); }
 
   TestDriver driver;
   ProgramState state;
@@ -86,7 +50,6 @@ protected:
 
 private:
   ui::HelpHandler previousHelp_;
-  std::filesystem::path home_, previousDir_;
 };
 
 TEST(MainWindowTitle, PadsTheProgramNameAndTrimsTheFileName) {

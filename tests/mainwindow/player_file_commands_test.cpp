@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace rl::testing {
+namespace rl::test {
 namespace {
 
 using PlayerFileCommands = PlayerFilesTest;
@@ -113,4 +113,4 @@ TEST_F(PlayerFileCommands, SaveAsKeepsTheNameAsTypedAndIsReopenedAtTheNextStart)
 }
 
 } // namespace
-} // namespace rl::testing
+} // namespace rl::test

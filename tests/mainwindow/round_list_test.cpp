@@ -5,7 +5,7 @@
 
 #include "platform/picture.h"
 
-namespace rl::testing {
+namespace rl::test {
 namespace {
 
 using RoundList = PlayerFilesTest;
@@ -198,4 +198,4 @@ TEST_F(RoundList, TabChangeTakesBackARoundAddedButNotSaved) {
 }
 
 } // namespace
-} // namespace rl::testing
+} // namespace rl::test

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace rl::testing {
+namespace rl::test {
 namespace {
 
 using StartUp = PlayerFilesTest;
@@ -114,4 +114,4 @@ TEST_F(StartUp, CourseFileThatCannotBeUsedIsNeverReplaced) {
 }
 
 } // namespace
-} // namespace rl::testing
+} // namespace rl::test

@@ -5,7 +5,7 @@
 
 #include "stats/totals_window.h"
 
-namespace rl::testing {
+namespace rl::test {
 namespace {
 
 using StatisticsPanels = PlayerFilesTest;
@@ -134,4 +134,4 @@ TEST_F(StatisticsPanels, RoundMarkedDeletedAfterTheLoadIsNotCounted) {
 }
 
 } // namespace
-} // namespace rl::testing
+} // namespace rl::test

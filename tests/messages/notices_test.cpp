@@ -5,6 +5,7 @@
 #include "platform/ui/help.h"
 #include "platform/ui/help_book.h"
 #include "platform/ui/test_driver.h"
+#include "tests/support/gui_app.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -22,19 +23,9 @@ using ui::Driven;
 using ui::Script;
 using ui::TestDriver;
 
-// One application object for the whole run, never destroyed: Qt's own
-// statics may be gone by the time a static one would be.
-void ensureApp() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "messages_tests";
-  static char *argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
-
 class NoticesTest : public ::testing::Test {
 protected:
-  void SetUp() override { ensureApp(); }
+  void SetUp() override { test::ensureGuiApp(); }
   void TearDown() override { EXPECT_TRUE(driver.finished()) << driver.unfinished(); }
   TestDriver driver;
 };

@@ -3,7 +3,7 @@
 #include "platform/ui/help_viewer.h"
 #include "platform/ui/web_address.h"
 
-#include "gui_app.h"
+#include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/ui/icons.h"
 
-#include "gui_app.h"
+#include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // file filters, without any window shown.
 #include "platform/ui/layout.h"
 
-#include "gui_app.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/list_format.h"
 #include "platform/ui/style.h"
+#include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>
 

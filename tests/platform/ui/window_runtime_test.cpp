@@ -2,10 +2,10 @@
 // run time, big lists and the answered dialogs, each on a small window.
 #include "platform/ui/window.h"
 
-#include "gui_app.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/picture_source.h"
 #include "platform/ui/test_driver.h"
+#include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "platform/ui/window.h"
 
 #include "demo_window.h"
-#include "gui_app.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/test_driver.h"
+#include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>
 
