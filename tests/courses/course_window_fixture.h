@@ -10,8 +10,8 @@
 #include "records/data_files.h"
 #include "records/round_rules.h"
 #include "records/table_declarations.h"
-#include "tests/platform/ui/gui_app.h"
 #include "tests/support/fault_file_system.h"
+#include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>
 
