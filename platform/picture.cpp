@@ -1,6 +1,7 @@
 // Formatting through display pictures and reading typed text back.
 #include "platform/picture.h"
 
+#include "platform/charset.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 
@@ -202,7 +203,7 @@ std::string Picture::format(const Decimal &value) const {
 }
 
 std::string Picture::format(std::string_view text) const {
-  if (kind_ == Kind::Text) return std::string(text.substr(0, static_cast<std::size_t>(width_)));
+  if (kind_ == Kind::Text) return std::string(cutToWidth(text, static_cast<std::size_t>(width_)));
   return format(numberOf(text));
 }
 
@@ -300,7 +301,7 @@ std::optional<std::int32_t> Picture::readDate(std::string_view typed, int curren
 std::optional<std::string> Picture::readText(std::string_view typed) const {
   if (kind_ == Kind::Text) {
     const std::string_view text = withoutTrailingBlanks(typed);
-    if (text.size() > static_cast<std::size_t>(width_)) return std::nullopt;
+    if (windows1252Width(text) > static_cast<std::size_t>(width_)) return std::nullopt;
     return std::string(text);
   }
   const auto value = readNumber(typed);

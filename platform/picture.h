@@ -13,7 +13,7 @@
 //    sign and currency sit just before the digits; with one they lead the
 //    field ("-0012"). A value too wide for size, or a negative value in a
 //    picture without "-", is shown as size "#".
-//  - texts "s<n>": the text cut to n characters.
+//  - texts "s<n>": the text (UTF-8) cut to n characters.
 //  - dates "d1" (m/dd/yy) and "d01" (mm/dd/yy) of a day number; day number 0
 //    (no date) or below shows as an empty text.
 //  - times "t1" (hh:mm, 24-hour) of a time value; 0 shows as an empty text.

@@ -14,12 +14,18 @@
 //   bind(state.LISTBYSCORE)        a plain variable
 //   Binding(getter, setter)        anything else
 //
+// A fixed-width text field holds stored text in the Windows character set:
+// the binding hands it to the control as UTF-8 and stores what the control
+// gives back in that set (controls bound to one refuse characters the set
+// cannot hold as they are typed, so nothing is ever stored as "?").
+//
 // Numbers written into a text variable are stored as their decimal digits;
 // text written into a number variable is read as a decimal (0 when it is not
 // one). Numbers stored into integer variables are cut toward zero and wrapped
 // to the variable's width, into DECIMAL fields rounded to their places.
 // The player cannot make a number wrap: an entry refuses a number outside
 // the limits of the integer variable it is bound to.
+#include "platform/charset.h"
 #include "platform/decimal.h"
 #include "platform/picture.h"
 
@@ -56,11 +62,15 @@ public:
   using Setter = std::function<void(const Value &)>;
 
   Binding() = default; // bound to nothing
-  Binding(Getter get, Setter set, bool numeric, std::optional<NumberLimits> limits = {})
-      : get_(std::move(get)), set_(std::move(set)), numeric_(numeric), limits_(limits) {}
+  Binding(Getter get, Setter set, bool numeric, std::optional<NumberLimits> limits = {},
+          bool storedText = false)
+      : get_(std::move(get)), set_(std::move(set)), numeric_(numeric), limits_(limits),
+        storedText_(storedText) {}
 
   explicit operator bool() const { return static_cast<bool>(get_); }
   bool numeric() const { return numeric_; }
+  // The variable holds stored text, so only characters of the set fit it.
+  bool storedText() const { return storedText_; }
   Value get() const { return get_ ? get_() : Value{}; }
   void set(const Value &value) const {
     if (set_) set_(value);
@@ -80,12 +90,13 @@ private:
   Setter set_;
   bool numeric_ = false;
   std::optional<NumberLimits> limits_;
+  bool storedText_ = false;
 };
 
 namespace detail {
 template <class T> Value readAs(const T &v) {
   if constexpr (std::is_array_v<T>) {
-    return std::string(v, sizeof(v));
+    return fromWindows1252(std::string_view(v, sizeof(v)));
   } else if constexpr (std::is_same_v<T, std::string>) {
     return v;
   } else if constexpr (std::is_integral_v<T>) {
@@ -98,10 +109,7 @@ template <class T> Value readAs(const T &v) {
 }
 template <class T> void writeAs(T &v, const Value &value) {
   if constexpr (std::is_array_v<T>) {
-    const std::string text = valueText(value);
-    const std::size_t used = std::min(sizeof(v), text.size());
-    std::memcpy(v, text.data(), used);
-    std::memset(v + used, ' ', sizeof(v) - used);
+    storeWindows1252(v, sizeof(v), valueText(value)); // a refused text leaves the field
   } else if constexpr (std::is_same_v<T, std::string>) {
     v = valueText(value);
   } else if constexpr (std::is_same_v<T, bool>) {
@@ -125,6 +133,9 @@ template <class T> std::optional<NumberLimits> limitsOf() {
   else
     return std::nullopt;
 }
+template <class T> constexpr bool storedTextType() {
+  return std::is_array_v<T>;
+}
 } // namespace detail
 
 // A variable that stays where it is for as long as the control is bound.
@@ -132,7 +143,7 @@ template <class T> Binding bind(T &variable) {
   T *v = &variable;
   return Binding([v] { return detail::readAs(*v); },
                  [v](const Value &value) { detail::writeAs(*v, value); }, detail::numericType<T>(),
-                 detail::limitsOf<T>());
+                 detail::limitsOf<T>(), detail::storedTextType<T>());
 }
 
 // A member of a record, read and written by value.
@@ -156,7 +167,7 @@ template <class Record, class Field> Binding bind(Record &record, Field Record::
           r->*member = copy;
         }
       },
-      detail::numericType<Field>(), detail::limitsOf<Field>());
+      detail::numericType<Field>(), detail::limitsOf<Field>(), detail::storedTextType<Field>());
 }
 
 // One element of an array member of a record, read and written by value

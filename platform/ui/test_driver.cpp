@@ -58,7 +58,14 @@ void Driven::type(int control, const std::string &text) {
     focus(control); // a person clicks or tabs into the field first
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClicks(edit, QString::fromStdString(text));
+  // One key event per character, carrying the character itself (keyClicks
+  // would pass only Latin-1 characters).
+  const QString typed = QString::fromStdString(text);
+  for (qsizetype i = 0; i < typed.size(); ++i) {
+    const qsizetype length = typed.at(i).isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, typed.mid(i, length), Qt::NoModifier);
+    i += length - 1;
+  }
   w_.acceptEdit(control);
 }
 

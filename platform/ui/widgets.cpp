@@ -2,6 +2,7 @@
 #include "platform/ui/widgets.h"
 
 #include "platform/ui/icons.h"
+#include "platform/ui/stored_text.h"
 #include "platform/ui/window.h"
 
 #include <QApplication>
@@ -234,6 +235,13 @@ void IndentDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
   item.rect.adjust(indent, 0, 0, 0);
   item.state &= ~QStyle::State_HasFocus;
   style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+}
+
+QValidator::State StoredTextValidator::validate(QString &input, int &) const {
+  const Windows1252 stored = toStoredText(input);
+  if (stored) return Acceptable;
+  refused_(*stored.refused);
+  return Invalid;
 }
 
 } // namespace rl::ui

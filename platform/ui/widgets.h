@@ -2,6 +2,7 @@
 // Widgets the window runtime builds its controls from where Qt has no exact
 // counterpart: the top-level window, a picture drawn centred, a box, a spin
 // box whose range is checked after typing, a list model over a ListSource.
+#include "platform/charset.h"
 #include "platform/picturefiles/picture_file.h"
 #include "platform/ui/event.h"
 #include "platform/ui/list_format.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QValidator>
 
 #include <functional>
 #include <optional>
@@ -141,6 +143,19 @@ public:
 
   void paint(QPainter *painter, const QStyleOptionViewItem &option,
              const QModelIndex &index) const override;
+};
+
+// Keeps characters the stored character set cannot hold out of a text line
+// bound to stored text: typing or pasting one is refused, and `refused` is
+// told which character it was.
+class StoredTextValidator : public QValidator {
+public:
+  StoredTextValidator(QObject *parent, std::function<void(const Unstorable &)> refused)
+      : QValidator(parent), refused_(std::move(refused)) {}
+  State validate(QString &input, int &position) const override;
+
+private:
+  std::function<void(const Unstorable &)> refused_;
 };
 
 // The text line of an entry, a combo box or a spin box; nullptr for others.

@@ -234,9 +234,13 @@ void Window::queue(Event event) {
 std::optional<Event> Window::nextEvent() {
   if (!d_->opened) open();
   if (d_->closing) close();
+  showRefusal();
   while (isOpen() && d_->events.empty()) {
     if (auto *automation = Automation::current()) {
-      if (automation->runStep(*this)) continue;
+      if (automation->runStep(*this)) {
+        showRefusal();
+        continue;
+      }
       if (!d_->timer.isActive()) automation->stuck(*this);
     }
     wait();

@@ -190,6 +190,11 @@ private:
   bool crossTab(int control, bool forward);
   static bool matchesValue(const Value &a, const Value &b);
   void wait();
+  // Tells the player that a character typed into a control bound to stored
+  // text cannot be stored, naming the character and the field, once the
+  // keystroke has been refused.
+  void refuseCharacter(int control, const Unstorable &refused);
+  void showRefusal();
 
   struct Impl;
   std::unique_ptr<Impl> d_;

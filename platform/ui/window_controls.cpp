@@ -134,12 +134,22 @@ struct ControlBuilder {
     c.widget = button;
   }
 
+  // A text line bound to stored text takes only characters of the set.
+  void keepToStoredSet(QLineEdit *line) {
+    if (!c.spec.binding.storedText()) return;
+    line->setValidator(new StoredTextValidator(
+        line, [&window = window, n = c.spec.number](const Unstorable &refused) {
+          window.refuseCharacter(n, refused);
+        }));
+  }
+
   void entry() {
     auto *edit = new QLineEdit(parentWidget());
     edit->setReadOnly(c.spec.readOnly);
     if (d.spec.formKeys && c.spec.readOnly) edit->setFocusPolicy(Qt::ClickFocus);
     if (c.picture && c.picture->kind() == Picture::Kind::Text)
       edit->setMaxLength(c.picture->width());
+    keepToStoredSet(edit);
     const Qt::Alignment fallback =
         c.picture && c.picture->kind() == Picture::Kind::Number ? Qt::AlignRight : Qt::AlignLeft;
     edit->setAlignment(toAlignment(c.spec.justify, fallback) | Qt::AlignVCenter);
@@ -203,6 +213,7 @@ struct ControlBuilder {
     if (c.spec.dropLines > 0) box->setMaxVisibleItems(c.spec.dropLines);
     if (c.picture && c.picture->kind() == Picture::Kind::Text)
       box->lineEdit()->setMaxLength(c.picture->width());
+    keepToStoredSet(box->lineEdit());
     const int n = c.spec.number;
     QObject::connect(box, &QComboBox::activated, box,
                      [&window = window, &d = d, n, box](int index) {

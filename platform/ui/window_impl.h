@@ -59,6 +59,7 @@ struct Window::Impl {
   bool closed = false;
   bool closing = false;
   int programChanges = 0; // while above 0 the widgets' signals report nothing
+  std::string refusal;    // the message about a refused character, until shown
 
   // Lets the program change widgets without their signals reporting events.
   struct Quiet {

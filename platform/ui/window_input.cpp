@@ -1,13 +1,16 @@
 // The player's input: typed text, focus, trapped keys and mouse clicks.
+#include "platform/ui/dialogs.h"
 #include "platform/ui/window_impl.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace rl::ui {
 
@@ -17,7 +20,39 @@ bool alerts(const std::vector<Key> &keys, Key key) {
   return key != Key::None && std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+// What the player calls a control: the prompt that leads to it, else its
+// tooltip, status hint or use label.
+std::string fieldName(const std::map<int, ControlState> &controls, const ControlState &c) {
+  for (const auto &[number, other] : controls) {
+    if (other.spec.kind != ControlKind::Prompt || !other.widget) continue;
+    if (static_cast<const QLabel *>(other.widget.data())->buddy() != c.widget) continue;
+    std::string name = withoutBlanks(other.spec.text);
+    name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
+    while (!name.empty() && (name.back() == ':' || name.back() == ' '))
+      name.pop_back();
+    if (!name.empty()) return name;
+  }
+  for (const std::string *name : {&c.spec.tip, &c.spec.hint})
+    if (!withoutBlanks(*name).empty()) return withoutBlanks(*name);
+  return c.spec.useLabel.empty() ? "this field" : c.spec.useLabel.substr(c.spec.useLabel[0] == '?');
+}
+
 } // namespace
+
+void Window::refuseCharacter(int control, const Unstorable &refused) {
+  if (!d_->refusal.empty()) return; // one message for one burst of typing
+  d_->refusal = unstorableMessage(refused, fieldName(d_->controls, state(control)));
+  // Not while the line edit is still handling the keystroke or paste: the
+  // event loop shows it next, or nextEvent() when it comes first.
+  QMetaObject::invokeMethod(
+      d_->client, [this] { showRefusal(); }, Qt::QueuedConnection);
+}
+
+void Window::showRefusal() {
+  if (d_->refusal.empty()) return;
+  const std::string text = std::exchange(d_->refusal, std::string());
+  message(text, d_->spec.caption, MessageIcon::Exclamation);
+}
 
 // --- the player's actions
 
