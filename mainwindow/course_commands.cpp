@@ -1,16 +1,29 @@
 // The course command ("Course" button, "Edit/Add Course"): the course window
-// on the course list, then the figures and the shown round again, since
-// saved courses change the pars the statistics use.
+// on the course list, then everything that depends on the courses again.
 #include "mainwindow/main_commands.h"
 
-#include "messages/notices.h"
+#include "courses/course_window.h"
+#include "mainwindow/main_controls.h"
+#include "records/data_files.h"
 
 namespace rl {
 
 void COURSECOMMAND(MainWindow &m) {
-  NOTAVAILABLE("Add or Edit Golf Course");
-  RECOMPUTETOTALS(m);
-  DISPLAYSELECTION(m);
+  coursewin::COURSE2(m.state, m.files.COURSE);
+  // The loads carry the window's changes everywhere: the course list drops
+  // the versions saves replaced, and every round takes its course's name,
+  // tee and par as they are now (or "Deleted"), with the tabs, the figures
+  // and the pars of the shown round following. The round shown before stays
+  // shown, under "ALL".
+  const std::int32_t shown = m.state.CURRENTPOINTER;
+  OPENCOURSE(m);
+  OPENROUNDLEDGER(m);
+  const std::size_t row =
+      m.state.rounds.ALLQUEUE.find([shown](const AllQueueEntry &e) { return e.POINTER == shown; });
+  if (row != 0) {
+    m.window.select(mainwin::GOLFLIST, row);
+    DISPLAYSELECTION(m);
+  }
   m.window.display();
 }
 

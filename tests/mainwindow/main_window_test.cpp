@@ -152,8 +152,6 @@ TEST_F(MainWindowTest, CommandsNotBuiltYetSaySo) {
     int control;
     const char *caption;
   } commands[] = {
-      {ITEM_EDIT_COURSE, "Add or Edit Golf Course"},
-      {COURSENEW, "Add or Edit Golf Course"},
       {ITEM_PRINT_BY_COURSE, "Print Rounds by Course"},
       {ITEM_PRINT_BY_DATE, "Print Rounds by Date"},
       {ITEM_PRINT_BY_SCORE, "Print Rounds by Score"},

@@ -1,0 +1,62 @@
+// The course window opened from the main window: when it closes the course
+// list, the rounds' course names, the tabs, the figures and the shown
+// round's par follow what was saved and deleted.
+#include "player_files_fixture.h"
+
+#include "courses/course_layout.h"
+
+namespace rl::test {
+namespace {
+
+using CourseCommand = PlayerFilesTest;
+namespace cw = coursewin;
+
+TEST_F(CourseCommand, RenamedCourseKeepsItsRoundsAndADeletedOnesRoundsAreDeleted) {
+  const TestCourse pine{"Pine Valley", 1}, oak{"Oak Hollow", 2};
+  writeCourseFile({pine, oak});
+  writePlayerFile("Rounds.RLG", {roundOn(pine, strokesFor(85)), roundOn(oak, strokesFor(90)),
+                                 roundOn(oak, strokesFor(80))});
+  remember(path("Rounds.RLG"));
+  ui::TestDriver driver;
+  driver.when("Add or Edit Golf Course")
+      .check([](Driven &w) { EXPECT_EQ(w.row(cw::COURSELIST, 1).at(0), "Oak Hollow"); })
+      .type(cw::COURSENAME, "Oak Hollow Links")
+      .type(cw::RATING, "70")
+      .press(cw::COURSESAVE)
+      .chooseRow(cw::COURSELIST, 2)
+      .press(cw::COURSEDELETE)
+      .press(cw::CANCEL);
+  driver.when("Delete Check").press(3);
+  driver.when("Warning!!!!!").press(4);
+  start(driver, [&](Script &main) {
+    main.check([](Driven &w) {
+          EXPECT_EQ(tabsOf(w), (std::vector<std::string>{"ALL", "Oak Hollow", "Pine Valley"}));
+          w.chooseRow(c::GOLFLIST, 2); // Oak Hollow, 90
+        })
+        .press(c::COURSENEW)
+        .check([](Driven &w) {
+          EXPECT_EQ(tabsOf(w), (std::vector<std::string>{"ALL", "Deleted", "Oak Hollow Links"}));
+          EXPECT_EQ(rowsOf(w),
+                    (std::vector<std::string>{"Deleted | 85 | ", "Oak Hollow Links | 80 | ",
+                                              "Oak Hollow Links | 90 | "}));
+          // The round shown before is shown still, with its course's new par.
+          EXPECT_EQ(w.selectedRow(c::GOLFLIST), 3u);
+          EXPECT_EQ(w.text(c::COU_RATING), "70");
+        });
+  });
+  EXPECT_EQ(state_->CQUEUE.count(), 1u);
+  // The course file holds the live version only after the next load, and the
+  // player file the new name.
+  const std::vector<CourseRecord> courses = readCourseFile();
+  ASSERT_EQ(courses.size(), 2u);
+  EXPECT_EQ(trimmedText(courses[1].COURSENAME), "Oak Hollow Links");
+  EXPECT_EQ(courses[1].NUMBER, 2);
+  std::vector<std::string> names;
+  for (const RoundRecord &r : readPlayerFile("Rounds.RLG"))
+    names.push_back(std::string(trimmedText(r.COURSE)));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"", "Pine Valley", "Oak Hollow Links", "Oak Hollow Links"}));
+}
+
+} // namespace
+} // namespace rl::test
