@@ -1,43 +1,29 @@
 // The progress window over a real pass: it runs to the end by itself,
 // Cancel and closing the window stop it, an empty selection closes it at once.
-#include "report_files.h"
+#include "report_test_files.h"
 #include "reports/core/report_pass.h"
 #include "reports/core/report_selections.h"
 #include "reports/progress_window.h"
 
 #include "platform/ui/test_driver.h"
 
-#include <QApplication>
+#include "../support/gui_app.h"
 
-namespace rl::testing {
+namespace rl::test {
 namespace {
 
 using ui::Driven;
 namespace p = progresswin;
 
-void ensureApp() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "reports_tests";
-  static char *argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
-
 class ProgressWindowTest : public ReportFilesTest {
 protected:
-  void SetUp() override {
-    ReportFilesTest::SetUp();
-    ensureApp();
-  }
-  void TearDown() override {
-    EXPECT_TRUE(driver.finished()) << driver.unfinished();
-    ReportFilesTest::TearDown();
-  }
+  void SetUp() override { ensureGuiApp(); }
+  void TearDown() override { EXPECT_TRUE(driver.finished()) << driver.unfinished(); }
 
   void writeRounds(int count) {
     std::vector<RoundRecord> rounds;
     for (int i = 0; i < count; ++i)
-      rounds.push_back(roundOn({"Oak Hills", 1}, 70 + i % 30, 80000 + i));
+      rounds.push_back(roundScored({"Oak Hills", 1}, 70 + i % 30, 80000 + i));
     writePlayerFile("Player.RLG", rounds);
   }
 
@@ -82,4 +68,4 @@ TEST_F(ProgressWindowTest, AnEmptySelectionClosesAtOnce) {
 }
 
 } // namespace
-} // namespace rl::testing
+} // namespace rl::test

@@ -1,12 +1,12 @@
 // The report pass on real record files: the order of each key, the filters,
 // the records left out, the percentage and the failure paths.
-#include "report_files.h"
+#include "report_test_files.h"
 #include "reports/core/report_pass.h"
 #include "reports/core/report_selections.h"
 
 #include <gmock/gmock.h>
 
-namespace rl::testing {
+namespace rl::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -43,9 +43,9 @@ protected:
 };
 
 TEST_F(ReportPassTest, KeyOrdersOfTheRoundLists) {
-  const std::vector<RoundRecord> rounds = {roundOn(kPine, 85, 80100), roundOn(kOak, 85, 80300),
-                                           roundOn(kOakLower, 90, 80200), roundOn(kOak, 100, 0),
-                                           roundOn(kOak, 85, 80050)};
+  const std::vector<RoundRecord> rounds = {
+      roundScored(kPine, 85, 80100), roundScored(kOak, 85, 80300),
+      roundScored(kOakLower, 90, 80200), roundScored(kOak, 100, 0), roundScored(kOak, 85, 80050)};
   // By course and score: 100 before 85 as text; names differing only in
   // case are one course; equal keys in the order they were added.
   writePlayerFile("Player.RLG", rounds);
@@ -64,9 +64,9 @@ TEST_F(ReportPassTest, KeyOrdersOfTheRoundLists) {
 }
 
 TEST_F(ReportPassTest, RoundsMarkedDeletedAreNotPrinted) {
-  RoundRecord deleted = roundOn(kOak, 80, 80000);
+  RoundRecord deleted = roundScored(kOak, 80, 80000);
   deleted.DELETED = 1;
-  writePlayerFile("Player.RLG", {roundOn(kOak, 81, 80001), deleted});
+  writePlayerFile("Player.RLG", {roundScored(kOak, 81, 80001), deleted});
   EXPECT_THAT(roundBands([&](Table &) { return roundsInKeyOrder(kCourseKeyKey, RLG); }),
               ElementsAre("Oak Hills 81 80001"));
 }
@@ -74,8 +74,9 @@ TEST_F(ReportPassTest, RoundsMarkedDeletedAreNotPrinted) {
 TEST_F(ReportPassTest, TheRoundCardPrintsTheSelectedRoundAlone) {
   // Three rounds share the sort text "Oak Hills - 85" (ignoring case); the
   // second of them is selected.
-  const std::vector<RoundRecord> rounds = {roundOn(kOak, 85, 80001), roundOn(kOakLower, 85, 80002),
-                                           roundOn(kOak, 85, 80003)};
+  const std::vector<RoundRecord> rounds = {roundScored(kOak, 85, 80001),
+                                           roundScored(kOakLower, 85, 80002),
+                                           roundScored(kOak, 85, 80003)};
   writePlayerFile("Player.RLG", rounds);
   const std::int32_t second = recordNumbers<RoundRecord>(roundLedgerDeclaration(), "Player.RLG")[2];
   EXPECT_THAT(roundBands([&](Table &t) { return selectedRound(t, second); }),
@@ -99,7 +100,7 @@ TEST_F(ReportPassTest, AnEmptySelectionPrintsNothingAndSaysNothing) {
 TEST_F(ReportPassTest, PercentageIsTheShareOfTheWalkRead) {
   std::vector<RoundRecord> rounds;
   for (int i = 0; i < 60; ++i)
-    rounds.push_back(roundOn(kOak, 70 + i % 20, 80000 + i));
+    rounds.push_back(roundScored(kOak, 70 + i % 20, 80000 + i));
   writePlayerFile("Player.RLG", rounds);
   Table table(roundLedgerDeclaration(), &RLG);
   table.setName("Player.RLG");
@@ -120,7 +121,7 @@ TEST_F(ReportPassTest, PercentageIsTheShareOfTheWalkRead) {
 }
 
 TEST_F(ReportPassTest, AClosedFileWarnsOfTheViewAndTheRead) {
-  writePlayerFile("Player.RLG", {roundOn(kOak, 80, 80000)});
+  writePlayerFile("Player.RLG", {roundScored(kOak, 80, 80000)});
   Table table(roundLedgerDeclaration(), &RLG);
   table.setName("Player.RLG");
   int bands = 0;
@@ -153,11 +154,11 @@ protected:
 };
 
 TEST_F(CoursePassTest, CourseSelections) {
-  writeCourseFile({{"Pine Valley", 1, "Blue"},
-                   {"oak hills", 2, "Red"},
-                   {"Oak Hills", 3, "White"},
-                   {"OAK HILLS", 4, "Gold"},
-                   {"Aspen", 5, "White"}});
+  writeCourseFile({{"Pine Valley", 1, 72, "Blue"},
+                   {"oak hills", 2, 72, "Red"},
+                   {"Oak Hills", 3, 72, "White"},
+                   {"OAK HILLS", 4, 72, "Gold"},
+                   {"Aspen", 5, 72, "White"}});
   // The list leaves out the placeholder's blank line; names in the
   // case-insensitive order, tees in the order they were added.
   EXPECT_THAT(courseBands([&] { return courseList(COU); }),
@@ -178,4 +179,4 @@ TEST(SameTextIgnoringCase, FoldsOnlyAToZAndPadsWithBlanks) {
 }
 
 } // namespace
-} // namespace rl::testing
+} // namespace rl::test

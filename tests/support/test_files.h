@@ -23,6 +23,8 @@ struct TestCourse {
   std::string tees = "White";
   std::array<std::uint8_t, kHoles> holePars = {4, 4, 3, 5, 4, 4, 3, 4, 5,
                                                4, 4, 3, 5, 4, 4, 3, 4, 5};
+  int length = 0; // the total length
+  std::array<std::int16_t, kHoles> holeLengths = {};
 };
 
 inline CourseRecord courseRecord(const TestCourse &c) {
@@ -32,8 +34,11 @@ inline CourseRecord courseRecord(const TestCourse &c) {
   course.RATING = Decimal(c.par);
   course.SLOPE = Decimal(113);
   setText(course.TEES, c.tees);
-  for (int h = 1; h <= kHoles; ++h)
+  course.LENGTH = Decimal(c.length);
+  for (int h = 1; h <= kHoles; ++h) {
     course.HAND[hole(h)] = c.holePars[hole(h)];
+    course.HOLELENGTH[hole(h)] = c.holeLengths[hole(h)];
+  }
   return course;
 }
 
