@@ -3,11 +3,11 @@
 // it, and a character it cannot hold is refused where it is typed.
 #include "platform/ui/window.h"
 
-#include "gui_app.h"
 #include "platform/sorted_list.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/test_driver.h"
+#include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>
 
