@@ -9,6 +9,7 @@
 #include "mainwindow/main_controls.h"
 #include "mainwindow/round_list.h"
 #include "messages/error_check.h"
+#include "platform/charset.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ using mainwin::SHEET;
 namespace {
 
 std::string courseCaption(const CourseTabEntry &entry) {
-  return std::string(trimmedText(entry.COURSE));
+  return fieldUtf8(entry.COURSE);
 }
 
 int courseTab(std::size_t position) {
@@ -70,8 +71,7 @@ bool addCourseName(ProgramState &s) {
 void INSERTCOURSE(MainWindow &m) {
   ProgramState &s = m.state;
   if (!addCourseName(s)) return;
-  m.window.createTab(SHEET, courseTab(s.COURSEQUEUE.count()),
-                     std::string(trimmedText(s.RLG.COURSE)));
+  m.window.createTab(SHEET, courseTab(s.COURSEQUEUE.count()), fieldUtf8(s.RLG.COURSE));
   RENAMECOURSES(m);
 }
 

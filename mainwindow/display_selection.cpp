@@ -5,6 +5,7 @@
 #include "mainwindow/list_formats.h"
 #include "mainwindow/main_controls.h"
 #include "messages/error_check.h"
+#include "platform/charset.h"
 #include "records/round_rules.h"
 #include "stats/round_statistics.h"
 
@@ -37,7 +38,7 @@ void REFRESHPHOTOBOX(MainWindow &m) {
   sizePhotoBox(m);
   const bool none = isBlank(s.RLG.GRAPHICFILE1);
   m.window.setPicture(GHOLE, none ? std::string(kDefaultPicture)
-                                  : std::string(withoutBlanks(fieldText(s.RLG.GRAPHICFILE1))));
+                                  : fromWindows1252(withoutBlanks(fieldText(s.RLG.GRAPHICFILE1))));
   const ui::Rect natural = m.window.naturalSize(GHOLE);
   s.IWIDTH = std::min(natural.width, kPhotoWidth);
   s.IHEIGHT = std::min(natural.height, kPhotoHeight);

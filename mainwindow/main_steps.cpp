@@ -4,6 +4,7 @@
 #include "mainwindow/list_formats.h"
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_controls.h"
+#include "platform/charset.h"
 
 namespace rl {
 
@@ -18,7 +19,9 @@ std::int16_t selectedTab(const MainWindow &m) {
 }
 
 std::string tabCaption(const MainWindow &m, int tab) {
-  return m.window.has(tab) ? m.window.text(tab) : std::string();
+  // Tabs show course names as characters; the caption is compared with the
+  // stored names, so it goes back to the stored set (which always holds it).
+  return m.window.has(tab) ? toWindows1252(m.window.text(tab)).bytes : std::string();
 }
 
 void FEEDROUNDLIST(MainWindow &m) {

@@ -11,7 +11,8 @@ namespace rl {
 
 // Control number of the selected tab: 31 + its position on the sheet.
 std::int16_t selectedTab(const MainWindow &m);
-// Caption of the tab with that control number (empty when there is none).
+// Caption of the tab with that control number, in the stored character set
+// like the course names it is compared with (empty when there is none).
 std::string tabCaption(const MainWindow &m, int tab);
 
 // Feeds the round list from the list on screen (ALLQUEUE or TABQUEUE) with
