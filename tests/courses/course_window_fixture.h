@@ -100,8 +100,9 @@ protected:
   }
 
   // What `rlg check` says of the course file, written out as it is now.
-  ::testing::AssertionResult passesRlgCheck() {
-    const auto bytes = fs.contents(file.name());
+  ::testing::AssertionResult passesRlgCheck() { return rlgCheck(fs.contents(file.name())); }
+
+  static ::testing::AssertionResult rlgCheck(const std::vector<std::uint8_t> &bytes) {
     const std::string path = ::testing::TempDir() + "/course-check-" + std::to_string(::getpid()) +
                              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                              ".TPS";
