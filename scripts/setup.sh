@@ -9,6 +9,7 @@ packages=(
   fonts-liberation fonts-liberation2
   libgtest-dev libgmock-dev
   libmagick++-6.q16-dev libmagickcore-6.q16-6-extra
+  cups cups-client printer-driver-cups-pdf poppler-utils
 )
 
 missing=()

@@ -1,13 +1,9 @@
-// Finds the program's pictures among the compiled-in resources under
-// ":/icons" by case-insensitive name and renders them with the SVG renderer;
-// other names are read as picture files by content.
+// Renders the program's pictures into pixmaps, icons and cursors; other names
+// are read as picture files by content.
 #include "platform/ui/icons.h"
 
 #include "platform/picturefiles/picture_file.h"
 
-#include <QDir>
-#include <QFile>
-#include <QHash>
 #include <QPainter>
 #include <QPoint>
 #include <QSvgRenderer>
@@ -20,30 +16,6 @@ namespace {
 
 QString toQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Lower-case name -> resource path, read once from the resource tree.
-const QHash<QString, QString> &imageIndex() {
-  static const QHash<QString, QString> index = [] {
-    QHash<QString, QString> names;
-    const QDir dir(QStringLiteral(":/icons"));
-    for (const QString &file : dir.entryList(QDir::Files))
-      names.insert(file.toLower(), dir.filePath(file));
-    return names;
-  }();
-  return index;
-}
-
-// A renderer over the image's vectors, keeping proportions when the target
-// has another shape; an invalid renderer if there is no such program image.
-std::unique_ptr<QSvgRenderer> rendererFor(std::string_view name) {
-  auto renderer = std::make_unique<QSvgRenderer>();
-  const QString path = programImagePath(name);
-  if (path.isEmpty()) return renderer;
-  QFile file(path);
-  if (file.open(QIODevice::ReadOnly)) renderer->load(file.readAll());
-  renderer->setAspectRatioMode(Qt::KeepAspectRatio);
-  return renderer;
 }
 
 QImage render(QSvgRenderer &renderer, QSize size) {
@@ -64,23 +36,14 @@ constexpr std::array kHotSpots{HotSpot{kZoomCursor, QPoint(12, 12)}};
 
 } // namespace
 
-QString programImagePath(std::string_view name) {
-  return imageIndex().value(toQString(name).toLower());
-}
-
-QSize programImageSize(std::string_view name) {
-  const auto renderer = rendererFor(name);
-  return renderer->isValid() ? renderer->defaultSize() : QSize();
-}
-
 QPixmap programPixmap(std::string_view name, QSize size) {
-  const auto renderer = rendererFor(name);
+  const auto renderer = programImageRenderer(name);
   if (!renderer->isValid()) return {};
   return QPixmap::fromImage(render(*renderer, size));
 }
 
 QIcon loadIcon(std::string_view name) {
-  const auto renderer = rendererFor(name);
+  const auto renderer = programImageRenderer(name);
   if (!renderer->isValid()) {
     const QImage picture = loadPicture(name);
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
@@ -92,14 +55,14 @@ QIcon loadIcon(std::string_view name) {
 }
 
 QImage loadPicture(std::string_view nameOrPath) {
-  if (const auto renderer = rendererFor(nameOrPath); renderer->isValid())
+  if (const auto renderer = programImageRenderer(nameOrPath); renderer->isValid())
     return render(*renderer, {});
   const pictures::PictureFile file(toQString(nameOrPath));
   return file.image(file.naturalSize());
 }
 
 QCursor programCursor(std::string_view name) {
-  const auto renderer = rendererFor(name);
+  const auto renderer = programImageRenderer(name);
   if (!renderer->isValid()) return QCursor(Qt::ArrowCursor);
   const QSize natural = renderer->defaultSize();
   QPoint hotSpot(natural.width() / 2, natural.height() / 2);
@@ -107,13 +70,6 @@ QCursor programCursor(std::string_view name) {
     if (QString::compare(toQString(name), toQString(spot.name), Qt::CaseInsensitive) == 0)
       hotSpot = spot.point;
   return QCursor(QPixmap::fromImage(render(*renderer, natural)), hotSpot.x(), hotSpot.y());
-}
-
-bool paintProgramImage(QPainter &painter, const QRectF &target, std::string_view name) {
-  const auto renderer = rendererFor(name);
-  if (!renderer->isValid()) return false;
-  renderer->render(&painter, target);
-  return true;
 }
 
 } // namespace rl::ui

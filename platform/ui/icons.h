@@ -7,6 +7,8 @@
 // folder in it, is a path of a picture file (picture_file.h: GIF, JPEG, BMP,
 // ICO, PCX, Windows metafiles, PNG, SVG); the content decides the format, not
 // the file name's extension.
+#include "platform/gui/program_images.h"
+
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -28,12 +30,6 @@ inline constexpr char kMagnifierIcon[] = "magnify.ico"; // print preview: zoom
 inline constexpr char kZoomCursor[] = "zoom.cur";       // print preview: pointer over a page
 inline constexpr char kMakerLogo[] = "logo.gif";        // About window
 
-// The resource path of a program image, or an empty string if there is none.
-QString programImagePath(std::string_view name);
-
-// The program image's natural size in pixels; an invalid size if there is none.
-QSize programImageSize(std::string_view name);
-
 // The program image drawn into a transparent pixmap of the given size (its
 // natural size when size is empty), proportions kept and centred; a null
 // pixmap if there is no such program image.
@@ -50,9 +46,5 @@ QImage loadPicture(std::string_view nameOrPath);
 // purpose puts it (the lens centre of the zoom pointer); the arrow if there is
 // no such program image.
 QCursor programCursor(std::string_view name);
-
-// Draws a program image as vectors into target (for printed pages); false if
-// there is no such program image.
-bool paintProgramImage(QPainter &painter, const QRectF &target, std::string_view name);
 
 } // namespace rl::ui

@@ -22,7 +22,7 @@
 #include "platform/ui/binding.h"
 #include "platform/ui/event.h"
 #include "platform/ui/geometry.h"
-#include "platform/ui/style.h"
+#include "platform/gui/style.h"
 
 #include <deque>
 #include <optional>

@@ -15,7 +15,7 @@
 // over tens of thousands of rows formats only the rows on screen.
 #include "platform/sorted_list.h"
 #include "platform/ui/binding.h"
-#include "platform/ui/style.h"
+#include "platform/gui/style.h"
 
 #include <cstddef>
 #include <functional>

@@ -65,6 +65,6 @@
 #include "platform/ui/icons.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/list_format.h"
+#include "platform/gui/style.h"
 #include "platform/ui/picture_source.h"
-#include "platform/ui/style.h"
 #include "platform/ui/window.h"

@@ -5,7 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/list_format.h"
-#include "platform/ui/style.h"
+#include "platform/gui/style.h"
 #include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>

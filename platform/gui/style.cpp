@@ -1,5 +1,5 @@
 // Colour conversion from blue-green-red numbers and the typeface mapping.
-#include "platform/ui/style.h"
+#include "platform/gui/style.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,0 +1,57 @@
+#pragma once
+// Page images: a report's finished pages held as SVG files in a temporary
+// folder, one file per page, listed in page order. Each image is sized in
+// inches with its view box in thousandths of an inch, so it prints and shows
+// at any scale. The folder and its files go when the object goes.
+//
+//   PageImages images;                       // a fresh temporary folder
+//   Report report(layout, images);           // each finished page is written
+//   ... report.print(band) ... report.end();
+//   REPORTPREVIEW(state, images.files());    // full paths in page order
+//   printPageImages(images.files(), printer);
+#include "platform/report/page.h"
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class QPainter;
+class QPrinter;
+
+namespace rl::report {
+
+class PageImages : public PageSink {
+public:
+  PageImages();
+  ~PageImages() override;
+
+  // Writes the page as the next image. A page that cannot be written (no
+  // temporary folder, a full disk) is left out and the failure kept in error().
+  void addPage(const Page &page) override;
+
+  const QStringList &files() const { return files_; }
+  // Empty while every page was written; else what went wrong, with the file.
+  const QString &error() const { return error_; }
+
+private:
+  QTemporaryDir folder_;
+  QStringList files_;
+  QString error_;
+};
+
+// Draws the page image in file scaled into target (proportions kept, centred);
+// draws nothing when the file is not a readable image.
+void drawPageImage(QPainter &painter, const QString &file, const QRectF &target);
+
+// Prints the images on the printer the caller set up (in the system print
+// dialog, for example), one per sheet, each at its size and centred, scaled
+// down only when the paper is smaller; honours the printer's page range.
+// False, with a reason in error, when the printer cannot start.
+bool printPageImages(const QStringList &files, QPrinter &printer, QString *error = nullptr);
+
+// Writes the images as one PDF file, one page per image at its size. False,
+// with a reason naming the file in error, when it cannot be written.
+bool writePageImagesPdf(const QStringList &files, const QString &pdfPath, QString *error);
+
+} // namespace rl::report

@@ -1,0 +1,132 @@
+#include "platform/report/page_images.h"
+
+#include "example_report.h"
+#include "gui_app.h"
+#include "platform/report/pdf_pages.h"
+#include "platform/report/render.h"
+#include "platform/report/report.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace rl;
+using namespace rl::report;
+
+class PageImagesTest : public ::testing::Test {
+protected:
+  void SetUp() override { test::ensureGuiApp(); }
+
+  void printRounds(PageSink &sink, int count) {
+    Report report(example.layout, sink);
+    for (int n = 1; n <= count; ++n) {
+      example.round = {"Course " + std::to_string(n), "82000", 70 + n};
+      report.print(example.layout.detail);
+    }
+    report.end();
+  }
+
+  // The page drawn at 100 pixels per inch.
+  static QImage drawn(const std::function<void(QPainter &, const QRectF &)> &draw) {
+    QImage image(850, 1100, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    draw(painter, QRectF(0, 0, 850, 1100));
+    return image;
+  }
+
+  static QString pdfText(const QString &pdf) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+    if (!pdftotext.waitForFinished(20000)) return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+  }
+
+  test::ExampleReport example;
+};
+
+TEST_F(PageImagesTest, OneSvgFilePerPageInPageOrderRemovedWithTheImages) {
+  QStringList files;
+  {
+    PageImages images;
+    printRounds(images, 23);
+    files = images.files();
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_TRUE(images.error().isEmpty());
+    EXPECT_TRUE(files[0].endsWith("page-0001.svg"));
+    EXPECT_TRUE(files[1].endsWith("page-0002.svg"));
+    QFile svg(files[0]);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    // Sized as a Letter page, its view box in thousandths of an inch.
+    EXPECT_TRUE(text.contains("viewBox=\"0 0 8500 11000\"")) << text.left(600).toStdString();
+    EXPECT_TRUE(text.contains("Course 1"));
+  }
+  for (const QString &file : files)
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(PageImagesTest, PageImageDrawsLikeThePageItself) {
+  PageList pages;
+  PageImages images;
+  printRounds(pages, 3);
+  images.addPage(pages.pages()[0]);
+  const QImage direct = drawn([&](QPainter &painter, const QRectF &target) {
+    drawPage(painter, pages.pages()[0], target);
+  });
+  const QImage fromFile = drawn([&](QPainter &painter, const QRectF &target) {
+    drawPageImage(painter, images.files()[0], target);
+  });
+  // The heading box is light grey (E1E1E1 is the same in either colour order)
+  // and the page around it white.
+  EXPECT_EQ(direct.pixelColor(400, 180), QColor(0xE1, 0xE1, 0xE1));
+  EXPECT_EQ(fromFile.pixelColor(400, 180), QColor(0xE1, 0xE1, 0xE1));
+  EXPECT_EQ(fromFile.pixelColor(50, 50), QColor(Qt::white));
+  // Scores are red: blue-green-red 0000FF.
+  bool red = false;
+  for (int y = 235; y < 260 && !red; ++y)
+    for (int x = 640; x < 700 && !red; ++x) {
+      const QColor pixel = fromFile.pixelColor(x, y);
+      red = pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80;
+    }
+  EXPECT_TRUE(red);
+  // The black frame of the heading box.
+  EXPECT_LT(direct.pixelColor(400, 160).lightness(), 100);
+}
+
+TEST_F(PageImagesTest, PdfFromPagesAndFromPageImagesHoldTheTexts) {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+  QTemporaryDir out;
+  const QString direct = out.filePath("direct.pdf"), viaImages = out.filePath("images.pdf");
+  PdfPages pdf(direct);
+  printRounds(pdf, 23);
+  QString error;
+  ASSERT_TRUE(pdf.finish(&error)) << error.toStdString();
+  PageImages images;
+  printRounds(images, 23);
+  ASSERT_TRUE(writePageImagesPdf(images.files(), viaImages, &error)) << error.toStdString();
+  const QString text = pdfText(direct);
+  EXPECT_TRUE(text.contains("Course 22"));
+  EXPECT_TRUE(text.contains("Course 23"));
+  EXPECT_TRUE(text.contains("Page   2"));
+  EXPECT_EQ(text.count('\f'), 2) << "two pages";
+  EXPECT_EQ(pdfText(viaImages).count('\f'), 2) << "two pages";
+}
+
+TEST_F(PageImagesTest, PdfThatCannotBeWrittenSaysWhichFile) {
+  PageImages images;
+  printRounds(images, 1);
+  QString error;
+  EXPECT_FALSE(writePageImagesPdf(images.files(), "/nonexistent-folder/out.pdf", &error));
+  EXPECT_TRUE(error.contains("/nonexistent-folder/out.pdf")) << error.toStdString();
+  EXPECT_FALSE(writePageImagesPdf({}, QDir::temp().filePath("empty.pdf"), &error));
+}
+
+} // namespace
