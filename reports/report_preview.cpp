@@ -188,6 +188,7 @@ void Preview::opening() {
 }
 
 void Preview::changeDisplay() {
+  thumbnails_.forgetRequests();
   if (s_.ZOOMNOZOOM) {
     if (s_.ZOOMPRESENT) {
       window_.destroy(ZOOMPICTURE);

@@ -62,6 +62,10 @@ QImage loadPicture(std::string_view nameOrPath) {
 }
 
 QCursor programCursor(std::string_view name) {
+  // Made once per name: a grid of a hundred thumbnails shares one pointer.
+  static QHash<QString, QCursor> made;
+  const QString key = toQString(name).toLower();
+  if (const auto found = made.constFind(key); found != made.constEnd()) return *found;
   const auto renderer = programImageRenderer(name);
   if (!renderer->isValid()) return QCursor(Qt::ArrowCursor);
   const QSize natural = renderer->defaultSize();
@@ -69,7 +73,8 @@ QCursor programCursor(std::string_view name) {
   for (const HotSpot &spot : kHotSpots)
     if (QString::compare(toQString(name), toQString(spot.name), Qt::CaseInsensitive) == 0)
       hotSpot = spot.point;
-  return QCursor(QPixmap::fromImage(render(*renderer, natural)), hotSpot.x(), hotSpot.y());
+  return made[key] =
+             QCursor(QPixmap::fromImage(render(*renderer, natural)), hotSpot.x(), hotSpot.y());
 }
 
 } // namespace rl::ui

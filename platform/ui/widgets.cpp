@@ -99,9 +99,27 @@ void PictureView::setPicture(const std::string &nameOrPath) {
   update();
 }
 
+PictureView::~PictureView() {
+  if (source_) std::erase(source_->views_, this);
+}
+
 void PictureView::setSource(const PictureSource *source) {
+  if (source_) std::erase(source_->views_, this);
   source_ = source;
+  if (source_) source_->views_.push_back(this);
   setPicture(name_);
+}
+
+PictureSource::~PictureSource() {
+  for (PictureView *view : std::vector(views_)) {
+    view->setPicture({});
+    view->setSource(nullptr);
+  }
+}
+
+void PictureSource::changed(const std::string &name) const {
+  for (PictureView *view : views_)
+    if (view->pictureName() == name) view->update();
 }
 
 QSize PictureView::naturalSize() const {
@@ -119,11 +137,18 @@ QSize PictureView::sizeHint() const {
 }
 
 void PictureView::paintEvent(QPaintEvent *) {
-  const QSize natural = naturalSize();
-  if (!natural.isValid() || natural.isEmpty()) return;
-  QSize target = drawSize_.isValid() ? drawSize_ : natural;
-  if (!drawSize_.isValid() && (target.width() > width() || target.height() > height()))
-    target = natural.scaled(size(), Qt::KeepAspectRatio);
+  QSize target = drawSize_;
+  if (source_ && target.isValid()) {
+    // Drawn at the size asked for: no need to measure it, which for a
+    // source's picture may mean reading it.
+    if (name_.find_first_not_of(' ') == std::string::npos) return;
+  } else {
+    const QSize natural = naturalSize();
+    if (!natural.isValid() || natural.isEmpty()) return;
+    if (!target.isValid()) target = natural;
+    if (!drawSize_.isValid() && (target.width() > width() || target.height() > height()))
+      target = natural.scaled(size(), Qt::KeepAspectRatio);
+  }
   const QRect area(QPoint((width() - target.width()) / 2, (height() - target.height()) / 2),
                    target);
   QPainter painter(this);

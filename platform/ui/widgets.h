@@ -52,6 +52,7 @@ private:
 class PictureView : public QWidget {
 public:
   explicit PictureView(QWidget *parent) : QWidget(parent) {}
+  ~PictureView() override;
   // A program image name or a file path; blank clears the picture.
   void setPicture(const std::string &nameOrPath);
   // Pictures from this source instead (not owned); nullptr: names and paths again.

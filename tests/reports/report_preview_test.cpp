@@ -3,6 +3,7 @@
 #include "reports/report_preview.h"
 
 #include "platform/ui/test_driver.h"
+#include "preview_app.h"
 #include "preview_pages.h"
 #include "reports/preview_layout.h"
 
