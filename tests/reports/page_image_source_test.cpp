@@ -2,8 +2,8 @@
 // thumbnails drawn once per page and size by the workers and kept.
 #include "reports/page_image_source.h"
 
-#include "preview_app.h"
 #include "preview_pages.h"
+#include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ QImage drawn(const PageImageSource &source, const std::string &file, QSize size)
 }
 
 TEST(PageImages, PagesMeasureTheirInchesAndUnreadableOnesCountAsBlankLetterPages) {
-  test::ensurePreviewApp();
+  test::ensureWideScreenApp();
   const test::TestPages pages(1);
   const PageImageSource source(PageImageSource::Drawing::Vectors);
   EXPECT_EQ(source.naturalSize(pages.file(1)), QSize(816, 1056)); // 8.5 x 11 in at 96 dpi
@@ -43,7 +43,7 @@ TEST(PageImages, PagesMeasureTheirInchesAndUnreadableOnesCountAsBlankLetterPages
 }
 
 TEST(PageImages, ThumbnailsAreDrawnOncePerPageAndSize) {
-  test::ensurePreviewApp();
+  test::ensureWideScreenApp();
   const test::TestPages pages(2);
   const PageImageSource source(PageImageSource::Drawing::KeptThumbnails);
   EXPECT_EQ(darkPixels(drawn(source, pages.file(1), {100, 130})), 0); // blank until drawn

@@ -3,9 +3,9 @@
 #include "reports/report_preview.h"
 
 #include "platform/ui/test_driver.h"
-#include "preview_app.h"
 #include "preview_pages.h"
 #include "reports/preview_layout.h"
+#include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ constexpr char kPreview[] = "Report Preview";
 
 class PreviewTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { test::ensurePreviewApp(); }
+  static void SetUpTestSuite() { test::ensureWideScreenApp(); }
   void TearDown() override { EXPECT_TRUE(driver.finished()) << driver.unfinished(); }
 
   // Runs the preview of these pages; the answer it leaves in GLOBALRESPONSE.
