@@ -4,6 +4,7 @@
 
 #include "platform/picturefiles/picture_file.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPoint>
 #include <QSvgRenderer>
