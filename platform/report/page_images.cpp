@@ -1,7 +1,12 @@
-// Page images are SVG files written through Qt's SVG generator and read back
-// through its renderer, so a page keeps its vectors and texts at any scale.
+// Page images are SVG files written through Qt's SVG generator, so any viewer
+// shows them. Qt's SVG renderer draws texts as outlines, though, which would
+// leave printed and PDF pages without searchable text; so beside each image
+// ("page-0001.svg") the page itself is kept as data ("page-0001.page") and
+// drawn again by the renderer. The functions below draw from the page data
+// when it is there and from the SVG file otherwise.
 #include "platform/report/page_images.h"
 
+#include "platform/report/page_file.h"
 #include "platform/report/pdf_pages.h"
 #include "platform/report/render.h"
 
@@ -13,13 +18,64 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace rl::report {
 namespace {
 
-// A page image's size in thousandths of an inch: its view box.
-QRectF pageBox(const QSvgRenderer &renderer) {
-  return renderer.viewBoxF();
+QString pageDataOf(const QString &file) {
+  const QFileInfo info(file);
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".page"));
+}
+
+// One page image, read once: its size in thousandths of an inch and a way to
+// draw it into any rectangle.
+class PageImage {
+public:
+  explicit PageImage(const QString &file) : page_(loadPage(pageDataOf(file))) {
+    if (page_) {
+      box_ = QRectF(0, 0, page_->width, page_->height);
+      return;
+    }
+    svg_ = std::make_unique<QSvgRenderer>(file);
+    if (svg_->isValid()) box_ = svg_->viewBoxF();
+  }
+
+  bool isValid() const { return !box_.isEmpty(); }
+  QSizeF size() const { return box_.size(); }
+
+  void draw(QPainter &painter, const QRectF &target) const {
+    if (page_) {
+      drawPage(painter, *page_, target);
+    } else if (svg_->isValid()) {
+      svg_->render(&painter, target);
+    }
+  }
+
+private:
+  std::optional<Page> page_;
+  std::unique_ptr<QSvgRenderer> svg_;
+  QRectF box_;
+};
+
+// The largest rectangle of the image's proportions centred in within.
+QRectF fitted(QSizeF size, const QRectF &within) {
+  size.scale(within.size(), Qt::KeepAspectRatio);
+  return QRectF(within.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+bool writeSvg(const Page &page, const QString &file) {
+  QSvgGenerator generator;
+  generator.setFileName(file);
+  generator.setResolution(1000);
+  generator.setSize(QSize(page.width, page.height));
+  generator.setViewBox(QRect(0, 0, page.width, page.height));
+  generator.setTitle(QStringLiteral("Page %1").arg(page.number));
+  QPainter painter;
+  if (!painter.begin(&generator)) return false;
+  drawPage(painter, page, QRectF(0, 0, page.width, page.height));
+  return painter.end() && QFileInfo(file).size() > 0;
 }
 
 } // namespace
@@ -38,20 +94,7 @@ void PageImages::addPage(const Page &page) {
   }
   const QString file = folder_.filePath(
       QStringLiteral("page-%1.svg").arg(files_.size() + 1, 4, 10, QLatin1Char('0')));
-  {
-    QSvgGenerator generator;
-    generator.setFileName(file);
-    generator.setResolution(1000);
-    generator.setSize(QSize(page.width, page.height));
-    generator.setViewBox(QRect(0, 0, page.width, page.height));
-    generator.setTitle(QStringLiteral("Page %1").arg(page.number));
-    QPainter painter;
-    if (painter.begin(&generator)) {
-      drawPage(painter, page, QRectF(0, 0, page.width, page.height));
-      painter.end();
-    }
-  }
-  if (QFileInfo(file).size() > 0) {
+  if (writeSvg(page, file) && savePage(page, pageDataOf(file))) {
     files_.append(file);
   } else if (error_.isEmpty()) {
     error_ = QStringLiteral("The report's page %1 could not be written to %2.")
@@ -61,10 +104,8 @@ void PageImages::addPage(const Page &page) {
 }
 
 void drawPageImage(QPainter &painter, const QString &file, const QRectF &target) {
-  QSvgRenderer renderer(file);
-  if (!renderer.isValid()) return;
-  renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-  renderer.render(&painter, target);
+  const PageImage image(file);
+  if (image.isValid()) image.draw(painter, fitted(image.size(), target));
 }
 
 bool printPageImages(const QStringList &files, QPrinter &printer, QString *error) {
@@ -72,8 +113,9 @@ bool printPageImages(const QStringList &files, QPrinter &printer, QString *error
   int first = 1, last = static_cast<int>(files.size());
   if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
     first = std::max(first, printer.fromPage());
-    last = std::min(last, printer.toPage() > 0 ? printer.toPage() : last);
+    if (printer.toPage() > 0) last = std::min(last, printer.toPage());
   }
+  if (first > last) return true;
   QPainter painter;
   if (!painter.begin(&printer)) {
     if (error)
@@ -81,17 +123,17 @@ bool printPageImages(const QStringList &files, QPrinter &printer, QString *error
     return false;
   }
   const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-  const double dotsPerMil = printer.resolution() / 1000.0;
+  const double dotsPerThousandth = printer.resolution() / 1000.0;
   for (int number = first; number <= last; ++number) {
     if (number > first) printer.newPage();
-    QSvgRenderer renderer(files[number - 1]);
-    if (!renderer.isValid()) continue;
+    const PageImage image(files[number - 1]);
+    if (!image.isValid()) continue;
     // At its own size, smaller only when the paper is.
-    QSizeF size = pageBox(renderer).size() * dotsPerMil;
+    QSizeF size = image.size() * dotsPerThousandth;
     if (size.width() > paper.width() || size.height() > paper.height())
       size.scale(paper.size(), Qt::KeepAspectRatio);
-    const QPointF corner = paper.center() - QPointF(size.width() / 2, size.height() / 2);
-    renderer.render(&painter, QRectF(corner, size));
+    image.draw(painter,
+               QRectF(paper.center() - QPointF(size.width() / 2, size.height() / 2), size));
   }
   painter.end();
   return true;
@@ -100,12 +142,12 @@ bool printPageImages(const QStringList &files, QPrinter &printer, QString *error
 bool writePageImagesPdf(const QStringList &files, const QString &pdfPath, QString *error) {
   PdfPages pdf(pdfPath);
   for (const QString &file : files) {
-    QSvgRenderer renderer(file);
-    const QRectF box = renderer.isValid() ? pageBox(renderer) : QRectF(0, 0, 8500, 11000);
+    const PageImage image(file);
+    const QSizeF size = image.isValid() ? image.size() : QSizeF(8500, 11000);
     QRectF target;
-    QPainter *painter = pdf.beginPage(qRound(box.width()), qRound(box.height()), &target);
+    QPainter *painter = pdf.beginPage(qRound(size.width()), qRound(size.height()), &target);
     if (!painter) break;
-    if (renderer.isValid()) renderer.render(painter, target);
+    image.draw(*painter, target);
   }
   return pdf.finish(error);
 }

@@ -99,6 +99,15 @@ TEST_F(PageImagesTest, PageImageDrawsLikeThePageItself) {
   EXPECT_TRUE(red);
   // The black frame of the heading box.
   EXPECT_LT(direct.pixelColor(400, 160).lightness(), 100);
+  // Without the page data beside it the SVG file alone draws the page.
+  QString data = images.files()[0];
+  data.replace(".svg", ".page");
+  ASSERT_TRUE(QFile::remove(data));
+  const QImage svgOnly = drawn([&](QPainter &painter, const QRectF &target) {
+    drawPageImage(painter, images.files()[0], target);
+  });
+  EXPECT_EQ(svgOnly.pixelColor(400, 180), QColor(0xE1, 0xE1, 0xE1));
+  EXPECT_EQ(svgOnly.pixelColor(50, 50), QColor(Qt::white));
 }
 
 TEST_F(PageImagesTest, PdfFromPagesAndFromPageImagesHoldTheTexts) {
@@ -112,12 +121,13 @@ TEST_F(PageImagesTest, PdfFromPagesAndFromPageImagesHoldTheTexts) {
   PageImages images;
   printRounds(images, 23);
   ASSERT_TRUE(writePageImagesPdf(images.files(), viaImages, &error)) << error.toStdString();
-  const QString text = pdfText(direct);
-  EXPECT_TRUE(text.contains("Course 22"));
-  EXPECT_TRUE(text.contains("Course 23"));
-  EXPECT_TRUE(text.contains("Page   2"));
-  EXPECT_EQ(text.count('\f'), 2) << "two pages";
-  EXPECT_EQ(pdfText(viaImages).count('\f'), 2) << "two pages";
+  for (const QString &file : {direct, viaImages}) {
+    const QString text = pdfText(file);
+    EXPECT_TRUE(text.contains("Course 22")) << file.toStdString();
+    EXPECT_TRUE(text.contains("Course 23")) << file.toStdString();
+    EXPECT_TRUE(text.contains("Page   2")) << file.toStdString();
+    EXPECT_EQ(text.count('\f'), 2) << "two pages";
+  }
 }
 
 TEST_F(PageImagesTest, PdfThatCannotBeWrittenSaysWhichFile) {
