@@ -32,7 +32,7 @@ ui::Layout noRoundsLayout() {
   ui::Layout l("No Rounds to Edit Screen", {198, 56});
   l.systemMenu(false).frame(ui::WindowFrame::Double);
   l.text("There are no Rounds to Edit or Delete.", {10, 9}, notice::TEXT).withFont({"", 11, kBold});
-  l.button("OK", {78, 32, 35, 14}, notice::OK);
+  l.button("OK", {78, 32, 35, 14}, notice::OK).defaultButton();
   return l;
 }
 
@@ -41,7 +41,7 @@ ui::Layout noCoursesLayout() {
   l.systemMenu(false).frame(ui::WindowFrame::Double);
   l.text("There are no Golf Courses entered.", {23, 9}, notice::TEXT).withFont({"", 9, kBold});
   l.text("Please enter one using the Course button.", {13, 24}).withFont({"", 9, kBold});
-  l.button("OK", {75, 42, 35, 14}, notice::NOCOURSES_OK);
+  l.button("OK", {75, 42, 35, 14}, notice::NOCOURSES_OK).defaultButton();
   return l;
 }
 
@@ -67,7 +67,7 @@ ui::Layout newFileOpenedLayout() {
   };
   for (const auto &line : lines)
     l.prompt(line.text, {12, line.y});
-  l.button("&OK", {80, 157, 40, 14}, notice::NEWFILE_OK);
+  l.button("&OK", {80, 157, 40, 14}, notice::NEWFILE_OK).defaultButton();
   return l;
 }
 
@@ -75,7 +75,7 @@ ui::Layout pressAddLayout() {
   ui::Layout l("How to Add Golf Course Entries", {155, 65});
   l.systemMenu().icon("ghole.ico").font({"MS Sans Serif", 8, kBold});
   l.prompt("Please press NEW to enter a new Course.", {12, 14}, notice::TEXT);
-  l.button("&OK", {57, 45, 40, 14}, notice::PRESSADD_OK);
+  l.button("&OK", {57, 45, 40, 14}, notice::PRESSADD_OK).defaultButton();
   return l;
 }
 
@@ -97,7 +97,7 @@ ui::Layout aboutLayout() {
       .withFont({"MS Sans Serif", 12, kBold})
       .textColour(kRed);
   l.text(std::string(kMakerYearLine), {56, 123}, about::YEAR_LINE).style(kBold).fill(ui::kWhite);
-  l.button("OK", {105, 142}, about::OK);
+  l.button("OK", {105, 142}, about::OK).defaultButton();
   return l;
 }
 

@@ -161,6 +161,10 @@ private:
 
 // The text line of an entry, a combo box or a spin box; nullptr for others.
 QLineEdit *textLineOf(QWidget *widget);
+// Set on a combo box while the player has typed into it and the typing is
+// not yet taken: the box's completion and its matching of the typed text to
+// a value set the line's text anew, which clears the line's own flag.
+inline constexpr char kTypedProperty[] = "roundledgerTyped";
 
 Qt::Alignment toAlignment(Justify justify, Qt::Alignment fallback = Qt::AlignLeft);
 

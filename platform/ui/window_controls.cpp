@@ -223,6 +223,8 @@ struct ControlBuilder {
                          self.spec.binding.set(box->itemText(index).toStdString());
                        window.post(EventKind::Accepted, n);
                      });
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box,
+                     [box] { box->setProperty(kTypedProperty, true); });
     QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box,
                      [&window = window, &d = d, n] {
                        if (d.programChanges == 0) window.acceptEdit(n);

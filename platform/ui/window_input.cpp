@@ -59,8 +59,9 @@ void Window::showRefusal() {
 void Window::acceptEdit(int control) {
   ControlState &c = state(control);
   QLineEdit *line = textLineOf(c.widget);
-  if (!line || !line->isModified()) return;
+  if (!line || !(line->isModified() || c.widget->property(kTypedProperty).toBool())) return;
   line->setModified(false);
+  c.widget->setProperty(kTypedProperty, false);
   const std::string typed = line->text().toStdString();
   const auto reject = [&] { post(Event{EventKind::Rejected, control, Key::None, typed}); };
   if (c.spec.kind == ControlKind::Spin) {

@@ -5,6 +5,9 @@
 #include "platform/ui/help.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 
 namespace rl::coursetest {
 namespace {
@@ -125,6 +128,33 @@ TEST_F(CourseWindowTest, NewCourseTakesTheNextNumberAndKeepsATypedTee) {
   EXPECT_EQ(s.COU.LENGTH.value(), Decimal(6450));
   EXPECT_EQ(listed().back(), "Dogwood Links/Back Nine");
   EXPECT_TRUE(passesRlgCheck());
+}
+
+// A tee typed in full, one of the seven or not, is taken when the player
+// moves on with Tab or Enter (the combo box matching it to its value must
+// not lose it).
+TEST_F(CourseWindowTest, TeeTypedIntoTheComboBoxIsTakenWhenThePlayerMovesOn) {
+  const auto typeTee = [](const char *tee, Qt::Key leave) {
+    return [tee, leave](Driven &w) {
+      w.focus(TEES);
+      QLineEdit *line = static_cast<QComboBox *>(w.window().widget(TEES))->lineEdit();
+      line->selectAll();
+      QTest::keyClick(line, Qt::Key_Backspace);
+      QTest::keyClicks(line, tee);
+      line->setText(line->text()); // as the box's inline completion does on a desktop
+      QTest::keyClick(line, leave);
+    };
+  };
+  window()
+      .then(typeTee("Gold", Qt::Key_Tab))
+      .check([&](Driven &) { EXPECT_EQ(trimmedText(s.COU.TEES), "Gold"); })
+      .then(typeTee("Ladies Red", Qt::Key_Return))
+      .check([&](Driven &) { EXPECT_EQ(trimmedText(s.COU.TEES), "Ladies Red"); })
+      .then(typeTee("Back Tees", Qt::Key_Tab))
+      .press(COURSESAVE)
+      .check([](Driven &w) { showing(w, "Aspen Hills/Back Tees"); })
+      .press(CANCEL);
+  run();
 }
 
 // A new course without a name is dropped by Save and by choosing another
@@ -290,7 +320,7 @@ TEST_F(CourseWindowTest, FailedSaveOrDeletionIsReportedAndChangesNothing) {
 TEST_F(CourseFileTest, WithNoCoursesEnteringAFieldShowsHowToAddOne) {
   load();
   ui::TestDriver driver;
-  driver.when("How to Add Golf Course Entries").press(2);
+  driver.when("How to Add Golf Course Entries").key(0, Key::Enter); // OK is the default button
   driver.when("Add or Edit Golf Course")
       .then([](Driven &w) { w.focus(COURSENAME); })
       .check([](Driven &w) {
