@@ -1,6 +1,8 @@
 // Page images as pictures; see page_image_source.h.
 #include "reports/page_image_source.h"
 
+#include "platform/report/page_images.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -32,8 +34,7 @@ double screenDpi() {
 void drawPage(QPainter &painter, const QString &file, const QRectF &target) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  QSvgRenderer page(file);
-  if (page.isValid()) page.render(&painter, target);
+  report::drawPageImage(painter, file, target);
 }
 
 QString keyOf(const QString &file, QSize pixels) {

@@ -1,6 +1,7 @@
 // The print preview window; see report_preview.h.
 #include "reports/report_preview.h"
 
+#include "platform/report/page_images.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/window.h"
@@ -9,6 +10,8 @@
 #include "reports/preview_layout.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStyle>
 
 #include <string>
@@ -373,8 +376,31 @@ void Preview::zoomPopup() {
 }
 
 void Preview::savePdf() {
-  ui::message("Saving a report as a PDF file is not available yet.", "Save as PDF",
-              ui::MessageIcon::Information);
+  const QString name = reportName_.isEmpty() ? QStringLiteral("Report") : reportName_;
+  ui::FileDialog dialog;
+  dialog.title = "Save the Report as PDF";
+  dialog.filter = "PDF Files|*.pdf|All Files|*.*";
+  dialog.startName = (name + ".pdf").toStdString();
+  // The course file is found in the current directory, which the file
+  // dialog moves to the chosen folder: a PDF saved elsewhere must not move it.
+  const QString current = QDir::currentPath();
+  const auto chosen = ui::saveFileDialog(dialog);
+  QDir::setCurrent(current);
+  if (!chosen) return;
+  QString path = QString::fromStdString(*chosen);
+  // A name typed without an extension gets ".pdf"; the dialog asked about
+  // replacing the name as typed, so ask again for the one written.
+  if (QFileInfo(path).suffix().isEmpty()) {
+    path += ".pdf";
+    if (QFileInfo::exists(path) &&
+        ui::message(QFileInfo(path).fileName().toStdString() + " already exists.|Replace it?",
+                    "Save as PDF", ui::MessageIcon::Question, ui::kButtonYes + ui::kButtonNo,
+                    ui::kButtonNo) != ui::kButtonYes)
+      return;
+  }
+  QString error;
+  if (!report::writePageImagesPdf(pages_, path, &error))
+    ui::message(error.toStdString(), "Save as PDF", ui::MessageIcon::Exclamation);
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace rl {
@@ -264,6 +267,30 @@ TEST_F(PreviewTest, ResizingRecomputesTheCellsAndThePageWidthFactor) {
           [&](Driven &w) { EXPECT_GT(w.window().widget(ZOOMPICTURE)->width(), zoomedWidth + 150); })
       .press(EXIT);
   preview(pages);
+}
+
+TEST_F(PreviewTest, SaveAsPdfWritesEveryPageAndSaysWhyWhenItCannot) {
+  const test::TestPages pages(3);
+  QTemporaryDir folder;
+  const std::string pdf = folder.filePath("rounds.pdf").toStdString();
+  const QString current = QDir::currentPath();
+  driver.answerFile(folder.filePath("rounds").toStdString()); // typed without an extension
+  driver.answerFile(folder.filePath("no/such/folder/rounds.pdf").toStdString());
+  driver.answerFile(std::nullopt); // the player cancels
+  driver.answerMessage(ui::kButtonOk);
+  driver.when(kPreview).press(SAVEPDF).press(SAVEPDF).press(SAVEPDF).press(EXIT);
+  EXPECT_EQ(preview(pages), 2);
+  ASSERT_EQ(driver.fileDialogs().size(), 3u);
+  EXPECT_EQ(driver.fileDialogs()[0].startName, "Rounds by Course.pdf");
+  QFile written(QString::fromStdString(pdf));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QByteArray bytes = written.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 3)
+      << "one PDF page per page";
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_NE(driver.messages()[0].text.find("rounds.pdf"), std::string::npos);
+  EXPECT_EQ(QDir::currentPath(), current); // the course file is still found where it was
 }
 
 struct Leaving {
