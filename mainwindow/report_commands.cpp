@@ -3,50 +3,51 @@
 // then reopens and reloads the files the run closed.
 #include "mainwindow/main_commands.h"
 
-#include "messages/notices.h"
+#include "reports/choose_print_course.h"
+#include "reports/report_run.h"
 
 namespace rl {
 
 void COURSEREPORTCOMMAND(MainWindow &m) {
-  NOTAVAILABLE("Print Rounds by Course");
+  COURSEREPORT(m.state, m.files, m.figures);
   OPENROUNDLEDGER(m);
 }
 
 void DATEREPORTCOMMAND(MainWindow &m) {
-  NOTAVAILABLE("Print Rounds by Date");
+  DATEREPORT(m.state, m.files, m.figures);
   OPENROUNDLEDGER(m);
 }
 
 void SCOREREPORTCOMMAND(MainWindow &m) {
-  NOTAVAILABLE("Print Rounds by Score");
+  SCOREREPORT(m.state, m.files, m.figures);
   OPENROUNDLEDGER(m);
 }
 
 void ROUNDREPORTCOMMAND(MainWindow &m) {
-  NOTAVAILABLE("Print Selected Round Data");
+  ROUNDREPORT(m.state, m.files, m.figures);
   OPENCOURSE(m);
   OPENROUNDLEDGER(m);
 }
 
 void TOTALSREPORTCOMMAND(MainWindow &m) {
-  NOTAVAILABLE("Print Totals");
+  TOTALSREPORT(m.state, m.files, m.figures);
   OPENCOURSE(m);
 }
 
 void COURSELISTREPORTCOMMAND(MainWindow &m) {
-  NOTAVAILABLE("Print Course List");
+  COURSELISTREPORT(m.state, m.files, m.figures);
   OPENCOURSE(m);
 }
 
 void COURSEONLYREPORTCOMMAND(MainWindow &m) {
-  NOTAVAILABLE("Print Selected Course");
+  COURSEONLYREPORT(m.state, m.files, m.figures);
   OPENCOURSE(m);
 }
 
 // CHOOSEPRINTCOURSE sets PRINTED when it printed a score card.
 void SCORECARDCOMMAND(MainWindow &m) {
   m.state.PRINTED = false;
-  NOTAVAILABLE("Print Score Card for Course");
+  CHOOSEPRINTCOURSE(m.state, m.files, m.figures);
   if (m.state.PRINTED) OPENCOURSE(m);
 }
 

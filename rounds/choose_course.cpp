@@ -31,13 +31,6 @@ ui::Layout chooseCourseLayout() {
   return l;
 }
 
-} // namespace choosecourse
-
-using namespace choosecourse;
-
-namespace {
-
-// The course list's entries, field by field as the format numbers them.
 ui::SortedListSource<CourseQueueEntry> courseRows(const CourseQueue &courses) {
   using E = CourseQueueEntry;
   return ui::SortedListSource<E>(courses, &E::COURSEKEY, &E::SORTKEY, &E::POINTER, &E::COURSENAME,
@@ -45,7 +38,9 @@ ui::SortedListSource<CourseQueueEntry> courseRows(const CourseQueue &courses) {
                                  &E::NUMBER, &E::CHANGED, &E::DELETED);
 }
 
-} // namespace
+} // namespace choosecourse
+
+using namespace choosecourse;
 
 void CHOOSECOURSE(ProgramState &s, Table &courseFile) {
   s.SAVEROUND = false;

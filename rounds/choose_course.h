@@ -5,6 +5,7 @@
 // Add Round window on it; "Exit" and the system menu close the window
 // without it, leaving the round buffer's course blank.
 #include "platform/ui/layout.h"
+#include "platform/ui/list_format.h"
 #include "recordfile/table.h"
 #include "records/program_state.h"
 
@@ -18,6 +19,8 @@ inline constexpr int CANCEL = 3; // "Exit"
 // The window's layout; the list shows CQUEUE through its format. The
 // score-card report's course choice has the same window.
 ui::Layout chooseCourseLayout();
+// The course list's entries, field by field as the format numbers them.
+ui::SortedListSource<CourseQueueEntry> courseRows(const CourseQueue &courses);
 } // namespace choosecourse
 
 // The course file's table reads the chosen course into the course buffer

@@ -22,6 +22,8 @@ public:
   virtual int answerMessage(std::string_view text, std::string_view caption, int buttons) = 0;
   virtual std::optional<std::string> answerFile(const FileDialog &dialog, bool save) = 0;
   virtual int answerPopup(std::string_view entries) = 0;
+  // Nothing: the player cancels the print dialog.
+  virtual std::optional<PrintAnswer> answerPrint() = 0;
   // How long a window may wait for input before stuck() is called.
   virtual int timeLimitSeconds() const = 0;
 

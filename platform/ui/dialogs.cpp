@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -101,6 +103,23 @@ std::optional<std::string> runFileDialog(const FileDialog &spec, bool save) {
 }
 
 } // namespace
+
+bool printDialog(QPrinter &printer) {
+  if (auto *automation = Automation::current()) {
+    const auto answer = automation->answerPrint();
+    if (!answer) return false;
+    if (!answer->outputFile.empty()) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(qs(answer->outputFile));
+    } else {
+      printer.setOutputFormat(QPrinter::NativeFormat);
+      printer.setPrinterName(qs(answer->printerName));
+    }
+    return true;
+  }
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  return runModal(dialog, "Print", [&] { return dialog.exec(); }) == QDialog::Accepted;
+}
 
 int message(std::string_view text, std::string_view caption, MessageIcon icon, int buttons,
             int defaultButton) {

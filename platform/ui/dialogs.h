@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class QPrinter;
+
 namespace rl::ui {
 
 // Buttons of a message box; the result is the one pressed.
@@ -41,6 +43,17 @@ std::string qtFileFilter(std::string_view filter);
 // unchecked entry and "+" a checked one. The result is the chosen entry
 // counted from 1 without the separators, or 0 when the menu was dismissed.
 int popupMenu(std::string_view entries);
+
+// How a test answers the print dialog: the printer to print on, or (with
+// outputFile set) a PDF file instead.
+struct PrintAnswer {
+  std::string printerName;
+  std::string outputFile;
+};
+
+// The system print dialog over printer: the player chooses the printer, the
+// copies and the pages. True when the player chose to print.
+bool printDialog(QPrinter &printer);
 
 // The desktop's alert sound.
 void beep();

@@ -286,6 +286,9 @@ void TestDriver::answerFile(std::optional<std::string> path) {
 void TestDriver::answerPopup(int entry) {
   popupAnswers_.push_back(entry);
 }
+void TestDriver::answerPrint(std::optional<PrintAnswer> answer) {
+  printAnswers_.push_back(std::move(answer));
+}
 
 bool TestDriver::finished() const {
   return unfinished().empty();
@@ -304,6 +307,8 @@ std::string TestDriver::unfinished() const {
   if (!fileAnswers_.empty()) left += std::to_string(fileAnswers_.size()) + " file answers unused; ";
   if (!popupAnswers_.empty())
     left += std::to_string(popupAnswers_.size()) + " pop-up answers unused; ";
+  if (!printAnswers_.empty())
+    left += std::to_string(printAnswers_.size()) + " print answers unused; ";
   return left;
 }
 
@@ -361,6 +366,13 @@ int TestDriver::answerPopup(std::string_view entries) {
   if (popupAnswers_.empty()) fail("unexpected pop-up menu \"" + std::string(entries) + "\"");
   const int answer = popupAnswers_.front();
   popupAnswers_.pop_front();
+  return answer;
+}
+
+std::optional<PrintAnswer> TestDriver::answerPrint() {
+  if (printAnswers_.empty()) fail("unexpected print dialog");
+  auto answer = std::move(printAnswers_.front());
+  printAnswers_.pop_front();
   return answer;
 }
 

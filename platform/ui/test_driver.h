@@ -119,6 +119,7 @@ public:
   void answerMessage(int button);
   void answerFile(std::optional<std::string> path); // nothing: the player cancels
   void answerPopup(int entry);
+  void answerPrint(std::optional<PrintAnswer> answer); // nothing: the player cancels
 
   const std::vector<ShownMessage> &messages() const { return messages_; }
   const std::vector<FileDialog> &fileDialogs() const { return fileDialogs_; }
@@ -135,6 +136,7 @@ public:
   int answerMessage(std::string_view text, std::string_view caption, int buttons) override;
   std::optional<std::string> answerFile(const FileDialog &dialog, bool save) override;
   int answerPopup(std::string_view entries) override;
+  std::optional<PrintAnswer> answerPrint() override;
   int timeLimitSeconds() const override { return timeLimit_; }
 
 private:
@@ -143,6 +145,7 @@ private:
   std::deque<int> messageAnswers_;
   std::deque<std::optional<std::string>> fileAnswers_;
   std::deque<int> popupAnswers_;
+  std::deque<std::optional<PrintAnswer>> printAnswers_;
   std::vector<ShownMessage> messages_;
   std::vector<FileDialog> fileDialogs_;
   std::vector<std::string> popups_;

@@ -1,0 +1,106 @@
+// The report runs; see report_run.h.
+#include "reports/report_run.h"
+
+#include "messages/check_open.h"
+#include "messages/message_box.h"
+#include "messages/standard_warning.h"
+#include "platform/report/page_images.h"
+#include "platform/ui/dialogs.h"
+#include "records/data_files.h"
+#include "reports/core/report_print.h"
+#include "reports/core/report_selections.h"
+#include "reports/progress_window.h"
+#include "reports/report_preview.h"
+
+#include <QPrinter>
+
+namespace rl {
+
+namespace {
+
+enum Response : int { kCompleted = 1, kCancelled = 2 };
+
+// A run counts itself a user of the file; the first user opens it.
+void countUser(CountedTable &file) {
+  if (file.USED++ == 0) CHECKOPEN(file, true);
+}
+
+// The last user closes the file; the caller reopens it.
+void releaseUser(CountedTable &file) {
+  if (--file.USED == 0) file.close();
+}
+
+// The name the preview offers for a PDF of the pages.
+QString reportName(ReportKind kind) {
+  switch (kind) {
+  case ReportKind::RoundsByCourse:
+    return "Rounds by Course";
+  case ReportKind::RoundsByScore:
+    return "Rounds by Score";
+  case ReportKind::RoundsByDate:
+    return "Rounds by Date";
+  case ReportKind::Round:
+    return "Round";
+  case ReportKind::Totals:
+    return "Totals";
+  case ReportKind::CourseList:
+    return "Course List";
+  case ReportKind::CourseOnly:
+    return "Course";
+  case ReportKind::ScoreCard:
+    break;
+  }
+  return "Score Card";
+}
+
+void complain(const QString &what, const char *caption) {
+  MESSAGE({what.toStdString(), caption, MessageIcon::Exclamation, BUTTON_OK, BUTTON_OK});
+}
+
+// The system print dialog, then the pages to the printer chosen there.
+void printPages(const QStringList &pages) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!ui::printDialog(printer)) return;
+  QString error;
+  if (!report::printPageImages(pages, printer, &error))
+    complain("The report could not be printed: " + error, "Print Error");
+}
+
+} // namespace
+
+void RUNREPORT(ReportKind kind, ProgramState &s, DataFiles &files, const Statistics &figures) {
+  int LOCALRESPONSE = kCancelled;
+  s.GLOBALREQUEST = 0;
+  s.GLOBALRESPONSE = 0;
+  CountedTable &walked = walksPlayerFile(kind) ? files.ROUNDLEDGER : files.COURSE;
+  if (usesBothFiles(kind)) countUser(files.COURSE);
+  countUser(walked);
+  {
+    Selection selection = selectionFor(kind, walked, s.RLG, s.COU, s.CURRENTPOINTER);
+    const std::string tableName = selection.tableName;
+    const auto warn = [&tableName](PassWarning w) {
+      if (w == PassWarning::ViewOpen)
+        STANDARDWARNING(Warning::ViewOpenError);
+      else
+        STANDARDWARNING(Warning::RecordRetrievalError, tableName);
+    };
+    const ReportSources sources{s.RLG, s.COU, figures, std::string(trimmedText(s.ROUNDLEDGERFILE))};
+    report::PageImages pages;
+    ReportPrint print(kind, sources, pages, walked, std::move(selection), warn);
+    if (progresswin::RUNPASS(print.pass)) {
+      LOCALRESPONSE = kCompleted;
+      print.report.end();
+      if (!pages.error().isEmpty()) {
+        complain("The report's pages could not be made: " + pages.error(), "Report Error");
+      } else {
+        REPORTPREVIEW(s, pages.files(), reportName(kind));
+        if (s.GLOBALRESPONSE == kCompleted) printPages(pages.files());
+      }
+    }
+  } // the page images go with the report
+  if (usesBothFiles(kind)) releaseUser(files.COURSE);
+  releaseUser(walked);
+  s.GLOBALRESPONSE = LOCALRESPONSE;
+}
+
+} // namespace rl
