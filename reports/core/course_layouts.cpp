@@ -108,8 +108,7 @@ report::ReportLayout courseOnlyLayout(const ReportSources &s) {
   d.text({3521, 115}, "Length:").withFont(boldTen());
   d.value({4000, 115}, "n5", v::number(s.COU, &CourseRecord::LENGTH)).withFont(boldTen());
   d.text({5198, 115}, "Par:").withFont(boldTen());
-  d.value({5479, 115, 333, 208}, "n3", v::number(s.COU, &CourseRecord::RATING))
-      .withFont(boldTen());
+  d.value({5479, 115, 333, 208}, "n3", v::number(s.COU, &CourseRecord::RATING)).withFont(boldTen());
 
   const std::vector<Row> rows = scorecard::courseRows(s.COU, 73);
   scorecard::holeGrid(d, 430, 900, 1, 63, rows);

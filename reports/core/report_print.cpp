@@ -6,7 +6,7 @@ namespace rl {
 ReportPrint::ReportPrint(ReportKind kind, const ReportSources &sources, report::PageSink &pages,
                          Table &walked, Selection selection, ReportPass::Warn warn)
     : layout(reportLayout(kind, sources)), report(layout, pages),
-      pass(walked, std::move(selection), [this] { report.print(layout.detail); },
-           std::move(warn)) {}
+      pass(
+          walked, std::move(selection), [this] { report.print(layout.detail); }, std::move(warn)) {}
 
 } // namespace rl

@@ -64,9 +64,10 @@ report::ReportLayout roundListLayout(ReportKind kind, const ReportSources &s) {
       .right();
 
   l.footer = Band({1000, 9700, 6000, variant.footerHeight});
-  l.footer.value(variant.playerFileAt, "s100", [file = s.playerFile] {
-    return report::FieldValue(file);
-  }).left();
+  l.footer
+      .value(variant.playerFileAt, "s100",
+             [file = s.playerFile] { return report::FieldValue(file); })
+      .left();
   l.footer.pageNumber(variant.pageNumberAt, "pPage <<<#p").withFont({"Arial", 8, kPlain});
   return l;
 }

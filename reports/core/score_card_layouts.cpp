@@ -46,10 +46,10 @@ report::ReportLayout roundCardLayout(const ReportSources &s) {
   d.value({3865, 104}, "s30", v::storedText(s.RLG.TEES)).withFont({"", 9, {}}).left();
 
   std::vector<Row> rows = scorecard::courseRows(s.COU, 73);
-  rows.push_back({"Strokes", 83, kRed,
+  rows.push_back({"Strokes", 63, kRed,
                   [&s](int h) { return v::holeNumber(s.RLG, &RoundRecord::STROKES, h); }});
-  rows.push_back({"Drive", 83, kRed,
-                  [&s](int h) { return v::holeNumber(s.RLG, &RoundRecord::DRIVE, h); }});
+  rows.push_back(
+      {"Drive", 83, kRed, [&s](int h) { return v::holeNumber(s.RLG, &RoundRecord::DRIVE, h); }});
   scorecard::holeGrid(d, 430, 1500, 1, 63, rows);
   scorecard::holeGrid(d, 2030, 1500, 10, 63, rows);
 

@@ -152,14 +152,6 @@ TEST_F(MainWindowTest, CommandsNotBuiltYetSaySo) {
     int control;
     const char *caption;
   } commands[] = {
-      {ITEM_PRINT_BY_COURSE, "Print Rounds by Course"},
-      {ITEM_PRINT_BY_DATE, "Print Rounds by Date"},
-      {ITEM_PRINT_BY_SCORE, "Print Rounds by Score"},
-      {ITEM_PRINT_SELECTED_ROUND, "Print Selected Round Data"},
-      {ITEM_PRINT_TOTALS, "Print Totals"},
-      {ITEM_PRINT_COURSE_LIST, "Print Course List"},
-      {ITEM_PRINT_SELECTED_COURSE, "Print Selected Course"},
-      {ITEM_PRINT_SCORE_CARD, "Print Score Card for Course"},
       {ITEM_VIEW_PHOTO2, "Display Graphic"},
       {IMAGEBUTTON3, "Display Graphic"},
       {ITEM_NEW_PHOTO1, "Pick a Graphic File"},
