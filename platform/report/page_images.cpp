@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgGenerator>
@@ -106,6 +108,18 @@ void PageImages::addPage(const Page &page) {
 void drawPageImage(QPainter &painter, const QString &file, const QRectF &target) {
   const PageImage image(file);
   if (image.isValid()) image.draw(painter, fitted(image.size(), target));
+}
+
+void preparePrinter(QPrinter &printer, const QStringList &files, const QString &documentName) {
+  printer.setDocName(documentName);
+  printer.setFullPage(true);
+  if (files.isEmpty()) return;
+  const PageImage first(files.first());
+  if (!first.isValid()) return;
+  const QSizeF size = first.size();
+  printer.setPageLayout(QPageLayout(
+      QPageSize(size / 1000.0, QPageSize::Inch, QString(), QPageSize::FuzzyMatch),
+      size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
 }
 
 bool printPageImages(const QStringList &files, QPrinter &printer, QString *error) {

@@ -44,6 +44,11 @@ private:
 // draws nothing when the file is not a readable image.
 void drawPageImage(QPainter &painter, const QString &file, const QRectF &target);
 
+// Sets up a printer for the images before the print dialog shows it: the
+// document's name (the job's title), the first page's paper size and
+// orientation, the whole sheet as the drawing area.
+void preparePrinter(QPrinter &printer, const QStringList &files, const QString &documentName);
+
 // Prints the images on the printer the caller set up (in the system print
 // dialog, for example), one per sheet, each at its size and centred, scaled
 // down only when the paper is smaller; honours the printer's page range.
