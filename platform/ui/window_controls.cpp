@@ -245,6 +245,10 @@ struct ControlBuilder {
       if (self.spec.binding) self.spec.binding.set(Decimal(box->value()));
       window.post(EventKind::NewSelection, n);
     };
+    // The box reads what was typed back into its text before it reports the
+    // end of editing, which clears the text's modified mark.
+    QObject::connect(box->line(), &QLineEdit::textEdited, box,
+                     [box] { box->setProperty(kTypedProperty, true); });
     QObject::connect(box, &QAbstractSpinBox::editingFinished, box, [&window = window, &d = d, n] {
       if (d.programChanges == 0) window.acceptEdit(n);
     });

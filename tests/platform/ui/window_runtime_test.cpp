@@ -5,6 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/picture_source.h"
 #include "platform/ui/test_driver.h"
+#include "platform/ui/widgets.h"
 #include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -333,6 +336,40 @@ TEST(ToolBarsAndPictureSources, ToolBarControlsStandAboveTheClientAndSourcesDraw
   const QPoint strip = button->parentWidget()->mapTo(window.widget(), QPoint(100, 2));
   EXPECT_NE(QColor(shot.pixel(strip)), QColor(0x80, 0x80, 0x80));
   window.close();
+}
+
+} // namespace
+} // namespace rl
+
+namespace rl {
+namespace {
+
+TEST(SpinBoxes, ANumberTypedAndEnteredWithTheKeyIsTakenOrRejected) {
+  rl::test::ensureGuiApp();
+  using namespace rl::ui;
+  std::int32_t page = 1;
+  Layout layout("Pages", {100, 40});
+  layout.spin(bind(page), "n4", {1, 40}, {10, 10, 40, 12}); // 1
+  Window window(layout);
+  window.open();
+  auto *box = window.widget(1);
+  box->setFocus();
+  std::vector<Event> events;
+  for (const char *typed : {"35", "77"}) {
+    QLineEdit *line = textLineOf(box);
+    line->selectAll();
+    QTest::keyClicks(line, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  window.post(EventKind::CloseRequest, 0);
+  while (auto e = window.nextEvent())
+    if (e->kind != EventKind::Open && e->kind != EventKind::CloseRequest) events.push_back(*e);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].kind, EventKind::Accepted);
+  EXPECT_EQ(events[1].kind, EventKind::Rejected);
+  EXPECT_EQ(events[1].text, "77");
+  EXPECT_EQ(page, 35);
 }
 
 } // namespace
