@@ -5,7 +5,6 @@
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 namespace rl::report {
 namespace {
@@ -89,14 +88,19 @@ std::optional<PageItem> readItem(QDataStream &in) {
 } // namespace
 
 bool savePage(const Page &page, const QString &file) {
-  QSaveFile out(file);
+  // A temporary file read back only by this program: no safe-save dance, no
+  // flush to disk, which would cost more than drawing the page.
+  QFile out(file);
   if (!out.open(QIODevice::WriteOnly)) return false;
   QDataStream stream(&out);
   stream << kTag << qint32(page.number) << qint32(page.width) << qint32(page.height)
          << quint32(page.items.size());
   for (const PageItem &item : page.items)
     std::visit([&stream](const auto &each) { write(stream, each); }, item);
-  return stream.status() == QDataStream::Ok && out.commit();
+  out.close();
+  if (stream.status() == QDataStream::Ok && out.error() == QFile::NoError) return true;
+  out.remove();
+  return false;
 }
 
 std::optional<Page> loadPage(const QString &file) {
