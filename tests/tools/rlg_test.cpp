@@ -266,5 +266,68 @@ TEST_F(Rlg, ProgramFilesAreSoundAndDamageIsFound) {
   EXPECT_NE(damaged.out.find("key 2 (RLG:COURSEKEYKEY)"), std::string::npos) << damaged.out;
 }
 
+// The text of a PDF file through pdftotext -layout.
+std::string pdfText(const std::string &pdf) {
+  std::string text;
+  FILE *pipe = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r");
+  char buffer[4096];
+  std::size_t got;
+  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    text.append(buffer, got);
+  pclose(pipe);
+  return text;
+}
+
+TEST_F(Rlg, ReportWritesEachReportAsPdf) {
+  if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext missing";
+  write("courses.csv", courseHeader() + courseLine("Pine Valley", "Blue", 72, 4) +
+                           courseLine("Oak Hills", "Red", 70, 4) +
+                           courseLine("Oak Hills", "White", 71, 4));
+  ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
+  write("rounds.csv", roundHeader() + roundLine("2024-05-01", "Pine Valley", "Blue", 5) +
+                          roundLine("2024-06-02", "Oak Hills", "Red", 4));
+  ASSERT_EQ(rlg("import-rounds Me.RLG rounds.csv").status, 0) << errors();
+  const std::string before = read(path("Me.RLG")) + read(path("CourseFl.TPS"));
+  const struct {
+    const char *arguments;
+    std::vector<const char *> shown;
+  } reports[] = {
+      {"course Me.RLG", {"- By Course", "Oak Hills", "06/02/24", "72", "Page", "Me.RLG"}},
+      {"score Me.RLG", {"- By Score", "Pine Valley", "90"}},
+      {"date Me.RLG", {"- By Date", "05/01/24"}},
+      {"round Me.RLG --round 4", {"06/02/24", "Oak Hills", "Red", "Totals and Averages", "$35"}},
+      {"totals Me.RLG", {"Roundledger - Totals", "Number of Rounds:", "2", "$70"}},
+      {"courselist Me.RLG", {"- Course List", "Oak Hills", "White", "6,400"}},
+      {"courseonly Me.RLG --course 'oak hills'", {"Oak Hills", "Red", "White", "Length:"}},
+      {"scorecard Me.RLG --course 'Pine Valley'", {"Pine Valley", "L.Balls", "Strokes"}},
+  };
+  for (const auto &report : reports) {
+    SCOPED_TRACE(report.arguments);
+    std::remove(path("out.pdf").c_str());
+    const RlgRun run = rlg(std::string("report ") + report.arguments + " --pdf out.pdf");
+    ASSERT_EQ(run.status, 0) << errors();
+    const std::string text = pdfText(path("out.pdf"));
+    for (const char *shown : report.shown)
+      EXPECT_NE(text.find(shown), std::string::npos) << shown << " not in:\n" << text;
+  }
+  EXPECT_EQ(read(path("Me.RLG")) + read(path("CourseFl.TPS")), before) << "files only read";
+
+  // A course with two tees gives a card per tee.
+  ASSERT_EQ(rlg("report scorecard Me.RLG --course 'Oak Hills' --pdf out.pdf").status, 0);
+  const std::string cards = pdfText(path("out.pdf"));
+  EXPECT_EQ(std::count(cards.begin(), cards.end(), '\f'), 2);
+  // Nothing selected: no file, a message; wrong use: the usage.
+  std::remove(path("none.pdf").c_str());
+  EXPECT_EQ(rlg("report courseonly Me.RLG --course Nowhere --pdf none.pdf").status, 1);
+  EXPECT_NE(errors().find("nothing to print"), std::string::npos) << errors();
+  EXPECT_FALSE(std::filesystem::exists(path("none.pdf")));
+  EXPECT_EQ(rlg("report round Me.RLG --round 99 --pdf none.pdf").status, 1);
+  EXPECT_NE(errors().find("no round with record number 99"), std::string::npos) << errors();
+  for (const char *wrong :
+       {"report round Me.RLG --pdf x.pdf", "report course Me.RLG",
+        "report scorecard Me.RLG --pdf x.pdf", "report fancy Me.RLG --pdf x.pdf"})
+    EXPECT_EQ(rlg(wrong).status, 2) << wrong;
+}
+
 } // namespace
 } // namespace rl

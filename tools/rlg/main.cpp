@@ -21,6 +21,9 @@ constexpr Command kCommands[] = {
     {"import-rounds", rl::rlg::importRoundsCommand,
      "import-rounds PLAYERFILE CSVFILE [--courses COURSEFILE]"},
     {"import-courses", rl::rlg::importCoursesCommand, "import-courses COURSEFILE CSVFILE"},
+    {"report", rl::rlg::reportCommand,
+     "report KIND PLAYERFILE [--courses COURSEFILE] [--round RECORDNUMBER] [--course NAME] "
+     "--pdf OUT.pdf"},
 };
 
 int usage() {

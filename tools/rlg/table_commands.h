@@ -14,5 +14,6 @@ int dumpCommand(const Arguments &args);
 int exportRoundsCommand(const Arguments &args);
 int importRoundsCommand(const Arguments &args);
 int importCoursesCommand(const Arguments &args);
+int reportCommand(const Arguments &args);
 
 } // namespace rl::rlg

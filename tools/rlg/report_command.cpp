@@ -1,0 +1,160 @@
+// rlg report: one of the program's eight reports written as a PDF file, with
+// the same layouts, selection and pagination as the Reports menu. The files
+// are only read. The round card prints the round with the given record
+// number, its course and its figures; the totals page the figures of the
+// "ALL" tab; the single-course report and the score card the course named.
+#include "platform/charset.h"
+#include "platform/report/pdf_pages.h"
+#include "recordfile/error_text.h"
+#include "recordfile/file_operation.h"
+#include "records/data_files.h"
+#include "records/round_rules.h"
+#include "reports/core/report_print.h"
+#include "reports/core/report_selections.h"
+#include "stats/file_sources.h"
+#include "stats/round_statistics.h"
+#include "tools/rlg/csv_table.h"
+#include "tools/rlg/data_files.h"
+#include "tools/rlg/table_commands.h"
+
+#include <QGuiApplication>
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+namespace rl::rlg {
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: rlg report KIND PLAYERFILE [--courses COURSEFILE] [--round RECORDNUMBER] "
+    "[--course NAME] --pdf OUT.pdf\n"
+    "  KIND: course, score, date (round lists), round (needs --round), totals, courselist,\n"
+    "        courseonly, scorecard (both need --course)\n";
+
+// Fonts are measured and pages drawn through Qt's GUI layer; without a
+// display it draws offscreen.
+void ensureGuiApplication() {
+  if (QCoreApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "rlg";
+  static char *argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);
+}
+
+std::optional<std::int32_t> recordNumber(const std::string &text) {
+  std::int32_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number <= 0) return std::nullopt;
+  return number;
+}
+
+int failed(const std::string &message) {
+  std::cerr << "rlg: " << message << "\n";
+  return 1;
+}
+
+// The course buffer and the round figures of the round in the round buffer,
+// as the main window shows a selected round.
+void measureRound(ProgramState &s, Statistics &figures, const CourseList &courses) {
+  if (const std::size_t entry = lastCourseOf(courses.queue, s.RLG)) {
+    const auto record = courses.records.find(courses.queue.at(entry).POINTER);
+    if (record != courses.records.end()) s.COU = record->second;
+  }
+  ROUNDADD(s.RLG, s.COU, figures.round);
+}
+
+struct ReportRequest {
+  ReportKind kind;
+  std::string player, courseFile, courseName, pdf;
+  std::int32_t round = 0;
+};
+
+int writeReport(const ReportRequest &r) {
+  auto state = std::make_unique<ProgramState>();
+  ProgramState &s = *state;
+  Statistics figures;
+  setText(s.ROUNDLEDGERFILE, r.player);
+  DataFiles files(s);
+  files.namePlayerFile(s);
+  files.COURSE.setName(r.courseFile);
+  const bool roundsWalked = walksPlayerFile(r.kind);
+  constexpr std::uint8_t kReadOnly = openmode::ReadOnly | openmode::DenyNone;
+  if (int e = files.ROUNDLEDGER.open(kReadOnly)) return failed(fileMessage(r.player, e));
+  // The round lists need no course file; the round card and the totals
+  // measure rounds against the courses when there are any.
+  CourseList courses;
+  if (int e = loadCourses(r.courseFile, courses, roundsWalked))
+    return failed(fileMessage(r.courseFile, e));
+  if (int e = files.COURSE.open(kReadOnly); e && !(e == err::FileNotFound && roundsWalked))
+    return failed(fileMessage(r.courseFile, e));
+
+  if (r.kind == ReportKind::Round) {
+    if (int e = files.ROUNDLEDGER.get(r.round))
+      return failed(fileMessage(r.player, e) + ": no round with record number " +
+                    std::to_string(r.round));
+    measureRound(s, figures, courses);
+  } else if (r.kind == ReportKind::Totals) {
+    PlayerFileRounds rounds(files.ROUNDLEDGER, s.RLG);
+    CourseFileReader reader(files.COURSE, s.COU);
+    TOTALS(rounds, reader, courses.queue, kAllTabText, s.RLG, s.COU, figures);
+  } else if (!r.courseName.empty()) {
+    if (auto refused = storeWindows1252(s.COU.COURSENAME, r.courseName))
+      return failed(unstorableMessage(*refused, "the course name"));
+  }
+
+  ensureGuiApplication();
+  CountedTable &walked = roundsWalked ? files.ROUNDLEDGER : files.COURSE;
+  Selection selection = selectionFor(r.kind, walked, s.RLG, s.COU, r.round);
+  const std::string table = selection.tableName;
+  bool readFailed = false;
+  const auto warn = [&](PassWarning w) {
+    readFailed = true;
+    std::cerr << "rlg: "
+              << (w == PassWarning::ViewOpen
+                      ? "the pass could not be started"
+                      : "a record of the " + table + " file could not be read")
+              << ": " << errorCodeText() << " (" << errorCode() << ")\n";
+  };
+  report::PdfPages pages(QString::fromStdString(r.pdf));
+  const ReportSources sources{s.RLG, s.COU, figures, r.player};
+  ReportPrint print(r.kind, sources, pages, walked, std::move(selection), warn);
+  if (!print.pass.runToEnd())
+    return failed(readFailed ? "nothing printed" : "nothing to print: no record is selected");
+  print.report.end();
+  QString error;
+  if (!pages.finish(&error)) return failed(error.toStdString());
+  std::cerr << "rlg: " << print.report.pageCount() << " pages written to " << r.pdf << "\n";
+  return readFailed ? 1 : 0;
+}
+
+} // namespace
+
+int reportCommand(const Arguments &given) {
+  Arguments args = given;
+  ReportRequest r{};
+  r.courseFile = takeOption(args, "--courses", std::string(kCourseFileName));
+  const std::string roundText = takeOption(args, "--round", "");
+  r.courseName = takeOption(args, "--course", "");
+  r.pdf = takeOption(args, "--pdf", "");
+  const std::optional<ReportKind> kind = args.empty() ? std::nullopt : kindNamed(args[0]);
+  const std::optional<std::int32_t> round = recordNumber(roundText);
+  const bool namesCourse = kind == ReportKind::CourseOnly || kind == ReportKind::ScoreCard;
+  if (args.size() != 2 || !kind || r.pdf.empty() || (kind == ReportKind::Round && !round) ||
+      namesCourse == r.courseName.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  r.kind = *kind;
+  r.round = round.value_or(0);
+  r.player = std::filesystem::absolute(args[1]).string();
+  return writeReport(r);
+}
+
+} // namespace rl::rlg
