@@ -14,8 +14,6 @@
 #include "rounds/choose_course.h"
 #include "stats/statistics.h"
 
-#include <gmock/gmock.h>
-
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -28,10 +26,10 @@ constexpr char kPreview[] = "Report Preview";
 const TestCourse kOak{"Oak Hills", 1, 72, "Blue"};
 const TestCourse kPine{"Pine Valley", 2, 70, "White"};
 
-// What pdfinfo says of a PDF file.
-std::string pdfInfo(const std::string &pdf) {
+// The text of a PDF file.
+std::string pdfText(const std::string &pdf) {
   QProcess p;
-  p.start("pdfinfo", {QString::fromStdString(pdf)});
+  p.start("pdftotext", {QString::fromStdString(pdf), "-"});
   p.waitForFinished();
   return p.readAllStandardOutput().toStdString();
 }
@@ -71,11 +69,11 @@ TEST_F(ReportRunTest, PagesGoToThePreviewAndThenToThePrinterChosen) {
   EXPECT_FALSE(files.ROUNDLEDGER.isOpen());
   EXPECT_TRUE(files.COURSE.isOpen());
   expectFilesReleased();
-  if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) GTEST_SKIP() << "pdfinfo missing";
-  // One page arrived (the texts of printed page images are the engine's
-  // to keep; see its print test).
-  const std::string info = pdfInfo(pdf);
-  EXPECT_THAT(info, ::testing::ContainsRegex("Pages: +1\n")) << info;
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+  const std::string text = pdfText(pdf);
+  EXPECT_NE(text.find("- By Course"), std::string::npos) << text;
+  EXPECT_NE(text.find("Pine Valley"), std::string::npos) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << "one page";
 }
 
 TEST_F(ReportRunTest, LeavingThePreviewPrintsNothing) {
