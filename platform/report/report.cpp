@@ -14,7 +14,7 @@
 
 namespace rl::report {
 
-// Font metrics and parsed pictures, kept for the life of the report: a long
+// Font metrics, parsed pictures and image sizes, kept for the life of the report: a long
 // report prints the same few fonts and pictures thousands of times.
 struct Report::Measure {
   const QFontMetricsF &metrics(const FontSpec &font) {
@@ -29,8 +29,15 @@ struct Report::Measure {
     return found->second;
   }
 
+  const QSize &imageSize(const std::string &name) {
+    auto found = images.find(name);
+    if (found == images.end()) found = images.emplace(name, ui::programImageSize(name)).first;
+    return found->second;
+  }
+
   std::map<std::tuple<std::string, double, unsigned>, QFontMetricsF> fonts;
   std::map<std::string, Picture> pictures;
+  std::map<std::string, QSize> images;
 };
 
 namespace {
@@ -130,7 +137,7 @@ void Report::place(const Band &band, int left, int top) {
           PageBox{shifted(box->at, left, top), box->frame, box->fillColour, box->thickness});
     } else if (const auto *picture = std::get_if<PictureSpec>(&item)) {
       Rect at = shifted(picture->at, left, top);
-      const QSize pixels = ui::programImageSize(picture->name);
+      const QSize &pixels = measure_->imageSize(picture->name);
       if (at.width <= 0) at.width = pixels.width() * 1000 / 96;
       if (at.height <= 0) at.height = pixels.height() * 1000 / 96;
       page_.items.emplace_back(PagePicture{at, picture->name});

@@ -4,26 +4,19 @@
 #include "platform/report/page_images.h"
 
 #include "example_report.h"
-#include "gui_app.h"
 #include "platform/report/report.h"
+#include "tests/support/gui_app.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/private_cups.h"
 
 #include <gtest/gtest.h>
 
 #include <QPrinter>
-#include <QProcess>
 
 namespace {
 
 using namespace rl;
 using namespace rl::report;
-
-QString pdfText(const QString &pdf) {
-  QProcess pdftotext;
-  pdftotext.start("pdftotext", {"-layout", pdf, "-"});
-  if (!pdftotext.waitForFinished(20000)) return {};
-  return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 TEST(CupsPrint, PagesPrintedToACupsQueueArriveWithTheirTexts) {
   test::PrivateCups cups; // before the first question to CUPS
@@ -32,14 +25,7 @@ TEST(CupsPrint, PagesPrintedToACupsQueueArriveWithTheirTexts) {
 
   test::ExampleReport example;
   PageImages images;
-  {
-    Report report(example.layout, images);
-    for (int n = 1; n <= 23; ++n) {
-      example.round = {"Course " + std::to_string(n), "82000", 70 + n};
-      report.print(example.layout.detail);
-    }
-    report.end();
-  }
+  example.printRounds(images, 23);
   ASSERT_EQ(images.files().size(), 2);
 
   QPrinter printer(QPrinter::HighResolution);
@@ -52,7 +38,7 @@ TEST(CupsPrint, PagesPrintedToACupsQueueArriveWithTheirTexts) {
 
   const QString pdf = cups.waitForPdf();
   ASSERT_FALSE(pdf.isEmpty()) << "no PDF arrived" << cups.log().toStdString();
-  const QString text = pdfText(pdf);
+  const QString text = test::pdfText(pdf);
   EXPECT_TRUE(text.contains("Roundledger")) << text.toStdString();
   EXPECT_TRUE(text.contains("Course 22"));
   EXPECT_TRUE(text.contains("Course 23"));

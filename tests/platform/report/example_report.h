@@ -3,6 +3,7 @@
 // title and a grey heading box, one line per round, a footer with the file
 // name and the page number. Its bands read the fields below when they print.
 #include "platform/report/layout.h"
+#include "platform/report/report.h"
 
 #include <string>
 
@@ -44,6 +45,16 @@ struct ExampleReport {
     layout.footer = Band({1000, 9700, 6000, 396});
     layout.footer.value({94, 52, 5865, 208}, "s100", [this] { return file; }).left();
     layout.footer.pageNumber({5260, 250, 698, 135}, "pPage <<<#p").withFont({"Arial", 8, kPlain});
+  }
+
+  // Prints count rounds named "Course <n>" with scores 70 + n into sink.
+  void printRounds(report::PageSink &sink, int count) {
+    report::Report report(layout, sink);
+    for (int n = 1; n <= count; ++n) {
+      round = {"Course " + std::to_string(n), "82000", 70 + n};
+      report.print(layout.detail);
+    }
+    report.end();
   }
 };
 

@@ -1,17 +1,17 @@
 #include "platform/report/page_images.h"
 
 #include "example_report.h"
-#include "gui_app.h"
 #include "platform/report/pdf_pages.h"
 #include "platform/report/render.h"
 #include "platform/report/report.h"
+#include "tests/support/gui_app.h"
+#include "tests/support/pdf_text.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -24,15 +24,6 @@ class PageImagesTest : public ::testing::Test {
 protected:
   void SetUp() override { test::ensureGuiApp(); }
 
-  void printRounds(PageSink &sink, int count) {
-    Report report(example.layout, sink);
-    for (int n = 1; n <= count; ++n) {
-      example.round = {"Course " + std::to_string(n), "82000", 70 + n};
-      report.print(example.layout.detail);
-    }
-    report.end();
-  }
-
   // The page drawn at 100 pixels per inch.
   static QImage drawn(const std::function<void(QPainter &, const QRectF &)> &draw) {
     QImage image(850, 1100, QImage::Format_RGB32);
@@ -42,13 +33,6 @@ protected:
     return image;
   }
 
-  static QString pdfText(const QString &pdf) {
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
-    if (!pdftotext.waitForFinished(20000)) return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-  }
-
   test::ExampleReport example;
 };
 
@@ -56,7 +40,7 @@ TEST_F(PageImagesTest, OneSvgFilePerPageInPageOrderRemovedWithTheImages) {
   QStringList files;
   {
     PageImages images;
-    printRounds(images, 23);
+    example.printRounds(images, 23);
     files = images.files();
     ASSERT_EQ(files.size(), 2);
     EXPECT_TRUE(images.error().isEmpty());
@@ -76,7 +60,7 @@ TEST_F(PageImagesTest, OneSvgFilePerPageInPageOrderRemovedWithTheImages) {
 TEST_F(PageImagesTest, PageImageDrawsLikeThePageItself) {
   PageList pages;
   PageImages images;
-  printRounds(pages, 3);
+  example.printRounds(pages, 3);
   images.addPage(pages.pages()[0]);
   const QImage direct = drawn([&](QPainter &painter, const QRectF &target) {
     drawPage(painter, pages.pages()[0], target);
@@ -115,14 +99,14 @@ TEST_F(PageImagesTest, PdfFromPagesAndFromPageImagesHoldTheTexts) {
   QTemporaryDir out;
   const QString direct = out.filePath("direct.pdf"), viaImages = out.filePath("images.pdf");
   PdfPages pdf(direct);
-  printRounds(pdf, 23);
+  example.printRounds(pdf, 23);
   QString error;
   ASSERT_TRUE(pdf.finish(&error)) << error.toStdString();
   PageImages images;
-  printRounds(images, 23);
+  example.printRounds(images, 23);
   ASSERT_TRUE(writePageImagesPdf(images.files(), viaImages, &error)) << error.toStdString();
   for (const QString &file : {direct, viaImages}) {
-    const QString text = pdfText(file);
+    const QString text = test::pdfText(file);
     EXPECT_TRUE(text.contains("Course 22")) << file.toStdString();
     EXPECT_TRUE(text.contains("Course 23")) << file.toStdString();
     EXPECT_TRUE(text.contains("Page   2")) << file.toStdString();
@@ -132,7 +116,7 @@ TEST_F(PageImagesTest, PdfFromPagesAndFromPageImagesHoldTheTexts) {
 
 TEST_F(PageImagesTest, PdfThatCannotBeWrittenSaysWhichFile) {
   PageImages images;
-  printRounds(images, 1);
+  example.printRounds(images, 1);
   QString error;
   EXPECT_FALSE(writePageImagesPdf(images.files(), "/nonexistent-folder/out.pdf", &error));
   EXPECT_TRUE(error.contains("/nonexistent-folder/out.pdf")) << error.toStdString();

@@ -1,7 +1,7 @@
 #include "platform/report/report.h"
 
 #include "example_report.h"
-#include "gui_app.h"
+#include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,9 @@ class ReportTest : public ::testing::Test {
 protected:
   void SetUp() override { test::ensureGuiApp(); }
 
-  // Prints count rounds named "Course <n>" with scores 70 + n.
   std::vector<Page> printRounds(int count) {
     PageList pages;
-    Report report(example.layout, pages);
-    for (int n = 1; n <= count; ++n) {
-      example.round = {"Course " + std::to_string(n), "82000", 70 + n};
-      report.print(example.layout.detail);
-    }
-    report.end();
+    example.printRounds(pages, count);
     return pages.pages();
   }
 
