@@ -31,8 +31,11 @@ namespace rl::test {
 
 class PrivateCups {
 public:
+  // The folder is in /tmp itself, which the scheduler's user lp can reach
+  // whatever TMPDIR says.
   PrivateCups()
-      : queue_(QStringLiteral("roundledger-test-%1").arg(QCoreApplication::applicationPid())),
+      : folder_(QStringLiteral("/tmp/roundledger-cups-XXXXXX")),
+        queue_(QStringLiteral("roundledger-test-%1").arg(QCoreApplication::applicationPid())),
         pdfSettings_(QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(queue_)) {}
 
   ~PrivateCups() {
