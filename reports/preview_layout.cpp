@@ -12,7 +12,8 @@ const ui::FontSpec kFont{"MS Sans Serif", 10, ui::kPlain};
 } // namespace
 
 ui::Layout previewLayout(PreviewState &s) {
-  ui::Layout l("Report Preview");
+  // The size it takes when the player restores it from maximized.
+  ui::Layout l("Report Preview", {420, 280});
   l.icon(ui::kPrinterIcon).font(kFont).background(ui::Colour{0x808080}).minWidth(315);
   l.maximizeBox().maximized().statusZones({-1, 90, 70}).alert({ui::Key::PageUp, ui::Key::PageDown});
 
