@@ -11,7 +11,8 @@
 // and starts the next. Values are read from their bindings as their band
 // prints (the header's and footer's when their page starts and ends). A report
 // destroyed before end() leaves its unfinished page out, as a cancelled run
-// wants. Needs a QGuiApplication (fonts are measured).
+// wants. The layout and the sink must outlive the report. Needs a
+// QGuiApplication (fonts are measured).
 #include "platform/report/layout.h"
 #include "platform/report/page.h"
 
