@@ -30,29 +30,6 @@ void releaseUser(CountedTable &file) {
   if (--file.USED == 0) file.close();
 }
 
-// The name the preview offers for a PDF of the pages.
-QString reportName(ReportKind kind) {
-  switch (kind) {
-  case ReportKind::RoundsByCourse:
-    return "Rounds by Course";
-  case ReportKind::RoundsByScore:
-    return "Rounds by Score";
-  case ReportKind::RoundsByDate:
-    return "Rounds by Date";
-  case ReportKind::Round:
-    return "Round";
-  case ReportKind::Totals:
-    return "Totals";
-  case ReportKind::CourseList:
-    return "Course List";
-  case ReportKind::CourseOnly:
-    return "Course";
-  case ReportKind::ScoreCard:
-    break;
-  }
-  return "Score Card";
-}
-
 void complain(const QString &what, const char *caption) {
   MESSAGE({what.toStdString(), caption, MessageIcon::Exclamation, BUTTON_OK, BUTTON_OK});
 }
@@ -93,7 +70,9 @@ void RUNREPORT(ReportKind kind, ProgramState &s, DataFiles &files, const Statist
       if (!pages.error().isEmpty()) {
         complain("The report's pages could not be made: " + pages.error(), "Report Error");
       } else {
-        REPORTPREVIEW(s, pages.files(), reportName(kind));
+        REPORTPREVIEW(s, pages.files(),
+                      QString::fromUtf8(reportTitle(kind).data(),
+                                        static_cast<qsizetype>(reportTitle(kind).size())));
         if (s.GLOBALRESPONSE == kCompleted) printPages(pages.files());
       }
     }

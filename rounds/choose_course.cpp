@@ -42,20 +42,20 @@ ui::SortedListSource<CourseQueueEntry> courseRows(const CourseQueue &courses) {
 
 using namespace choosecourse;
 
-void CHOOSECOURSE(ProgramState &s, Table &courseFile) {
-  s.SAVEROUND = false;
+void runCourseChoice(const CourseQueue &courses, Table &courseFile,
+                     const std::function<void(const CourseQueueEntry &)> &chosen) {
   ui::Window window(chooseCourseLayout());
-  const auto rows = courseRows(s.CQUEUE);
+  const auto rows = courseRows(courses);
   window.setListSource(CHOOSECOURSELIST, &rows);
   const auto choose = [&] {
     const std::size_t row = window.selectedRow(CHOOSECOURSELIST);
     if (row == 0) return;
-    const CourseQueueEntry chosen = s.CQUEUE.at(row);
-    const int error = courseFile.get(chosen.POINTER);
+    const CourseQueueEntry entry = courses.at(row);
+    const int error = courseFile.get(entry.POINTER);
     CHECKERROR("Can't Get Course");
     // Without its record the card would show another course's pars.
     if (error != 0) return;
-    NEWROUND(s, chosen);
+    chosen(entry);
     window.close();
   };
   while (auto e = window.nextEvent()) {
@@ -75,6 +75,12 @@ void CHOOSECOURSE(ProgramState &s, Table &courseFile) {
       break;
     }
   }
+}
+
+void CHOOSECOURSE(ProgramState &s, Table &courseFile) {
+  s.SAVEROUND = false;
+  runCourseChoice(s.CQUEUE, courseFile,
+                  [&s](const CourseQueueEntry &chosen) { NEWROUND(s, chosen); });
 }
 
 } // namespace rl

@@ -9,6 +9,8 @@
 #include "recordfile/table.h"
 #include "records/program_state.h"
 
+#include <functional>
+
 namespace rl {
 
 namespace choosecourse {
@@ -22,6 +24,13 @@ ui::Layout chooseCourseLayout();
 // The course list's entries, field by field as the format numbers them.
 ui::SortedListSource<CourseQueueEntry> courseRows(const CourseQueue &courses);
 } // namespace choosecourse
+
+// Runs the window over the course list: "Okay" (or Enter, or a double
+// click on a row) reads the highlighted course into the course file's
+// buffer (a failed read is reported and the window stays), runs `chosen`
+// with its entry and closes; "Exit" and the system menu close it.
+void runCourseChoice(const CourseQueue &courses, Table &courseFile,
+                     const std::function<void(const CourseQueueEntry &)> &chosen);
 
 // The course file's table reads the chosen course into the course buffer
 // (state.COU); SAVEROUND is the outcome of the Add Round window, or 0.

@@ -10,13 +10,8 @@ namespace {
 
 using report::Band;
 using report::kBold;
-using report::kPlain;
 using scorecard::Row;
 namespace v = reportvalues;
-
-report::FontSpec boldTen() {
-  return {"", 10, kBold};
-}
 
 struct TotalsLine {
   const char *label;
@@ -103,13 +98,7 @@ report::ReportLayout courseOnlyLayout(const ReportSources &s) {
   l.detailArea = {1000, 2260, 6000, 7500};
   l.detail = Band({10, 10, 5990, 2542});
   Band &d = l.detail;
-  d.text({115, 115}, "Tees:").withFont(boldTen());
-  d.value({635, 115, 2313, 208}, "s30", v::storedText(s.COU.TEES)).withFont(boldTen()).left();
-  d.text({3521, 115}, "Length:").withFont(boldTen());
-  d.value({4000, 115}, "n5", v::number(s.COU, &CourseRecord::LENGTH)).withFont(boldTen());
-  d.text({5198, 115}, "Par:").withFont(boldTen());
-  d.value({5479, 115, 333, 208}, "n3", v::number(s.COU, &CourseRecord::RATING)).withFont(boldTen());
-
+  scorecard::courseHeading(d, s.COU, {635, 115, 2313, 208}, "s30");
   const std::vector<Row> rows = scorecard::courseRows(s.COU, 73);
   scorecard::holeGrid(d, 430, 900, 1, 63, rows);
   scorecard::holeGrid(d, 1430, 900, 10, 63, rows);

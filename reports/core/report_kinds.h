@@ -36,5 +36,7 @@ inline bool usesBothFiles(ReportKind kind) {
 // courselist, courseonly, scorecard.
 std::string_view commandName(ReportKind kind);
 std::optional<ReportKind> kindNamed(std::string_view name);
+// The report's name as a file of its pages is named: "Rounds by Course".
+std::string_view reportTitle(ReportKind kind);
 
 } // namespace rl

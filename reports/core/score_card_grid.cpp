@@ -55,6 +55,18 @@ std::vector<Row> courseRows(const CourseRecord &COU, int labelX) {
            [&COU](int h) { return v::holeNumber(COU, &CourseRecord::HOLELENGTH, h); }}};
 }
 
+void courseHeading(report::Band &band, const CourseRecord &COU, report::Rect teeAt,
+                   std::string teePicture) {
+  namespace v = reportvalues;
+  band.text({115, 115}, "Tees:").withFont(boldTen());
+  band.value(teeAt, std::move(teePicture), v::storedText(COU.TEES)).withFont(boldTen()).left();
+  band.text({3521, 115}, "Length:").withFont(boldTen());
+  band.value({4000, 115}, "n5", v::number(COU, &CourseRecord::LENGTH)).withFont(boldTen());
+  band.text({5198, 115}, "Par:").withFont(boldTen());
+  band.value({5479, 115, 333, 208}, "n3", v::number(COU, &CourseRecord::RATING))
+      .withFont(boldTen());
+}
+
 void cardTitle(report::Band &header, report::Rect pictureAt, report::Rect titleAt,
                std::string title) {
   header.picture(pictureAt, "WHOLE.BMP");

@@ -38,6 +38,12 @@ void holeGrid(report::Band &band, int top, int height, int firstHole, int holeLa
 // numbers) and its length, both labels at labelX.
 std::vector<Row> courseRows(const CourseRecord &COU, int labelX);
 
+// The course's tee (through teePicture at teeAt), total length and par at
+// the top of a blank card or a course block, labels and values in bold 10
+// points.
+void courseHeading(report::Band &band, const CourseRecord &COU, report::Rect teeAt,
+                   std::string teePicture);
+
 // The heading of the cards and the course reports: the program's picture and
 // "Roundledger - " in "Impact" 22 points.
 void cardTitle(report::Band &header, report::Rect pictureAt, report::Rect titleAt,

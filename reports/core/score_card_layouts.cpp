@@ -100,14 +100,7 @@ report::ReportLayout blankCardLayout(const ReportSources &s) {
   l.detailArea = {1000, 1600, 6000, 8000};
   l.detail = Band({0, 0, 5990, 7833});
   Band &d = l.detail;
-  d.text({115, 115}, "Tees:").withFont(bold(10));
-  d.value({583, 115, 2802, 208}, "s40", v::storedText(s.COU.TEES)).withFont(bold(10)).left();
-  d.text({3521, 115}, "Length:").withFont(bold(10));
-  d.value({4000, 115}, "n5", v::number(s.COU, &CourseRecord::LENGTH)).withFont(bold(10)).right();
-  d.text({5198, 115}, "Par:").withFont(bold(10));
-  d.value({5479, 115, 333, 208}, "n3", v::number(s.COU, &CourseRecord::RATING))
-      .withFont(bold(10))
-      .right();
+  scorecard::courseHeading(d, s.COU, {583, 115, 2802, 208}, "s40");
 
   // Every row of the round windows stays empty, to be filled in by hand.
   std::vector<Row> rows = scorecard::courseRows(s.COU, 40);
