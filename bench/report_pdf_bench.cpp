@@ -5,7 +5,7 @@
 // the resident size must stay flat: it is sampled after page 45 and after
 // page 455, and the peak is printed. Target: the straight PDF in under 2 s.
 // Exits non-zero when a target is missed.
-#include "bench/round_samples.h"
+#include "bench/round_list_pages.h"
 #include "platform/report/page_images.h"
 #include "platform/report/pdf_pages.h"
 #include "platform/report/report.h"
@@ -68,23 +68,6 @@ private:
   report::PageSink &inner_;
 };
 
-// Prints every round into sink, the round buffer filled as the pass fills it.
-double printRounds(const std::vector<RoundRecord> &rounds, report::PageSink &sink) {
-  RoundRecord RLG{};
-  CourseRecord COU{};
-  Statistics figures{};
-  const ReportSources sources{RLG, COU, figures, "/home/golfer/Rounds.RLG"};
-  const report::ReportLayout layout = reportLayout(ReportKind::RoundsByCourse, sources);
-  const auto start = Clock::now();
-  report::Report report(layout, sink);
-  for (const RoundRecord &round : rounds) {
-    RLG = round;
-    report.print(layout.detail);
-  }
-  report.end();
-  return secondsSince(start);
-}
-
 void show(const char *what, double seconds, const Sampling &sampling) {
   std::printf("%-44s %6.2f s  %3d pages  resident %6.1f MB after page 45, %6.1f MB after "
               "page %d\n",
@@ -95,14 +78,7 @@ void show(const char *what, double seconds, const Sampling &sampling) {
 
 int main(int argc, char **argv) {
   QGuiApplication app(argc, argv);
-  bench::RoundSamples samples(13);
-  std::vector<RoundRecord> rounds;
-  rounds.reserve(kRounds);
-  for (int i = 0; i < kRounds; ++i)
-    rounds.push_back(samples.next());
-  std::stable_sort(rounds.begin(), rounds.end(), [](const RoundRecord &a, const RoundRecord &b) {
-    return compareText(fieldText(a.COURSEKEY), fieldText(b.COURSEKEY)) < 0;
-  });
+  const std::vector<RoundRecord> rounds = bench::roundsByCourse(kRounds);
   QTemporaryDir out;
   std::printf("Round list by course, %d rounds, peak resident %.1f MB before printing\n", kRounds,
               peakMb());
@@ -110,7 +86,7 @@ int main(int argc, char **argv) {
   report::PdfPages pdf(out.filePath("direct.pdf"));
   Sampling direct(pdf);
   const auto start = Clock::now();
-  printRounds(rounds, direct);
+  bench::printRoundList(rounds, direct);
   QString error;
   const bool written = pdf.finish(&error);
   const double straight = secondsSince(start);
@@ -122,7 +98,7 @@ int main(int argc, char **argv) {
   {
     report::PageImages images;
     Sampling sampled(images);
-    imagesSeconds = printRounds(rounds, sampled);
+    imagesSeconds = bench::printRoundList(rounds, sampled);
     show("page images (report run)", imagesSeconds, sampled);
     const auto mark = Clock::now();
     if (!report::writePageImagesPdf(images.files(), out.filePath("images.pdf"), &error))

@@ -1,7 +1,7 @@
-// The print preview of a 455-page round list (50 rows of 8 columns a page),
-// offscreen on a 1280 by 800 screen: opening it, changing the grid to
-// 10 x 10 (across, then down), paging to the end with Next, zooming to
-// 300 %, one page back, and back to the grid.
+// The print preview of the round list by course of 10,000 rounds (455
+// pages from the report engine), offscreen on a 1280 by 800 screen: opening it, changing the grid
+// to 10 x 10 (across, then down), paging to the end with Next, zooming to 300 %, one page back, and
+// back to the grid.
 //
 // Each step is timed from the player's action until the window has handled
 // it and painted itself again ("responds"); thumbnails not drawn before are
@@ -10,11 +10,12 @@
 // answers (the workers still drawing while the player goes on), once
 // waiting for every thumbnail after each step. Target: every step responds
 // in under 100 ms. Exits non-zero when a target is missed.
+#include "bench/round_list_pages.h"
+#include "platform/report/page_images.h"
 #include "platform/ui/test_driver.h"
 #include "reports/page_image_source.h"
 #include "reports/preview_layout.h"
 #include "reports/report_preview.h"
-#include "tests/reports/preview_pages.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -39,7 +40,7 @@ struct Step {
   double responds = 0, allDrawn = 0;
 };
 
-std::vector<Step> run(const test::TestPages &pages, bool waitForThumbnails) {
+std::vector<Step> run(const QStringList &pages, bool waitForThumbnails) {
   std::vector<Step> steps;
   Clock::time_point mark;
   const auto start = [&](std::string what) {
@@ -67,7 +68,7 @@ std::vector<Step> run(const test::TestPages &pages, bool waitForThumbnails) {
       .then(done)
       .then(act("10 down", [](ui::Driven &w) { w.type(PAGESDOWN, "10"); }))
       .then(done);
-  for (int first = 1; first + 100 <= 455; first += 100)
+  for (int first = 1; first + 100 <= pages.size(); first += 100)
     script
         .then(act("next from page " + std::to_string(first), [](ui::Driven &w) { w.press(NEXT); }))
         .then(done);
@@ -80,8 +81,8 @@ std::vector<Step> run(const test::TestPages &pages, bool waitForThumbnails) {
       .press(EXIT);
 
   ProgramState state;
-  start("open 455 pages");
-  REPORTPREVIEW(state, pages.files());
+  start("open " + std::to_string(pages.size()) + " pages");
+  REPORTPREVIEW(state, pages);
   if (!driver.finished()) throw std::runtime_error(driver.unfinished());
   return steps;
 }
@@ -93,7 +94,10 @@ int main(int argc, char **argv) {
                              "/tests/data/offscreen-1280x800.json";
   qputenv("QT_QPA_PLATFORM", screen.c_str());
   QApplication app(argc, argv);
-  const test::TestPages pages(455, 50);
+  report::PageImages pages;
+  const double made = bench::printRoundList(bench::roundsByCourse(10'000), pages);
+  std::printf("round list by course of 10,000 rounds: %lld pages made in %.1f s\n",
+              static_cast<long long>(pages.files().size()), made);
 
   bool ok = true;
   for (const bool waiting : {false, true}) {
@@ -101,7 +105,7 @@ int main(int argc, char **argv) {
                 waiting ? "waiting for the thumbnails after each step"
                         : "going on as soon as the window responds",
                 "step", "responds ms", waiting ? "all drawn ms" : "");
-    for (const Step &s : run(pages, waiting)) {
+    for (const Step &s : run(pages.files(), waiting)) {
       if (waiting)
         std::printf("%-26s %12.1f %12.1f\n", s.what.c_str(), s.responds, s.allDrawn);
       else
