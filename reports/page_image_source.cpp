@@ -31,6 +31,8 @@ double screenDpi() {
   return screen ? screen->logicalDotsPerInch() : 96.0;
 }
 
+// Also called by the worker threads: the engine's drawing reads the page
+// afresh each time and shares nothing between calls.
 void drawPage(QPainter &painter, const QString &file, const QRectF &target) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
