@@ -1,39 +1,191 @@
-// The round commands: New, Edit and Delete, and the save of the shown round.
-// The round windows (rounds/) and the confirmation (courses/) only edit the
-// record buffer or answer through SAVEROUND and RDELETE; every file operation
-// on rounds happens here.
+// The round commands of the main window: New, Edit and Delete, and the save
+// of a round (SAVERECORD) that they and the photo commands share.
+//
+// A round is never changed in place (records/replace_record.h): a save marks
+// the version that was read (CURRENTRECORD) deleted and adds the new version
+// as a new record, so every save gives the round a new record number. A new
+// round starts as a pending record, marked deleted, added in a transaction
+// that stays open while the course choice and the Add Round window run: Save
+// completes that transaction, anything else rolls it back, so a round left
+// unsaved leaves the file byte for byte as it was.
+#include "courses/delete_warnings.h"
+#include "mainwindow/course_tabs.h"
+#include "mainwindow/list_formats.h"
 #include "mainwindow/main_commands.h"
-
+#include "mainwindow/main_controls.h"
+#include "mainwindow/main_steps.h"
+#include "mainwindow/round_list.h"
+#include "messages/error_check.h"
 #include "messages/notices.h"
+#include "records/replace_record.h"
+#include "records/round_rules.h"
+#include "records/round_save.h"
+#include "records/table_declarations.h"
+#include "rounds/choose_course.h"
+#include "rounds/round_windows.h"
 
 namespace rl {
 
+using mainwin::GOLFLIST;
+using mainwin::SHEET;
+
+namespace {
+
+bool showsCourseTab(const ProgramState &s) {
+  return !sameText(fieldText(s.CURRENTTEXT), kAllTabText);
+}
+
+// The pending record of a new round, shown at the end of the list.
+void ADDRECORD(MainWindow &m) {
+  ProgramState &s = m.state;
+  Table &player = m.files.ROUNDLEDGER;
+  stampCreated(s.RLG, currentStamp());
+  s.PENDINGINTRANSACTION = beginTransaction(player) == 0;
+  s.PENDINGADD = addPendingRecord(player, s.RLG);
+  s.rounds.appendPending(s.PENDINGADD);
+  m.window.display(GOLFLIST);
+  m.window.select(GOLFLIST, s.rounds.shownCount());
+  DISPLAYSELECTION(m);
+}
+
+// After a save that did not happen the lists show what the file holds: the
+// round as it was read is listed again (a pending round never was) and the
+// record buffer holds it again.
+void keepOldVersion(MainWindow &m) {
+  ProgramState &s = m.state;
+  if (s.CURRENTRECORD.DELETED == 0 && s.CURRENTPOINTER != 0) {
+    s.rounds.ALLQUEUE.add(makeAllQueueEntry(s.CURRENTRECORD, s.CURRENTPOINTER));
+    m.files.ROUNDLEDGER.get(s.CURRENTPOINTER);
+  }
+  if (showsCourseTab(s)) BUILDTABQUEUE(m);
+  SELECTCURRENTENTRY(m);
+}
+
+} // namespace
+
+void SAVERECORD(MainWindow &m) {
+  ProgramState &s = m.state;
+  Table &player = m.files.ROUNDLEDGER;
+  const bool continuesPending = s.PENDINGINTRANSACTION;
+  s.PENDINGINTRANSACTION = false;
+  if (!continuesPending) {
+    // The version marked deleted is written over the current record: make
+    // sure that is the shown round, whatever was read since it was shown.
+    const RoundRecord edited = s.RLG;
+    const int error = player.get(s.CURRENTPOINTER);
+    s.RLG = edited;
+    if (error != 0) {
+      CHECKERROR("Can't Save Round");
+      return;
+    }
+  }
+  // The round's entries leave ALLQUEUE; the tab's list is rebuilt once the
+  // new version is in, so a tab whose only round is saved is not left.
+  const Replacement<RoundRecord> steps{
+      &s.CURRENTRECORD, [&] { removeRoundEntries(s, player.pointer()); },
+      [](RoundRecord &round) { completeSavedRound(round, currentStamp()); }, checkAndGoOn};
+  const ReplaceOutcome outcome = continuesPending ? replaceInTransaction(player, s.RLG, steps)
+                                                  : replaceRecord(player, s.RLG, steps);
+  s.PENDINGADD = 0;
+  if (outcome != ReplaceOutcome::Replaced) {
+    // A failed add was reported with its own caption; the others here.
+    if (outcome != ReplaceOutcome::NewNotAdded) CHECKERROR("Can't Save Round");
+    keepOldVersion(m);
+    return;
+  }
+  INSERTQUEUE(m);
+  INSERTCOURSE(m);
+  // A new course tab before the selected one shifts the captions one place
+  // to the right: the selection follows its course.
+  if (!sameText(tabCaption(m, s.CURRENTTAB), fieldText(s.CURRENTTEXT))) {
+    ++s.CURRENTTAB;
+    m.window.setValue(SHEET, Decimal(s.CURRENTTAB - SHEET));
+  }
+  s.CURRENTPOINTER = player.pointer();
+  m.window.setListFormat(GOLFLIST, std::string(roundListFormat(s.LISTBYSCORE)));
+  if (showsCourseTab(s)) BUILDTABQUEUE(m);
+  SELECTCURRENTENTRY(m);
+}
+
 void NEWROUNDCOMMAND(MainWindow &m) {
-  if (m.state.CQUEUE.count() == 0) {
+  ProgramState &s = m.state;
+  if (s.CQUEUE.count() == 0) {
     NOCOURSES();
     return;
   }
-  NOTAVAILABLE("Add Round");
+  clearRecord(s.RLG);
+  ADDRECORD(m);
+  s.CURRENTPOINTER = s.PENDINGADD;
+  CHOOSECOURSE(s, m.files.COURSE);
+  if (s.SAVEROUND && !isBlank(s.RLG.COURSE)) {
+    SAVERECORD(m);
+    DISPLAYSELECTION(m);
+    RECOMPUTETOTALS(m);
+  } else {
+    DELETEPENDINGADD(m);
+  }
+  s.rounds.ALLQUEUE.sort();
+  m.window.focus(GOLFLIST);
+  SELECTCURRENTENTRY(m);
+  DISPLAYSELECTION(m);
 }
 
 void EDITROUNDCOMMAND(MainWindow &m) {
-  if (m.state.rounds.ALLQUEUE.count() == 0) {
+  ProgramState &s = m.state;
+  if (s.rounds.ALLQUEUE.count() == 0) {
     NOROUNDS();
     return;
   }
-  NOTAVAILABLE("Edit Round");
+  // The course buffer holds the shown round's course when the list has it.
+  EDITROUND(s, lastCourseOf(s.CQUEUE, s.RLG) ? &s.COU : nullptr);
+  if (!s.SAVEROUND) {
+    // What was typed is dropped with the window: a later save of the round
+    // (a new photo) must not store it.
+    s.RLG = s.CURRENTRECORD;
+    return;
+  }
+  SAVERECORD(m);
+  RECOMPUTETOTALS(m);
+  DISPLAYSELECTION(m);
+  m.window.focus(GOLFLIST);
 }
 
 void DELETEROUNDCOMMAND(MainWindow &m) {
-  if (m.state.rounds.ALLQUEUE.count() == 0) {
+  ProgramState &s = m.state;
+  if (s.rounds.ALLQUEUE.count() == 0) {
     NOROUNDS();
     return;
   }
-  NOTAVAILABLE("Delete Round");
+  DELETEWARNING(s);
+  if (!s.RDELETE) return;
+  if (s.PENDINGADD != 0) {
+    DELETEPENDINGADD(m);
+  } else {
+    Table &player = m.files.ROUNDLEDGER;
+    // The shown round as it is stored, marked deleted in place; it leaves
+    // the file at the next load.
+    player.get(s.CURRENTPOINTER);
+    DELETEQUEUE(m);
+    s.RLG.DELETED = 1;
+    if (player.put() != 0) {
+      CHECKERROR("Can't Delete Round");
+      s.RLG.DELETED = 0;
+      s.rounds.ALLQUEUE.add(makeAllQueueEntry(s.RLG, s.CURRENTPOINTER));
+      if (showsCourseTab(s)) BUILDTABQUEUE(m);
+    }
+    // The list keeps its selected position, or its last entry when the
+    // deleted round was the last one.
+    m.window.display(GOLFLIST);
+    DISPLAYSELECTION(m);
+    // The last round of a course tab: its tab is gone and the tab change
+    // posted to "ALL" recomputes the figures and shows the first round.
+    // Showing the selection again here would remove another tab.
+    if (s.rounds.shownCount() == 0 && showsCourseTab(s)) return;
+  }
+  RECOMPUTETOTALS(m);
+  m.window.focus(GOLFLIST);
+  SELECTCURRENTENTRY(m);
+  DISPLAYSELECTION(m);
 }
-
-// Until the round storage is written nothing is saved; the commands that
-// save through it have said by then that they are not available.
-void SAVERECORD(MainWindow &) {}
 
 } // namespace rl

@@ -5,6 +5,7 @@
 #include "mainwindow/display_selection.h"
 #include "mainwindow/main_controls.h"
 #include "recordfile/error_text.h"
+#include "records/replace_record.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -31,28 +32,38 @@ void INSERTQUEUE(MainWindow &m) {
   m.state.rounds.ALLQUEUE.add(makeAllQueueEntry(m.state.RLG, m.files.ROUNDLEDGER.pointer()));
 }
 
-void DELETEQUEUE(MainWindow &m) {
-  ProgramState &s = m.state;
-  const std::int32_t current = m.files.ROUNDLEDGER.pointer();
+void removeRoundEntries(ProgramState &s, std::int32_t recordNumber) {
   AllQueue &all = s.rounds.ALLQUEUE;
   for (std::size_t i = 1; i <= all.count();) {
-    if (all.at(i).POINTER == current)
+    if (all.at(i).POINTER == recordNumber)
       all.remove(i);
     else
       ++i;
   }
-  if (showsCourseTab(s)) BUILDTABQUEUE(m);
+}
+
+namespace {
+void removeFromLists(MainWindow &m, std::int32_t recordNumber) {
+  removeRoundEntries(m.state, recordNumber);
+  if (showsCourseTab(m.state)) BUILDTABQUEUE(m);
+}
+} // namespace
+
+void DELETEQUEUE(MainWindow &m) {
+  removeFromLists(m, m.files.ROUNDLEDGER.pointer());
 }
 
 void DELETEPENDINGADD(MainWindow &m) {
   ProgramState &s = m.state;
   if (s.PENDINGADD == 0) return;
-  beginTransaction(m.files.ROUNDLEDGER);
-  m.files.ROUNDLEDGER.get(s.PENDINGADD);
-  DELETEQUEUE(m);
-  m.files.ROUNDLEDGER.erase();
-  endTransaction(m.files.ROUNDLEDGER);
-  s.PENDINGADD = 0;
+  if (s.PENDINGINTRANSACTION) {
+    s.PENDINGINTRANSACTION = false;
+    abandonTransaction(m.files.ROUNDLEDGER);
+    removeFromLists(m, s.PENDINGADD);
+    s.PENDINGADD = 0;
+    return;
+  }
+  discardPendingRecord(m.files.ROUNDLEDGER, s.PENDINGADD, [&] { DELETEQUEUE(m); });
 }
 
 void SELECTCURRENTENTRY(MainWindow &m) {

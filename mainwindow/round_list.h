@@ -21,8 +21,12 @@ void INSERTQUEUE(MainWindow &m);
 // Removes every ALLQUEUE entry of the player file's current record and, under
 // a course tab, rebuilds TABQUEUE.
 void DELETEQUEUE(MainWindow &m);
+// Removes every ALLQUEUE entry of the round with that record number.
+void removeRoundEntries(ProgramState &s, std::int32_t recordNumber);
 
-// Deletes the pending round PENDINGADD (if any) from the file and the lists.
+// Takes the pending round PENDINGADD (if any) back out of the file and the
+// lists: its transaction is rolled back, or, when it was added outside one,
+// the record is deleted.
 void DELETEPENDINGADD(MainWindow &m);
 
 // Selects the shown round again after its list was rebuilt: the entry of

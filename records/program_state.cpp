@@ -9,9 +9,9 @@ namespace rl {
 
 ProgramState::ProgramState()
     : CURRENTTAB(0), LISTBYSCORE(ListOrder::Course), CURRENTPOINTER(0), PENDINGADD(0),
-      SAVEROUND(false), RDELETE(false), CDELETE(false), RCNDELETE(false), PRINTED(false),
-      NEWFILE(false), COURSENUMBER(0), IWIDTH(0), IHEIGHT(0), GRAPHICNUMBER(0), GLOBALREQUEST(0),
-      GLOBALRESPONSE(0) {
+      PENDINGINTRANSACTION(false), SAVEROUND(false), RDELETE(false), CDELETE(false),
+      RCNDELETE(false), PRINTED(false), NEWFILE(false), COURSENUMBER(0), IWIDTH(0), IHEIGHT(0),
+      GRAPHICNUMBER(0), GLOBALREQUEST(0), GLOBALRESPONSE(0) {
   clearRecord(RLG);
   clearRecord(COU);
   clearRecord(CHG);

@@ -45,12 +45,15 @@ struct ProgramState {
   char CURRENTSORTKEY[40];
   char NEWSORTKEY[40];
   std::int32_t PENDINGADD; // record number of a round added but not yet saved
-  bool SAVEROUND;          // a round window was left with Save
-  bool RDELETE;            // the player confirmed a round deletion
-  bool CDELETE;            // the player confirmed a course deletion
-  bool RCNDELETE;          // ... and that its rounds lose their course
-  bool PRINTED;            // the score-card course choice printed
-  bool NEWFILE;            // start-up created the first player file
+  // The pending round was added inside a transaction that is still running,
+  // so leaving it unsaved rolls it back and leaves no trace in the file.
+  bool PENDINGINTRANSACTION;
+  bool SAVEROUND; // a round window was left with Save
+  bool RDELETE;   // the player confirmed a round deletion
+  bool CDELETE;   // the player confirmed a course deletion
+  bool RCNDELETE; // ... and that its rounds lose their course
+  bool PRINTED;   // the score-card course choice printed
+  bool NEWFILE;   // start-up created the first player file
   std::int32_t COURSENUMBER;
   std::int32_t IWIDTH;
   std::int32_t IHEIGHT;

@@ -57,8 +57,22 @@ template <class Record> struct Replacement {
 // new version as it was given, and the record layer's error code is the
 // failed step's, for the caller's report.
 template <class Record>
+ReplaceOutcome replaceInTransaction(Table &table, Record &buffer, const Replacement<Record> &steps);
+
+template <class Record>
 ReplaceOutcome replaceRecord(Table &table, Record &buffer, const Replacement<Record> &steps) {
   if (beginTransaction(table)) return ReplaceOutcome::NotBegun;
+  return replaceInTransaction(table, buffer, steps);
+}
+
+// The steps of replaceRecord after the transaction has begun, for a save
+// that continues a transaction the caller began: a new round's pending
+// record is added in the transaction that saves it, so that a new round
+// left without saving is rolled back and leaves no trace in the file. The
+// transaction ends here, committed or rolled back.
+template <class Record>
+ReplaceOutcome replaceInTransaction(Table &table, Record &buffer,
+                                    const Replacement<Record> &steps) {
   if (steps.beforeChange) steps.beforeChange();
   const Record kept = buffer;
   const auto failed = [&](ReplaceOutcome outcome) {

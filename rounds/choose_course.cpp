@@ -53,9 +53,9 @@ void runCourseChoice(const CourseQueue &courses, Table &courseFile,
     const CourseQueueEntry entry = courses.at(row);
     const int error = courseFile.get(entry.POINTER);
     CHECKERROR("Can't Get Course");
-    // Without its record the card would show another course's pars.
-    if (error != 0) return;
-    chosen(entry);
+    // Without its record the card would show another course's pars: the
+    // window closes without it.
+    if (error == 0) chosen(entry);
     window.close();
   };
   while (auto e = window.nextEvent()) {

@@ -3,7 +3,8 @@
 // and tee a new round was played on. "Okay" (or Enter, or a double click on
 // a row) loads the highlighted course into the course buffer and opens the
 // Add Round window on it; "Exit" and the system menu close the window
-// without it, leaving the round buffer's course blank.
+// without it, leaving the round buffer's course blank. A course that cannot
+// be read is reported and the window closes without it too.
 #include "platform/ui/layout.h"
 #include "platform/ui/list_format.h"
 #include "recordfile/table.h"
@@ -27,8 +28,8 @@ ui::SortedListSource<CourseQueueEntry> courseRows(const CourseQueue &courses);
 
 // Runs the window over the course list: "Okay" (or Enter, or a double
 // click on a row) reads the highlighted course into the course file's
-// buffer (a failed read is reported and the window stays), runs `chosen`
-// with its entry and closes; "Exit" and the system menu close it.
+// buffer, runs `chosen` with its entry and closes (a failed read is
+// reported and the window closes without running it); "Exit" and the system menu close it.
 void runCourseChoice(const CourseQueue &courses, Table &courseFile,
                      const std::function<void(const CourseQueueEntry &)> &chosen);
 

@@ -1,0 +1,242 @@
+// New, Edit and Delete of rounds from the main window, driven as a player
+// would, on real files: what the file holds afterwards, what the lists, tabs
+// and figures show, and what Cancel leaves.
+#include "player_files_fixture.h"
+
+#include "courses/delete_warnings.h"
+#include "rounds/choose_course.h"
+#include "rounds/round_card.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace rl::testing {
+namespace {
+
+using RoundCommands = PlayerFilesTest;
+using roundcard::holeControl;
+using CardRow = roundcard::Row;
+
+const TestCourse kPine{"Pine Valley", 1, 72, "Blue"};
+const TestCourse kOak{"Oak Hollow", 2, 70, "White"};
+
+std::string bytesOf(const std::string &file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The live rounds of a player file (after its placeholder).
+std::vector<RoundRecord> liveRounds(const std::string &file) {
+  std::vector<RoundRecord> live;
+  const std::vector<RoundRecord> all = readPlayerFile(file);
+  for (std::size_t i = 1; i < all.size(); ++i)
+    if (all[i].DELETED == 0) live.push_back(all[i]);
+  return live;
+}
+
+// Types an 18-hole card in the Add Round or Edit Round window.
+void typeCard(Driven &w, const std::vector<int> &strokes) {
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    const int h = static_cast<int>(i) + 1;
+    if (w.hidden(holeControl(CardRow::Strokes, h)))
+      w.chooseTab(roundcard::SELECTEDTAB, h <= 9 ? 1 : 2);
+    w.type(holeControl(CardRow::Strokes, h), std::to_string(strokes[i]));
+  }
+}
+
+class RoundCommandsOnFiles : public RoundCommands {
+protected:
+  void SetUp() override {
+    RoundCommands::SetUp();
+    writeCourseFile({kPine, kOak});
+    writePlayerFile("Rounds.RLG", {roundOn(kPine, strokesFor(80), 81000)});
+    remember(path("Rounds.RLG"));
+  }
+  std::string file() const { return path("Rounds.RLG"); }
+};
+
+TEST_F(RoundCommandsOnFiles, NewRoundIsStoredListedTabbedAndCounted) {
+  ui::TestDriver driver;
+  driver.when("Choose Golf Course")
+      .chooseRow(choosecourse::CHOOSECOURSELIST, 1)
+      .press(choosecourse::OKAY); // Oak Hollow sorts first
+  driver.when("Add Round")
+      .type(roundcard::DATE, "6/14/25")
+      .type(roundcard::MONEY, "35")
+      .then([](Driven &w) { typeCard(w, strokesFor(85)); })
+      .press(roundcard::ROUNDSAVE);
+  start(driver, [&](Script &main) {
+    main.press(c::NEW).check([&](Driven &w) {
+      EXPECT_EQ(rowsOf(w), (std::vector<std::string>{"Oak Hollow | 85 | 06/14/25",
+                                                     "Pine Valley | 80 | 10/05/22"}));
+      EXPECT_EQ(tabsOf(w), (std::vector<std::string>{"ALL", "Oak Hollow", "Pine Valley"}));
+      EXPECT_EQ(w.selectedRow(c::GOLFLIST), 1u); // the saved round is shown
+      EXPECT_EQ(w.text(c::TOT18ROUNDS), "2");
+      EXPECT_EQ(w.text(c::RSTROKES), "85");
+    });
+  });
+  const std::vector<RoundRecord> all = readPlayerFile(file());
+  ASSERT_EQ(all.size(), 4u); // placeholder, round, pending version, new round
+  EXPECT_EQ(all[2].DELETED, 1);
+  const RoundRecord &r = all[3];
+  EXPECT_EQ(r.DELETED, 0);
+  EXPECT_EQ(trimmedText(r.COURSE), "Oak Hollow");
+  EXPECT_EQ(r.NUMBER, 2);
+  EXPECT_EQ(r.SCORE, 85);
+  EXPECT_EQ(r.HOLES, 18);
+  EXPECT_EQ(r.SLOPE, 113);
+  EXPECT_EQ(r.HANDICAP.value(), Decimal(15)); // 85 on a par of 70
+  EXPECT_EQ(r.MONEY, 35);
+  EXPECT_EQ(trimmedText(r.COURSEKEY), "Oak Hollow - 85");
+  EXPECT_EQ(trimmedText(r.SCOREKEY), "85 - Oak Hollow");
+  EXPECT_EQ(r.CREATED.DATE, r.CHANGED.DATE);
+  EXPECT_EQ(all[2].CREATED.DATE, r.CREATED.DATE); // the pending version's stamp
+}
+
+TEST_F(RoundCommandsOnFiles, CancelLeavesFileAndListsAsTheyWere) {
+  std::string before;
+  std::vector<std::string> rowsBefore;
+  ui::TestDriver driver;
+  driver.when("Choose Golf Course").press(choosecourse::CANCEL);
+  driver.when("Choose Golf Course").press(choosecourse::OKAY);
+  driver.when("Add Round")
+      .then([](Driven &w) { typeCard(w, strokesFor(90)); })
+      .press(roundcard::CANCEL);
+  driver.when("Choose Golf Course").press(choosecourse::OKAY);
+  driver.when("Add Round").closeWindow();
+  driver.when("Edit Round").type(holeControl(CardRow::Strokes, 1), "9").press(roundcard::CANCEL);
+  start(driver, [&](Script &main) {
+    main.check([&](Driven &w) {
+          before = bytesOf(file());
+          rowsBefore = rowsOf(w);
+        })
+        .press(c::NEW)
+        .key(c::GOLFLIST, ui::Key::Insert)
+        .then([](Driven &w) { w.shortcut("Ctrl+N"); })
+        .press(c::EDITROUND)
+        .check([&](Driven &w) {
+          EXPECT_EQ(bytesOf(file()), before);
+          EXPECT_EQ(rowsOf(w), rowsBefore);
+          EXPECT_EQ(w.text(c::RSTROKES), "80");
+        });
+  });
+  EXPECT_EQ(bytesOf(file()), before);
+}
+
+TEST_F(RoundCommandsOnFiles, SaveWithNothingTypedStoresARoundOfScoreZero) {
+  ui::TestDriver driver;
+  driver.when("Choose Golf Course").press(choosecourse::OKAY);
+  driver.when("Add Round").press(roundcard::ROUNDSAVE);
+  start(driver, [&](Script &main) {
+    main.press(c::NEW).check([&](Driven &w) {
+      EXPECT_EQ(rowsOf(w),
+                (std::vector<std::string>{"Oak Hollow | 0 | ", "Pine Valley | 80 | 10/05/22"}));
+    });
+  });
+  const std::vector<RoundRecord> live = liveRounds(file());
+  ASSERT_EQ(live.size(), 2u);
+  EXPECT_EQ(live[1].SCORE, 0);
+  EXPECT_EQ(live[1].HOLES, 0);
+}
+
+TEST_F(RoundCommandsOnFiles, EachSaveGivesANewRecordAndTheNextLoadPurgesTheOld) {
+  std::vector<std::int32_t> numbers;
+  Stamp created{};
+  ui::TestDriver driver;
+  // A nine-hole round made whole: the holes count follows the card.
+  driver.when("Edit Round")
+      .then([](Driven &w) {
+        w.chooseTab(roundcard::SELECTEDTAB, 2);
+        w.type(holeControl(CardRow::Strokes, 18), "");
+      })
+      .press(roundcard::ROUNDSAVE);
+  driver.when("Edit Round")
+      .then([](Driven &w) {
+        w.chooseTab(roundcard::SELECTEDTAB, 2);
+        w.type(holeControl(CardRow::Strokes, 18), "5");
+      })
+      .press(roundcard::ROUNDSAVE);
+  start(driver, [&](Script &main) {
+    main.check([&](Driven &) {
+          numbers.push_back(state_->CURRENTPOINTER);
+          created = state_->RLG.CREATED;
+        })
+        .press(c::EDITROUND)
+        .check([&](Driven &w) {
+          numbers.push_back(state_->CURRENTPOINTER);
+          EXPECT_EQ(w.text(c::TOT18ROUNDS), "0"); // 17 holes do not count
+        })
+        .press(c::EDITROUND)
+        .check([&](Driven &w) {
+          numbers.push_back(state_->CURRENTPOINTER);
+          EXPECT_EQ(w.text(c::TOT18ROUNDS), "1");
+          EXPECT_EQ(rowsOf(w), (std::vector<std::string>{"Pine Valley | 81 | 10/05/22"}));
+        });
+  });
+  ASSERT_EQ(numbers.size(), 3u);
+  EXPECT_LT(numbers[0], numbers[1]);
+  EXPECT_LT(numbers[1], numbers[2]);
+  std::vector<RoundRecord> all = readPlayerFile(file());
+  ASSERT_EQ(all.size(), 4u); // the file grows by one record per save
+  const RoundRecord &saved = all[3];
+  EXPECT_EQ(saved.HOLES, 18);
+  EXPECT_EQ(saved.PARHOLES, 72);
+  EXPECT_EQ(saved.CREATED.DATE, created.DATE); // created once
+  EXPECT_EQ(saved.CREATED.TIME, created.TIME);
+  EXPECT_GT(saved.CHANGED.DATE, created.DATE); // changed on each save
+
+  ui::TestDriver reload;
+  start(reload, [](Script &) {});
+  all = readPlayerFile(file());
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[1].SCORE, 81);
+}
+
+TEST_F(RoundCommandsOnFiles, DeletingTheLastRoundOfACourseRemovesItsTab) {
+  writePlayerFile("Rounds.RLG",
+                  {roundOn(kPine, strokesFor(80), 81000), roundOn(kOak, strokesFor(88), 81001)});
+  ui::TestDriver driver;
+  driver.when("Delete Check").press(deletecheck::CANCELBUTTON);
+  driver.when("Delete Check").press(deletecheck::OKBUTTON);
+  start(driver, [&](Script &main) {
+    main.chooseTab(c::SHEET, 2) // "Oak Hollow"
+        .press(c::DELETE)
+        .check([&](Driven &w) {
+          EXPECT_EQ(rowsOf(w), (std::vector<std::string>{"Oak Hollow | 88 | 10/06/22"}));
+        })
+        .key(c::GOLFLIST, ui::Key::Delete)
+        .check([&](Driven &w) {
+          EXPECT_EQ(tabsOf(w), (std::vector<std::string>{"ALL", "Pine Valley"}));
+          EXPECT_EQ(w.window().value(c::SHEET), ui::Value(Decimal(1)));
+          EXPECT_EQ(fieldText(state_->CURRENTTEXT).substr(0, 3), "ALL");
+          EXPECT_EQ(rowsOf(w), (std::vector<std::string>{"Pine Valley | 80 | 10/05/22"}));
+          EXPECT_EQ(w.text(c::RSTROKES), "80");
+        });
+  });
+  const std::vector<RoundRecord> all = readPlayerFile(file());
+  ASSERT_EQ(all.size(), 3u); // marked deleted until the next load
+  EXPECT_EQ(all[2].DELETED, 1);
+  EXPECT_EQ(liveRounds(file()).size(), 1u);
+}
+
+TEST_F(RoundCommandsOnFiles, ANewCourseSortingFirstKeepsTheSelectedTabOnItsCourse) {
+  writeCourseFile({kPine, kOak, TestCourse{"Aspen Ridge", 3}});
+  ui::TestDriver driver;
+  driver.when("Choose Golf Course").press(choosecourse::OKAY); // Aspen Ridge
+  driver.when("Add Round")
+      .then([](Driven &w) { typeCard(w, strokesFor(75)); })
+      .press(roundcard::ROUNDSAVE);
+  start(driver, [&](Script &main) {
+    main.chooseTab(c::SHEET, 2) // "Pine Valley"
+        .press(c::NEW)
+        .check([&](Driven &w) {
+          EXPECT_EQ(tabsOf(w), (std::vector<std::string>{"ALL", "Aspen Ridge", "Pine Valley"}));
+          EXPECT_EQ(w.window().value(c::SHEET), ui::Value(Decimal(3)));
+          EXPECT_EQ(state_->CURRENTTAB, 34);
+          EXPECT_EQ(rowsOf(w), (std::vector<std::string>{"Pine Valley | 80 | 10/05/22"}));
+        });
+  });
+}
+
+} // namespace
+} // namespace rl::testing
