@@ -66,6 +66,12 @@ void keepOldVersion(MainWindow &m) {
 void SAVERECORD(MainWindow &m) {
   ProgramState &s = m.state;
   Table &player = m.files.ROUNDLEDGER;
+  // Only a listed round (or the new one) is saved: with none shown there is
+  // nothing to save, and a deleted round must not come back.
+  const bool listed = s.rounds.ALLQUEUE.find([&](const AllQueueEntry &e) {
+    return e.POINTER == s.CURRENTPOINTER;
+  }) != 0;
+  if (!listed && !s.PENDINGINTRANSACTION && s.PENDINGADD == 0) return;
   const bool continuesPending = s.PENDINGINTRANSACTION;
   s.PENDINGINTRANSACTION = false;
   if (!continuesPending) {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace rl::testing {
+namespace rl::test {
 namespace {
 
 using RoundCommands = PlayerFilesTest;
@@ -239,4 +239,4 @@ TEST_F(RoundCommandsOnFiles, ANewCourseSortingFirstKeepsTheSelectedTabOnItsCours
 }
 
 } // namespace
-} // namespace rl::testing
+} // namespace rl::test

@@ -10,6 +10,7 @@
 #include "rounds/choose_course.h"
 #include "rounds/round_card.h"
 #include "rounds/round_windows.h"
+#include "tests/support/gui_app.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -31,14 +32,6 @@ using ui::Script;
 using ui::TestDriver;
 using Row = roundcard::Row;
 
-void ensureApp() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "rounds_tests";
-  static char *argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
-
 constexpr std::uint8_t kPars[kHoles] = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5};
 
 CourseRecord course(const char *name, std::int32_t number, const char *tees, int par) {
@@ -56,7 +49,7 @@ CourseRecord course(const char *name, std::int32_t number, const char *tees, int
 class RoundWindowsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ensureApp();
+    test::ensureGuiApp();
     previousHelp_ = ui::setHelpHandler([this](const ui::HelpRequest &r) { help.push_back(r); });
     dir_ = fs::temp_directory_path() /
            ("rl-rounds-" + std::to_string(::getpid()) + "-" +
