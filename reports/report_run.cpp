@@ -34,9 +34,16 @@ void complain(const QString &what, const char *caption) {
   MESSAGE({what.toStdString(), caption, MessageIcon::Exclamation, BUTTON_OK, BUTTON_OK});
 }
 
-// The system print dialog, then the pages to the printer chosen there.
-void printPages(const QStringList &pages) {
+QString titleOf(ReportKind kind) {
+  const std::string_view title = reportTitle(kind);
+  return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+}
+
+// The system print dialog, then the pages to the printer chosen there; the
+// print job carries the report's name.
+void printPages(const QStringList &pages, const QString &title) {
   QPrinter printer(QPrinter::HighResolution);
+  report::preparePrinter(printer, pages, title);
   if (!ui::printDialog(printer)) return;
   QString error;
   if (!report::printPageImages(pages, printer, &error))
@@ -70,10 +77,8 @@ void RUNREPORT(ReportKind kind, ProgramState &s, DataFiles &files, const Statist
       if (!pages.error().isEmpty()) {
         complain("The report's pages could not be made: " + pages.error(), "Report Error");
       } else {
-        REPORTPREVIEW(s, pages.files(),
-                      QString::fromUtf8(reportTitle(kind).data(),
-                                        static_cast<qsizetype>(reportTitle(kind).size())));
-        if (s.GLOBALRESPONSE == kCompleted) printPages(pages.files());
+        REPORTPREVIEW(s, pages.files(), titleOf(kind));
+        if (s.GLOBALRESPONSE == kCompleted) printPages(pages.files(), titleOf(kind));
       }
     }
   } // the page images go with the report
