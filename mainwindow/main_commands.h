@@ -20,8 +20,8 @@ namespace rl {
 // Start-up after the window opened: the remembered or first player file, the
 // course and round lists, the splash and the first-time notice.
 void STARTUP(MainWindow &m);
-// Start-up's choice of the player file: the settings entry, "Example.rlg",
-// or a new "Player1.RLG" (sets NEWFILE).
+// Start-up's choice of the player file: the one given on the command line,
+// the settings entry, "Example.rlg", or a new "Player1.RLG" (sets NEWFILE).
 void CHOOSEPLAYERFILE(MainWindow &m);
 void OPENCOURSE(MainWindow &m);      // course list load
 void OPENROUNDLEDGER(MainWindow &m); // player file load: lists, tabs, totals

@@ -9,7 +9,8 @@
 
 namespace rl {
 
-void DISPLAYROUNDLEDGER(ProgramState &state, Statistics &figures) {
+void DISPLAYROUNDLEDGER(ProgramState &state, Statistics &figures,
+                        std::string_view givenPlayerFile) {
   const ui::Layout layout = mainWindowLayout(state, figures);
   // ALLQUEUE entries extend TABQUEUE's; both lists show course, score, date.
   using All = AllQueueEntry;
@@ -21,7 +22,7 @@ void DISPLAYROUNDLEDGER(ProgramState &state, Statistics &figures) {
   ui::Window window(layout);
   window.setListSource(mainwin::GOLFLIST, &allRows);
   DataFiles files(state);
-  MainWindow main{window, layout, state, figures, allRows, tabRows, files};
+  MainWindow main{window, layout, state, figures, allRows, tabRows, files, givenPlayerFile};
 
   window.open();
   while (auto e = window.nextEvent()) {

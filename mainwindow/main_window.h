@@ -10,6 +10,8 @@
 #include "records/program_state.h"
 #include "stats/statistics.h"
 
+#include <string_view>
+
 namespace rl {
 
 struct DataFiles;
@@ -23,10 +25,15 @@ struct MainWindow {
   const ui::ListSource &allRows; // ALLQUEUE as the round list shows it
   const ui::ListSource &tabRows; // TABQUEUE likewise
   DataFiles &files;              // the player file and the course file, kept open
+  // A player file named on the command line, opened at start-up instead of
+  // the remembered one; empty when none was given.
+  std::string_view givenPlayerFile = {};
 };
 
 // Runs the main window until the player exits; the files are closed then.
-void DISPLAYROUNDLEDGER(ProgramState &state, Statistics &figures);
+// `givenPlayerFile`, when not empty, is the player file to open at start-up.
+void DISPLAYROUNDLEDGER(ProgramState &state, Statistics &figures,
+                        std::string_view givenPlayerFile = {});
 
 // Carries out the command of one event of the main window's loop.
 void dispatchMainEvent(MainWindow &main, const ui::Event &event);

@@ -63,16 +63,17 @@ protected:
 
   // Starts the program: the splash closes at once, then the main window's
   // script runs; it ends with Exit unless `exit` is false (a script that
-  // closes the window its own way).
-  void start(ui::TestDriver &driver, const std::function<void(Script &)> &script,
-             bool exit = true) {
+  // closes the window its own way). `givenFile` is the player file named on
+  // the command line.
+  void start(ui::TestDriver &driver, const std::function<void(Script &)> &script, bool exit = true,
+             const std::string &givenFile = {}) {
     driver.when("Roundledger").then([](Driven &w) { w.window().post(ui::EventKind::Timer, 0); });
     Script &main = driver.when(mainWindowTitle(""));
     script(main);
     if (exit) main.press(c::ITEM_EXIT);
     state_ = std::make_unique<ProgramState>();
     figures_ = std::make_unique<Statistics>();
-    DISPLAYROUNDLEDGER(*state_, *figures_);
+    DISPLAYROUNDLEDGER(*state_, *figures_, givenFile);
     EXPECT_TRUE(driver.finished()) << driver.unfinished();
   }
 

@@ -89,6 +89,41 @@ TEST_F(StartUp, RememberedFileThatWillNotOpenBringsUpNewPlayerFile) {
   EXPECT_FALSE(fs::exists(path("moved away.RLG")));
 }
 
+TEST_F(StartUp, FileNamedOnTheCommandLineOpensInsteadOfTheRememberedOne) {
+  const TestCourse home{"Home Links", 1};
+  writeCourseFile({home});
+  writePlayerFile("Remembered.rlg", {roundOn(home, strokesFor(85), 80100)});
+  writePlayerFile("Given.rlg",
+                  {roundOn(home, strokesFor(90), 80100), roundOn(home, strokesFor(95))});
+  remember(path("Remembered.rlg"));
+  ui::TestDriver driver;
+  start(
+      driver,
+      [&](Script &main) {
+        main.check([&](Driven &w) {
+          EXPECT_EQ(w.window().caption(), mainWindowTitle(path("Given.rlg")));
+          EXPECT_EQ(w.rowCount(c::GOLFLIST), 2u);
+        });
+      },
+      true, path("Given.rlg"));
+  EXPECT_EQ(rememberedFile(), path("Given.rlg")); // remembered once it opened, as Open does
+}
+
+TEST_F(StartUp, FileNamedOnTheCommandLineThatWillNotOpenTakesOpensPath) {
+  const TestCourse home{"Home Links", 1};
+  writeCourseFile({home});
+  writePlayerFile("Remembered.rlg", {roundOn(home, strokesFor(85), 80100)});
+  remember(path("Remembered.rlg"));
+  ui::TestDriver driver;
+  driver.answerFile(std::nullopt); // the player cancels the dialog
+  start(
+      driver, [&](Script &) {}, true, path("missing.rlg"));
+  ASSERT_EQ(driver.fileDialogs().size(), 1u);
+  EXPECT_EQ(driver.fileDialogs()[0].title, "Create a New Roundledger File");
+  EXPECT_EQ(rememberedFile(), path("Remembered.rlg")); // a failure is not remembered
+  EXPECT_FALSE(fs::exists(path("missing.rlg")));
+}
+
 TEST_F(StartUp, CourseFileThatCannotBeUsedIsNeverReplaced) {
   // A file of another layout under the course file's name.
   writePlayerFile("CourseFl", {roundOn(TestCourse{"Home Links", 1}, strokesFor(85))});

@@ -1,7 +1,12 @@
 // rlg: command-line tool for Roundledger record files. Each command lives in
-// its own file; this table names them.
+// its own file; this table names them, with the help text of each.
+//
+// Help and version follow the usual GNU style: `rlg --help`, `rlg --version`,
+// `rlg help COMMAND` and `rlg COMMAND --help` print to standard output and
+// exit 0; a wrong call prints a short hint to standard error and exits 2.
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "tools/rlg/table_commands.h"
 
@@ -11,33 +16,104 @@ struct Command {
   const char *name;
   int (*run)(const rl::rlg::Arguments &);
   const char *usage;
+  const char *summary;
+  const char *details;
 };
 
 constexpr Command kCommands[] = {
-    {"check", rl::rlg::checkCommand, "check FILE"},
-    {"dump", rl::rlg::dumpCommand, "dump FILE"},
+    {"check", rl::rlg::checkCommand, "check FILE", "check a record file's structure",
+     "Checks the container and every table of FILE: definitions, counters,\n"
+     "record sizes and key records. Exit status 0 only when the file is sound,\n"
+     "1 when a problem was found.\n"},
+    {"dump", rl::rlg::dumpCommand, "dump FILE", "print a record file as JSON",
+     "Prints the header, the tables' definitions and every record of FILE,\n"
+     "field by field, as JSON on standard output.\n"},
     {"export-rounds", rl::rlg::exportRoundsCommand,
-     "export-rounds PLAYERFILE [--courses COURSEFILE]"},
+     "export-rounds PLAYERFILE [--courses COURSEFILE]", "write the rounds as CSV",
+     "Writes the rounds the program lists from PLAYERFILE as CSV on standard\n"
+     "output. With --courses, course names and tees are re-linked to COURSEFILE\n"
+     "as the program does. The file is not changed.\n"},
     {"import-rounds", rl::rlg::importRoundsCommand,
-     "import-rounds PLAYERFILE CSVFILE [--courses COURSEFILE]"},
-    {"import-courses", rl::rlg::importCoursesCommand, "import-courses COURSEFILE CSVFILE"},
+     "import-rounds PLAYERFILE CSVFILE [--courses COURSEFILE]", "add rounds from a CSV file",
+     "Adds the rounds of CSVFILE to PLAYERFILE in one transaction, creating it\n"
+     "when it is missing. Each round is linked to the course of the same name\n"
+     "and tee in COURSEFILE (default CourseFl in the current folder). Any bad\n"
+     "line is reported with its line and column and leaves the file untouched.\n"},
+    {"import-courses", rl::rlg::importCoursesCommand, "import-courses COURSEFILE CSVFILE",
+     "add courses from a CSV file",
+     "Adds the courses of CSVFILE to COURSEFILE in one transaction, creating it\n"
+     "when it is missing; they are numbered after the highest course number in\n"
+     "the file. Any bad line leaves the file untouched.\n"},
     {"report", rl::rlg::reportCommand,
      "report KIND PLAYERFILE [--courses COURSEFILE] [--round RECORDNUMBER] [--course NAME] "
-     "--pdf OUT.pdf"},
+     "--pdf OUT.pdf",
+     "write one of the eight reports as a PDF file",
+     "Writes the report KIND of PLAYERFILE (and the course file) as PDF pages\n"
+     "through the same layouts the program prints. KIND is course, score or\n"
+     "date (the round lists), round (the score card of the round --round names),\n"
+     "totals (the figures of all rounds), courselist, courseonly or scorecard\n"
+     "(the course --course names).\n"},
 };
 
-int usage() {
-  std::fprintf(stderr, "usage:\n");
+constexpr const char *kTryHelp = "Try 'rlg --help' for more information.\n";
+
+bool isHelp(std::string_view arg) {
+  return arg == "--help" || arg == "-h";
+}
+
+const Command *findCommand(std::string_view name) {
   for (const Command &c : kCommands)
-    std::fprintf(stderr, "  rlg %s\n", c.usage);
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
+int showHelp() {
+  std::puts("Usage: rlg COMMAND [ARGUMENT]...\n"
+            "Inspect and fill Roundledger player files and the course file.\n"
+            "\n"
+            "Commands:");
+  for (const Command &c : kCommands)
+    std::printf("  %-16s %s\n", c.name, c.summary);
+  std::puts("\n"
+            "  -h, --help     display this help and exit\n"
+            "  -V, --version  output version information and exit\n"
+            "\n"
+            "'rlg help COMMAND' or 'rlg COMMAND --help' describes one command.\n"
+            "Exit status: 0 on success, 1 when the work failed, 2 for wrong usage.");
+  return 0;
+}
+
+int showCommandHelp(const Command &c) {
+  std::printf("Usage: rlg %s\n%s\n%s", c.usage, c.summary, c.details);
+  return 0;
+}
+
+int unknownCommand(const char *name) {
+  std::fprintf(stderr, "rlg: unknown command '%s'\n%s", name, kTryHelp);
   return 2;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 2) return usage();
-  for (const Command &c : kCommands)
-    if (std::strcmp(argv[1], c.name) == 0) return c.run(rl::rlg::Arguments(argv + 2, argv + argc));
-  return usage();
+  if (argc < 2) {
+    std::fprintf(stderr, "rlg: missing command\n%s", kTryHelp);
+    return 2;
+  }
+  const std::string_view first = argv[1];
+  if (isHelp(first)) return showHelp();
+  if (first == "--version" || first == "-V") {
+    std::printf("rlg (Roundledger) %s\n", ROUNDLEDGER_VERSION);
+    return 0;
+  }
+  if (first == "help") {
+    if (argc < 3) return showHelp();
+    const Command *c = findCommand(argv[2]);
+    return c ? showCommandHelp(*c) : unknownCommand(argv[2]);
+  }
+  const Command *c = findCommand(first);
+  if (!c) return unknownCommand(argv[1]);
+  for (int i = 2; i < argc; ++i)
+    if (isHelp(argv[i])) return showCommandHelp(*c);
+  return c->run(rl::rlg::Arguments(argv + 2, argv + argc));
 }
