@@ -89,11 +89,7 @@ report::ReportLayout courseListLayout(const ReportSources &s) {
 
 report::ReportLayout courseOnlyLayout(const ReportSources &s) {
   report::ReportLayout l;
-  l.header = Band({1000, 1000, 6000, 521});
-  l.header.value({2281, 208, 3625, 260}, "s80", v::storedText(s.COU.COURSENAME))
-      .withFont({"", 12, kBold})
-      .left();
-  scorecard::cardTitle(l.header, {42, 10}, {573, 104, 1688, 354});
+  l.header = scorecard::courseTitleHeader(s.COU, 521);
 
   l.detailArea = {1000, 2260, 6000, 7500};
   l.detail = Band({10, 10, 5990, 2542});

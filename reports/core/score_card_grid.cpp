@@ -73,6 +73,15 @@ void cardTitle(report::Band &header, report::Rect pictureAt, report::Rect titleA
   header.text(titleAt, std::move(title)).withFont({"Impact", 22, report::kPlain});
 }
 
+report::Band courseTitleHeader(const CourseRecord &COU, int height) {
+  report::Band header({1000, 1000, 6000, height});
+  header.value({2281, 208, 3625, 260}, "s80", reportvalues::storedText(COU.COURSENAME))
+      .withFont({"", 12, report::kBold})
+      .left();
+  cardTitle(header, {42, 10}, {573, 104, 1688, 354});
+  return header;
+}
+
 report::Band pageNumberFooter() {
   report::Band footer({1000, 9700, 6000, 219});
   footer.pageNumber({5240, 31, 698, 135}, "pPage <<<#p").withFont({"Arial", 8, report::kPlain});

@@ -49,6 +49,10 @@ void courseHeading(report::Band &band, const CourseRecord &COU, report::Rect tee
 void cardTitle(report::Band &header, report::Rect pictureAt, report::Rect titleAt,
                std::string title = "Roundledger - ");
 
+// The page header of the blank card and the single-course report, `height`
+// high: the course's name in bold 12 points beside the title.
+report::Band courseTitleHeader(const CourseRecord &COU, int height);
+
 // The footer of the cards, the totals page and the course reports, 219 high:
 // the page number at (5240, 31) in "Arial" 8 points.
 report::Band pageNumberFooter();

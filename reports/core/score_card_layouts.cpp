@@ -91,11 +91,7 @@ report::ReportLayout roundCardLayout(const ReportSources &s) {
 
 report::ReportLayout blankCardLayout(const ReportSources &s) {
   report::ReportLayout l;
-  l.header = Band({1000, 1000, 6000, 448});
-  l.header.value({2281, 208, 3625, 260}, "s80", v::storedText(s.COU.COURSENAME))
-      .withFont(bold(12))
-      .left();
-  scorecard::cardTitle(l.header, {42, 10}, {573, 104, 1688, 354});
+  l.header = scorecard::courseTitleHeader(s.COU, 448);
 
   l.detailArea = {1000, 1600, 6000, 8000};
   l.detail = Band({0, 0, 5990, 7833});
