@@ -19,6 +19,8 @@ namespace rl {
 namespace {
 
 enum Response : int { kCompleted = 1, kCancelled = 2 };
+// The preview's answer when the player chose to print.
+constexpr int kPrint = 1;
 
 // A run counts itself a user of the file; the first user opens it.
 void countUser(CountedTable &file) {
@@ -78,7 +80,7 @@ void RUNREPORT(ReportKind kind, ProgramState &s, DataFiles &files, const Statist
         complain("The report's pages could not be made: " + pages.error(), "Report Error");
       } else {
         REPORTPREVIEW(s, pages.files(), titleOf(kind));
-        if (s.GLOBALRESPONSE == kCompleted) printPages(pages.files(), titleOf(kind));
+        if (s.GLOBALRESPONSE == kPrint) printPages(pages.files(), titleOf(kind));
       }
     }
   } // the page images go with the report
