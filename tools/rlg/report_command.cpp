@@ -130,7 +130,9 @@ int writeReport(const ReportRequest &r) {
   print.report.end();
   QString error;
   if (!pages.finish(&error)) return failed(error.toStdString());
-  std::cerr << "rlg: " << print.report.pageCount() << " pages written to " << r.pdf << "\n";
+  const int count = print.report.pageCount();
+  std::cerr << "rlg: " << count << (count == 1 ? " page" : " pages") << " written to " << r.pdf
+            << "\n";
   return readFailed ? 1 : 0;
 }
 
