@@ -37,47 +37,6 @@ double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void writeCourses(const std::vector<bench::SampleCourse> &courses) {
-  CourseRecord buffer = placeholderCourse();
-  Table table(courseDeclaration(), &buffer);
-  table.setName("CourseFl");
-  table.create();
-  table.open();
-  table.add();
-  for (std::size_t i = 0; i < courses.size(); ++i) {
-    buffer = placeholderCourse();
-    setText(buffer.COURSENAME, courses[i].name);
-    setText(buffer.TEES, courses[i].tees);
-    buffer.NUMBER = static_cast<std::int32_t>(i + 1);
-    buffer.RATING = Decimal(courses[i].par);
-    buffer.SLOPE = Decimal(113);
-    for (int h = 1; h <= kHoles; ++h)
-      buffer.HAND[hole(h)] = courses[i].pars[hole(h)];
-    table.add();
-  }
-  table.close();
-}
-
-// stale: every round holds a course name its course no longer has, as after
-// the player renamed every course, so the load writes every round back.
-void writeRounds(const std::string &name, int count, bool stale) {
-  bench::RoundSamples samples(2026);
-  RoundRecord buffer = placeholderRound(Stamp{78000, 1});
-  Table table(roundLedgerDeclaration(), &buffer);
-  table.setName(name);
-  table.create();
-  table.open();
-  beginTransaction(table);
-  table.add();
-  for (int i = 0; i < count; ++i) {
-    buffer = samples.next();
-    if (stale) setText(buffer.COURSE, "Renamed Since");
-    table.add();
-  }
-  endTransaction(table);
-  table.close();
-}
-
 struct Timings {
   double startUp = 0, tabChange = 0, orderChange = 0, selectionChange = 0;
   std::size_t rows = 0;
@@ -85,7 +44,7 @@ struct Timings {
 
 Timings measure(int rounds, bool stale) {
   const std::string file = "Rounds" + std::to_string(rounds) + (stale ? "-stale" : "") + ".RLG";
-  writeRounds(file, rounds, stale);
+  bench::writeSampleRounds(file, rounds, stale);
   ::setenv("XDG_CONFIG_HOME", (fs::current_path() / "config").c_str(), 1);
   writeProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile",
                      (fs::current_path() / file).string());
@@ -135,7 +94,7 @@ int main(int argc, char **argv) {
   fs::create_directories(dir);
   fs::current_path(dir);
   std::mt19937 random(2026);
-  writeCourses(bench::sampleCourses(random));
+  bench::writeSampleCourses(bench::sampleCourses(random));
 
   bool ok = true;
   std::printf("%8s %12s %12s %14s %12s\n", "rounds", "start-up ms", "tab ms", "order ms",

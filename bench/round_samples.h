@@ -6,6 +6,7 @@
 // green fees, the date as day-number digits (sometimes none), creation and
 // change stamps, photo paths on some rounds, and the two sort texts. The same
 // seed gives the same rounds.
+#include "recordfile/table.h"
 #include "records/round_rules.h"
 #include "records/table_declarations.h"
 
@@ -116,5 +117,49 @@ private:
   std::discrete_distribution<std::size_t> pick_;
   int day_ = 78000; // late 2014
 };
+
+// The course file "CourseFl" in the current directory with these courses,
+// numbered from 1 in order.
+inline void writeSampleCourses(const std::vector<SampleCourse> &courses) {
+  CourseRecord buffer = placeholderCourse();
+  Table table(courseDeclaration(), &buffer);
+  table.setName("CourseFl");
+  table.create();
+  table.open();
+  table.add();
+  for (std::size_t i = 0; i < courses.size(); ++i) {
+    buffer = placeholderCourse();
+    setText(buffer.COURSENAME, courses[i].name);
+    setText(buffer.TEES, courses[i].tees);
+    buffer.NUMBER = static_cast<std::int32_t>(i + 1);
+    buffer.RATING = Decimal(courses[i].par);
+    buffer.SLOPE = Decimal(113);
+    for (int h = 1; h <= kHoles; ++h)
+      buffer.HAND[hole(h)] = courses[i].pars[hole(h)];
+    table.add();
+  }
+  table.close();
+}
+
+// A player file of `count` sample rounds on the sample courses. stale: every
+// round holds a course name its course no longer has, as after the player
+// renamed every course, so the load writes every round back.
+inline void writeSampleRounds(const std::string &name, int count, bool stale = false) {
+  RoundSamples samples(2026);
+  RoundRecord buffer = placeholderRound(Stamp{78000, 1});
+  Table table(roundLedgerDeclaration(), &buffer);
+  table.setName(name);
+  table.create();
+  table.open();
+  beginTransaction(table);
+  table.add();
+  for (int i = 0; i < count; ++i) {
+    buffer = samples.next();
+    if (stale) setText(buffer.COURSE, "Renamed Since");
+    table.add();
+  }
+  endTransaction(table);
+  table.close();
+}
 
 } // namespace rl::bench

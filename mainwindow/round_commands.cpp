@@ -17,6 +17,7 @@
 #include "mainwindow/round_list.h"
 #include "messages/error_check.h"
 #include "messages/notices.h"
+#include "recordfile/file_operation.h"
 #include "records/replace_record.h"
 #include "records/round_rules.h"
 #include "records/round_save.h"
@@ -61,6 +62,26 @@ void keepOldVersion(MainWindow &m) {
   SELECTCURRENTENTRY(m);
 }
 
+// After a write that reported a failure, what the file holds decides, as
+// the next open finds it: the player file is opened again and the record
+// read into the record buffer. False when it cannot be read.
+bool readAfterFailure(MainWindow &m, std::int32_t record) {
+  Table &player = m.files.ROUNDLEDGER;
+  player.close();
+  player.open();
+  return record != 0 && player.get(record) == 0;
+}
+
+// A commit that reports a failure may have reached the file all the same:
+// when the added version reads back live, the save stands, and the record
+// buffer and the current record are that version.
+bool storedAnyway(MainWindow &m, std::int32_t added) {
+  const RoundRecord kept = m.state.RLG;
+  if (readAfterFailure(m, added) && m.state.RLG.DELETED == 0) return true;
+  m.state.RLG = kept;
+  return false;
+}
+
 } // namespace
 
 void SAVERECORD(MainWindow &m) {
@@ -87,15 +108,23 @@ void SAVERECORD(MainWindow &m) {
   }
   // The round's entries leave ALLQUEUE; the tab's list is rebuilt once the
   // new version is in, so a tab whose only round is saved is not left.
+  std::int32_t added = 0;
   const Replacement<RoundRecord> steps{
       &s.CURRENTRECORD, [&] { removeRoundEntries(s, player.pointer()); },
-      [](RoundRecord &round) { completeSavedRound(round, currentStamp()); }, checkAndGoOn};
+      [](RoundRecord &round) { completeSavedRound(round, currentStamp()); },
+      [&](int error, std::string_view caption) {
+        if (error == 0) added = player.pointer();
+        return checkAndGoOn(error, caption);
+      }};
   const ReplaceOutcome outcome = continuesPending ? replaceInTransaction(player, s.RLG, steps)
                                                   : replaceRecord(player, s.RLG, steps);
   s.PENDINGADD = 0;
-  if (outcome != ReplaceOutcome::Replaced) {
+  const int failure = errorCode();
+  const bool saved = outcome == ReplaceOutcome::Replaced ||
+                     (outcome == ReplaceOutcome::NotCommitted && storedAnyway(m, added));
+  if (!saved) {
     // A failed add was reported with its own caption; the others here.
-    if (outcome != ReplaceOutcome::NewNotAdded) CHECKERROR("Can't Save Round");
+    if (outcome != ReplaceOutcome::NewNotAdded) CHECKERROR("Can't Save Round", failure);
     keepOldVersion(m);
     return;
   }
@@ -174,10 +203,13 @@ void DELETEROUNDCOMMAND(MainWindow &m) {
     DELETEQUEUE(m);
     s.RLG.DELETED = 1;
     if (player.put() != 0) {
-      CHECKERROR("Can't Delete Round");
-      s.RLG.DELETED = 0;
-      s.rounds.ALLQUEUE.add(makeAllQueueEntry(s.RLG, s.CURRENTPOINTER));
-      if (showsCourseTab(s)) BUILDTABQUEUE(m);
+      const int failure = errorCode();
+      if (!readAfterFailure(m, s.CURRENTPOINTER) || s.RLG.DELETED == 0) {
+        // The round stays: it is listed again.
+        CHECKERROR("Can't Delete Round", failure);
+        s.rounds.ALLQUEUE.add(makeAllQueueEntry(s.CURRENTRECORD, s.CURRENTPOINTER));
+        if (showsCourseTab(s)) BUILDTABQUEUE(m);
+      }
     }
     // The list keeps its selected position, or its last entry when the
     // deleted round was the last one.

@@ -1,0 +1,140 @@
+// The round commands on player files of 1,000, 10,000 and 30,000 realistic
+// rounds over 100 courses, offscreen, as the test driver does them: opening
+// the Add Round window (from "Okay" in the course choice until the card
+// waits for input), saving a new round (from Save until the main window
+// waits again: the file transaction, list upkeep and re-sort, course tabs,
+// overall totals and the shown round), saving an edited round, and deleting
+// the shown round (from the confirmation's OK), each three times, the
+// fastest counting. Target: each under 100 ms with 10,000 rounds. Exits
+// non-zero when a target is missed.
+#include "bench/round_samples.h"
+#include "courses/delete_warnings.h"
+#include "mainwindow/main_controls.h"
+#include "mainwindow/main_layout.h"
+#include "mainwindow/main_window.h"
+#include "platform/profile.h"
+#include "platform/ui/test_driver.h"
+#include "rounds/choose_course.h"
+#include "rounds/round_card.h"
+
+#include <QApplication>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace rl;
+namespace c = mainwin;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using roundcard::holeControl;
+using CardRow = roundcard::Row;
+
+double millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Timings {
+  double openCard = 0, saveNew = 0, saveEdit = 0, deletion = 0;
+};
+
+// The card's first strokes, typed so the round is a real one.
+void typeFrontNine(ui::Driven &w) {
+  for (int h = 1; h <= 9; ++h)
+    w.type(holeControl(CardRow::Strokes, h), "4");
+}
+
+Timings measure(int rounds) {
+  const std::string file = "Rounds" + std::to_string(rounds) + ".RLG";
+  bench::writeSampleRounds(file, rounds);
+  writeProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile",
+                     (fs::current_path() / file).string());
+
+  // Each action runs kPasses times; the fastest counts, as the machine's
+  // other work only ever adds time.
+  constexpr int kPasses = 3;
+  Timings t{1e9, 1e9, 1e9, 1e9};
+  const auto keep = [](double &best, Clock::time_point since) {
+    best = std::min(best, millisecondsSince(since));
+  };
+  Clock::time_point mark;
+  ui::TestDriver driver(600);
+  driver.when("Roundledger").then([](ui::Driven &w) { w.window().post(ui::EventKind::Timer, 0); });
+  ui::Script &main = driver.when(mainWindowTitle(""));
+  for (int pass = 0; pass < kPasses; ++pass) {
+    driver.when("Choose Golf Course").then([&](ui::Driven &w) {
+      mark = Clock::now();
+      w.press(choosecourse::OKAY);
+    });
+    driver.when("Add Round")
+        .then([&](ui::Driven &w) {
+          keep(t.openCard, mark);
+          typeFrontNine(w);
+        })
+        .then([&](ui::Driven &w) {
+          mark = Clock::now();
+          w.press(roundcard::ROUNDSAVE);
+        });
+    driver.when("Edit Round").type(holeControl(CardRow::Strokes, 1), "5").then([&](ui::Driven &w) {
+      mark = Clock::now();
+      w.press(roundcard::ROUNDSAVE);
+    });
+    driver.when("Delete Check").then([&](ui::Driven &w) {
+      mark = Clock::now();
+      w.press(deletecheck::OKBUTTON);
+    });
+    main.press(c::NEW)
+        .then([&](ui::Driven &w) {
+          keep(t.saveNew, mark);
+          w.press(c::EDITROUND);
+        })
+        .then([&](ui::Driven &w) {
+          keep(t.saveEdit, mark);
+          w.press(c::DELETE);
+        })
+        .then([&](ui::Driven &) { keep(t.deletion, mark); });
+  }
+  main.press(c::ITEM_EXIT);
+  ProgramState state;
+  Statistics figures;
+  DISPLAYROUNDLEDGER(state, figures);
+  if (!driver.finished()) throw std::runtime_error(driver.unfinished());
+  return t;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const fs::path dir =
+      fs::temp_directory_path() / ("rl-round-storage-bench-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "config");
+  fs::current_path(dir);
+  ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+  std::mt19937 random(2026);
+  bench::writeSampleCourses(bench::sampleCourses(random));
+
+  bool ok = true;
+  std::printf("%8s %14s %12s %12s %12s\n", "rounds", "open card ms", "new ms", "edit ms",
+              "delete ms");
+  for (const int rounds : {1000, 10000, 30000}) {
+    const Timings t = measure(rounds);
+    std::printf("%8d %14.1f %12.1f %12.1f %12.1f\n", rounds, t.openCard, t.saveNew, t.saveEdit,
+                t.deletion);
+    if (rounds <= 10000 &&
+        (t.openCard >= 100 || t.saveNew >= 100 || t.saveEdit >= 100 || t.deletion >= 100))
+      ok = false;
+  }
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(dir);
+  std::puts(ok ? "all targets met" : "a target was missed");
+  return ok ? 0 : 1;
+}
