@@ -220,6 +220,12 @@ void DELETEROUNDCOMMAND(MainWindow &m) {
     // Showing the selection again here would remove another tab.
     if (s.rounds.shownCount() == 0 && showsCourseTab(s)) return;
   }
+  // With no round left the panels must not show the deleted one's fees and
+  // par.
+  if (s.rounds.ALLQUEUE.empty()) {
+    clearRecord(s.RLG);
+    clearRecord(s.COU);
+  }
   RECOMPUTETOTALS(m);
   m.window.focus(GOLFLIST);
   SELECTCURRENTENTRY(m);

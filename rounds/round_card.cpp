@@ -97,6 +97,7 @@ ui::Layout roundCardLayout(const std::string &caption, ui::Binding course, ui::B
                            RoundRecord &round, CourseRecord &pars) {
   ui::Layout l(caption, {314, 205});
   l.font({"MS Sans Serif", 8, ui::kPlain}).icon("ghole.ico").systemMenu().formKeys();
+  l.alert({ui::Key::Escape}); // leaves as Cancel does
 
   const ui::FontSpec label{"", 9, kBold};
   l.text("Course:", {5, 10}, COURSE - 1).withFont(label);

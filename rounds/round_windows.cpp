@@ -30,6 +30,9 @@ void runCard(ui::Window &window, ProgramState &s, const std::function<void()> &s
       window.display(e->control);
       window.focus(e->control);
       break;
+    case ui::EventKind::AlertKey:
+      if (e->key == ui::Key::Escape) window.close();
+      break;
     case ui::EventKind::Accepted:
       if (e->control == ROUNDSAVE) {
         s.SAVEROUND = true;

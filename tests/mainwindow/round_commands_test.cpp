@@ -193,11 +193,12 @@ TEST_F(RoundCommandsOnFiles, EachSaveGivesANewRecordAndTheNextLoadPurgesTheOld) 
 }
 
 TEST_F(RoundCommandsOnFiles, DeletingTheLastRoundOfACourseRemovesItsTab) {
-  writePlayerFile("Rounds.RLG",
-                  {roundOn(kPine, strokesFor(80), 81000), roundOn(kOak, strokesFor(88), 81001)});
+  writePlayerFile("Rounds.RLG", {roundOn(kPine, strokesFor(80), 81000, 30),
+                                 roundOn(kOak, strokesFor(88), 81001)});
   ui::TestDriver driver;
   driver.when("Delete Check").press(deletecheck::CANCELBUTTON);
   driver.when("Delete Check").press(deletecheck::OKBUTTON);
+  driver.when("Delete Check").key(deletecheck::OKBUTTON, ui::Key::Enter);
   start(driver, [&](Script &main) {
     main.chooseTab(c::SHEET, 2) // "Oak Hollow"
         .press(c::DELETE)
@@ -211,12 +212,21 @@ TEST_F(RoundCommandsOnFiles, DeletingTheLastRoundOfACourseRemovesItsTab) {
           EXPECT_EQ(fieldText(state_->CURRENTTEXT).substr(0, 3), "ALL");
           EXPECT_EQ(rowsOf(w), (std::vector<std::string>{"Pine Valley | 80 | 10/05/22"}));
           EXPECT_EQ(w.text(c::RSTROKES), "80");
+          EXPECT_EQ(w.text(c::RLG_MONEY), "$30.00");
+        })
+        .press(c::DELETE)
+        .check([&](Driven &w) {
+          // No round left: the panels show none.
+          EXPECT_EQ(w.rowCount(c::GOLFLIST), 0u);
+          EXPECT_EQ(w.text(c::RLG_MONEY), "");
+          EXPECT_EQ(w.text(c::RSTROKES), "0");
         });
   });
   const std::vector<RoundRecord> all = readPlayerFile(file());
   ASSERT_EQ(all.size(), 3u); // marked deleted until the next load
+  EXPECT_EQ(all[1].DELETED, 1);
   EXPECT_EQ(all[2].DELETED, 1);
-  EXPECT_EQ(liveRounds(file()).size(), 1u);
+  EXPECT_EQ(liveRounds(file()).size(), 0u);
 }
 
 TEST_F(RoundCommandsOnFiles, ANewCourseSortingFirstKeepsTheSelectedTabOnItsCourse) {

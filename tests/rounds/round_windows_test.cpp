@@ -166,6 +166,7 @@ TEST_F(RoundWindowsTest, LeavingWithoutSaveReportsNoSave) {
   const std::function<void(Script &)> leaves[] = {
       [](Script &s) { s.press(CANCEL); },
       [](Script &s) { s.closeWindow(); },
+      [](Script &s) { s.key(0, ui::Key::Escape); },
   };
   for (const auto &leave : leaves) {
     clearRecord(state.RLG);
