@@ -45,7 +45,6 @@ struct Timings {
 Timings measure(int rounds, bool stale) {
   const std::string file = "Rounds" + std::to_string(rounds) + (stale ? "-stale" : "") + ".RLG";
   bench::writeSampleRounds(file, rounds, stale);
-  ::setenv("XDG_CONFIG_HOME", (fs::current_path() / "config").c_str(), 1);
   writeProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile",
                      (fs::current_path() / file).string());
 
@@ -90,11 +89,7 @@ Timings measure(int rounds, bool stale) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const fs::path dir = fs::temp_directory_path() / ("rl-main-bench-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  fs::current_path(dir);
-  std::mt19937 random(2026);
-  bench::writeSampleCourses(bench::sampleCourses(random));
+  const bench::SampleFolder folder("rl-main-bench");
 
   bool ok = true;
   std::printf("%8s %12s %12s %14s %12s\n", "rounds", "start-up ms", "tab ms", "order ms",
@@ -115,8 +110,6 @@ int main(int argc, char **argv) {
     if (rounds <= 10000 && (t.tabChange >= 100 || t.orderChange >= 100 || t.selectionChange >= 100))
       ok = false;
   }
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dir);
   std::puts(ok ? "all targets met" : "a target was missed");
   return ok ? 0 : 1;
 }

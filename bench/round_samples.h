@@ -10,8 +10,12 @@
 #include "records/round_rules.h"
 #include "records/table_declarations.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -161,5 +165,29 @@ inline void writeSampleRounds(const std::string &name, int count, bool stale = f
   endTransaction(table);
   table.close();
 }
+
+// A benchmark's own folder: made the current directory, with its own
+// settings folder and the course file of the sample courses, for as long as
+// the object lives; then removed.
+class SampleFolder {
+public:
+  explicit SampleFolder(const std::string &name)
+      : dir_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_ / "config");
+    std::filesystem::current_path(dir_);
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    std::mt19937 random(2026);
+    writeSampleCourses(sampleCourses(random));
+  }
+  ~SampleFolder() {
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    std::filesystem::remove_all(dir_);
+  }
+  SampleFolder(const SampleFolder &) = delete;
+  SampleFolder &operator=(const SampleFolder &) = delete;
+
+private:
+  std::filesystem::path dir_;
+};
 
 } // namespace rl::bench

@@ -114,13 +114,7 @@ Timings measure(int rounds) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const fs::path dir =
-      fs::temp_directory_path() / ("rl-round-storage-bench-" + std::to_string(::getpid()));
-  fs::create_directories(dir / "config");
-  fs::current_path(dir);
-  ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-  std::mt19937 random(2026);
-  bench::writeSampleCourses(bench::sampleCourses(random));
+  const bench::SampleFolder folder("rl-round-storage-bench");
 
   bool ok = true;
   std::printf("%8s %14s %12s %12s %12s\n", "rounds", "open card ms", "new ms", "edit ms",
@@ -133,8 +127,6 @@ int main(int argc, char **argv) {
         (t.openCard >= 100 || t.saveNew >= 100 || t.saveEdit >= 100 || t.deletion >= 100))
       ok = false;
   }
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dir);
   std::puts(ok ? "all targets met" : "a target was missed");
   return ok ? 0 : 1;
 }
