@@ -89,6 +89,11 @@ void DELETECOURSE(MainWindow &m) {
   const int error = courses.get(position, entry);
   CHECKERROR("Can't Get Sheet Choice", error);
   if (error != 0) return;
+  removeCourseTab(m, position);
+}
+
+void removeCourseTab(MainWindow &m, std::size_t position) {
+  CourseTabQueue &courses = m.state.COURSEQUEUE;
   courses.remove(position);
   const int last = courseTab(courses.count() + 1);
   if (m.window.has(last)) m.window.destroy(last);

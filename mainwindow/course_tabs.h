@@ -32,6 +32,9 @@ void RENAMECOURSES(MainWindow &m);
 // Removes the selected course tab's entry from COURSEQUEUE and the last tab,
 // then renames the rest.
 void DELETECOURSE(MainWindow &m);
+// Removes COURSEQUEUE entry `position` (1-based) and the last tab, then
+// renames the rest.
+void removeCourseTab(MainWindow &m, std::size_t position);
 
 // Destroys every course tab and empties COURSEQUEUE; "ALL" is selected.
 void REMOVECOURSETABS(MainWindow &m);

@@ -82,6 +82,18 @@ bool storedAnyway(MainWindow &m, std::int32_t added) {
   return false;
 }
 
+// The tab of the round's course, when no listed round is on that course.
+void dropEmptyCourseTab(MainWindow &m, const RoundRecord &round) {
+  ProgramState &s = m.state;
+  const std::string_view course = fieldText(round.COURSE);
+  if (s.rounds.ALLQUEUE.find(
+          [&](const AllQueueEntry &e) { return sameText(fieldText(e.COURSE), course); }) != 0)
+    return;
+  const std::size_t position = s.COURSEQUEUE.find(
+      [&](const CourseTabEntry &e) { return sameText(fieldText(e.COURSE), course); });
+  if (position != 0) removeCourseTab(m, position);
+}
+
 } // namespace
 
 void SAVERECORD(MainWindow &m) {
@@ -211,6 +223,8 @@ void DELETEROUNDCOMMAND(MainWindow &m) {
         if (showsCourseTab(s)) BUILDTABQUEUE(m);
       }
     }
+    // Under "ALL" a course whose last round went loses its tab at once.
+    if (!showsCourseTab(s)) dropEmptyCourseTab(m, s.CURRENTRECORD);
     // The list keeps its selected position, or its last entry when the
     // deleted round was the last one.
     m.window.display(GOLFLIST);

@@ -229,6 +229,20 @@ TEST_F(RoundCommandsOnFiles, DeletingTheLastRoundOfACourseRemovesItsTab) {
   EXPECT_EQ(liveRounds(file()).size(), 0u);
 }
 
+TEST_F(RoundCommandsOnFiles, UnderAllTheTabOfACourseWithoutRoundsGoesAtOnce) {
+  writePlayerFile("Rounds.RLG",
+                  {roundOn(kPine, strokesFor(80), 81000), roundOn(kOak, strokesFor(88), 81001)});
+  ui::TestDriver driver;
+  driver.when("Delete Check").press(deletecheck::OKBUTTON); // the shown round: Oak Hollow
+  start(driver, [&](Script &main) {
+    main.press(c::DELETE).check([&](Driven &w) {
+      EXPECT_EQ(tabsOf(w), (std::vector<std::string>{"ALL", "Pine Valley"}));
+      EXPECT_EQ(rowsOf(w), (std::vector<std::string>{"Pine Valley | 80 | 10/05/22"}));
+      EXPECT_EQ(w.text(c::RSTROKES), "80");
+    });
+  });
+}
+
 TEST_F(RoundCommandsOnFiles, ANewCourseSortingFirstKeepsTheSelectedTabOnItsCourse) {
   writeCourseFile({kPine, kOak, TestCourse{"Aspen Ridge", 3}});
   ui::TestDriver driver;
