@@ -8,25 +8,11 @@
 #include "records/round_save.h"
 #include "records/table_declarations.h"
 
-#include <cstring>
-
 namespace rl::coursewin {
 
 namespace {
 
 inline constexpr int kNewCoursePar = 72;
-
-// A course-list entry with every text blank and every number 0.
-CourseQueueEntry blankEntry() {
-  CourseQueueEntry entry;
-  std::memset(&entry, 0, sizeof entry);
-  setText(entry.COURSEKEY, "");
-  setText(entry.SORTKEY, "");
-  setText(entry.COURSENAME, "");
-  setText(entry.TEES, "");
-  setText(entry.CUSTOM, "");
-  return entry;
-}
 
 } // namespace
 
@@ -41,7 +27,7 @@ bool CourseStorage::ADDCOURSERECORD() {
     return false;
   }
   PENDINGCOURSEADD = pending;
-  CourseQueueEntry entry = blankEntry();
+  CourseQueueEntry entry = blankCourseEntry();
   entry.POINTER = pending;
   s_.CQUEUE.append(entry);
   return true;

@@ -170,6 +170,9 @@ private:
   void pressNew() {
     // One new course at a time, whatever asks for it.
     if (store_.PENDINGCOURSEADD != 0 || !window_.enabled(COURSEADD)) return;
+    // A touched course is saved before the buffer is cleared, as it is when
+    // another entry is chosen.
+    if (COURSERECORDCHANGED_ && shown_ != 0 && store_.SAVECOURSERECORD(shown_) == 0) return;
     if (!store_.ADDCOURSERECORD()) return;
     window_.disable(COURSEADD);
     window_.display(COURSELIST);

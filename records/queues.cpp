@@ -78,11 +78,19 @@ AllQueueEntry makeAllQueueEntry(const RoundRecord &round, std::int32_t recordNum
   return entry;
 }
 
-CourseQueueEntry makeCourseQueueEntry(const CourseRecord &course, std::int32_t recordNumber) {
+CourseQueueEntry blankCourseEntry() {
   CourseQueueEntry entry;
   std::memset(&entry, 0, sizeof entry);
   setText(entry.COURSEKEY, "");
   setText(entry.SORTKEY, "");
+  setText(entry.COURSENAME, "");
+  setText(entry.TEES, "");
+  setText(entry.CUSTOM, "");
+  return entry;
+}
+
+CourseQueueEntry makeCourseQueueEntry(const CourseRecord &course, std::int32_t recordNumber) {
+  CourseQueueEntry entry = blankCourseEntry();
   entry.POINTER = recordNumber;
   copyText(entry.COURSENAME, course.COURSENAME);
   entry.LENGTH = storeInteger<std::int16_t>(course.LENGTH.value());

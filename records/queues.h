@@ -90,9 +90,11 @@ inline void copyShared(AllQueueEntry &into, const TabQueueEntry &from) {
   static_cast<TabQueueEntry &>(into) = from;
 }
 
-// An entry of either round list with every text blank and every number 0.
+// An entry of either round list, or of the course list, with every text
+// blank and every number 0.
 TabQueueEntry blankTabEntry();
 AllQueueEntry blankAllEntry();
+CourseQueueEntry blankCourseEntry();
 
 // The sort text that matches the list order: course, score or date key.
 std::string_view sortKeyOf(const TabQueueEntry &entry, ListOrder order);

@@ -98,6 +98,7 @@ TEST_F(CourseWindowTest, EnteringAFieldAndChoosingAnotherEntrySavesAndShowsTheCh
 // next course number and is highlighted after Save.
 TEST_F(CourseWindowTest, NewCourseTakesTheNextNumberAndKeepsATypedTee) {
   window()
+      .type(parControl(1), "5") // the shown course, saved before the new one starts
       .press(COURSEADD)
       .check([](Driven &w) {
         EXPECT_FALSE(w.enabled(COURSEADD));
@@ -127,6 +128,10 @@ TEST_F(CourseWindowTest, NewCourseTakesTheNextNumberAndKeepsATypedTee) {
   EXPECT_EQ(s.COU.SLOPE.value(), Decimal(113));
   EXPECT_EQ(s.COU.LENGTH.value(), Decimal(6450));
   EXPECT_EQ(listed().back(), "Dogwood Links/Back Nine");
+  EXPECT_EQ(stored().size(), 6u); // Aspen Hills saved once, the new course once
+  EXPECT_EQ(std::count_if(kept.begin(), kept.end(),
+                          [](const Stored &c) { return c.name == "Aspen Hills"; }),
+            1);
   EXPECT_TRUE(passesRlgCheck());
 }
 
