@@ -124,23 +124,28 @@ void SHOWTABROUNDS(MainWindow &m) {
   FEEDROUNDLIST(m);
 }
 
+void showRoundsOfTab(MainWindow &m, std::string_view caption) {
+  if (sameText(caption, kAllTabText)) {
+    SHOWALLROUNDS(m);
+    return;
+  }
+  setText(m.state.CURRENTTEXT, caption);
+  BUILDTABQUEUE(m);
+  SHOWTABROUNDS(m);
+}
+
 void TABCHANGE(MainWindow &m) {
   ProgramState &s = m.state;
   s.CURRENTTAB = selectedTab(m);
   const std::string caption = tabCaption(m, s.CURRENTTAB);
   if (sameText(caption, fieldText(s.CURRENTTEXT))) return;
   DELETEPENDINGADD(m);
-  if (!sameText(caption, kAllTabText)) {
-    setText(s.CURRENTTEXT, caption);
-    BUILDTABQUEUE(m);
-    SHOWTABROUNDS(m);
-    if (s.rounds.TABQUEUE.empty()) {
-      DELETECOURSE(m);
-      selectAllTab(m);
-      return;
-    }
-  } else {
-    SHOWALLROUNDS(m);
+  showRoundsOfTab(m, caption);
+  // A course tab whose rounds have all gone is removed.
+  if (!sameText(caption, kAllTabText) && s.rounds.TABQUEUE.empty()) {
+    DELETECOURSE(m);
+    selectAllTab(m);
+    return;
   }
   TOTALS(m);
   m.window.select(mainwin::GOLFLIST, 1);

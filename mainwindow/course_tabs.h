@@ -44,5 +44,8 @@ void CREATECOURSETABS(MainWindow &m);
 // The round list shows ALLQUEUE under "ALL" or TABQUEUE for CURRENTTEXT.
 void SHOWALLROUNDS(MainWindow &m);
 void SHOWTABROUNDS(MainWindow &m);
+// The rounds of the tab with this caption: all of them under "ALL";
+// otherwise CURRENTTEXT becomes the caption and TABQUEUE is rebuilt and shown.
+void showRoundsOfTab(MainWindow &m, std::string_view caption);
 
 } // namespace rl

@@ -63,7 +63,7 @@ std::vector<ControlPlacement> resolutionPlacements(const Decimal &factor,
                                                    const DesignLayout &design) {
   std::vector<ControlPlacement> out;
   for (const Rule &rule : rules()) {
-    const DesignRect d = design(rule.control);
+    const ui::Rect d = design(rule.control);
     ControlPlacement p{.control = rule.control};
     p.x = scaled(rule.baseX.value_or(d.x), factor, rule.extraX);
     p.y = scaled(rule.baseY.value_or(d.y), factor, rule.extraY);

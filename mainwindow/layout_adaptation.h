@@ -13,6 +13,7 @@
 // layout never runs past the window's edge; a window that cannot hold even
 // the layout at factor 1 keeps its design layout.
 #include "platform/decimal.h"
+#include "platform/ui/geometry.h"
 
 #include <functional>
 #include <optional>
@@ -22,11 +23,8 @@ namespace rl {
 
 inline constexpr int kDesignWindowWidth = 429;
 
-// A control's rectangle as the layout declares it (0 size = natural size).
-struct DesignRect {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-using DesignLayout = std::function<DesignRect(int control)>;
+// A control's rectangle as the layout declares it.
+using DesignLayout = std::function<ui::Rect(int control)>;
 
 // One assignment of the adaptation; unset members stay as they are.
 struct ControlPlacement {

@@ -4,6 +4,7 @@
 #include "mainwindow/list_formats.h"
 #include "mainwindow/main_controls.h"
 #include "messages/maker.h"
+#include "stats/statistic_rows.h"
 
 namespace rl {
 
@@ -82,16 +83,9 @@ void addMenus(ui::Layout &l) {
 const ui::FontSpec kHeadingFont{"MS Sans Serif", 11, kBold | kItalic};
 
 void addStatistics(ui::Layout &l, ProgramState &s, Statistics &f) {
-  struct Row {
-    int value; // the label has the number before it
-    const char *label;
-    int labelX, valueX, y;
-    const char *picture;
-    ui::Binding binding;
-  };
   OverallFigures &o = f.overall;
   RoundFigures &r = f.round;
-  const Row rows[] = {
+  const StatisticRow rows[] = {
       {AVESTROKESOVER, "Handicap (avg strokes over par):", 203, 290, 41, "n-5.1",
        ui::bind(o.AVESTROKESOVER)},
       {AVESTROKES, "Average Strokes per round:", 203, 290, 53, "n_5.1", ui::bind(o.AVESTROKES)},
@@ -117,13 +111,7 @@ void addStatistics(ui::Layout &l, ProgramState &s, Statistics &f) {
       {RPAR4, "Par 4 Average:", 203, 253, 213, "N_5.2", ui::bind(r.RPAR4)},
       {RPAR5, "Par 5 Average:", 203, 253, 225, "N_5.2", ui::bind(r.RPAR5)},
   };
-  for (const Row &row : rows) {
-    l.text(row.label, {row.labelX, row.y, kNatural, 12}, row.value - 1).fontSize(8);
-    l.value(row.binding, row.picture, {row.valueX, row.y, kNatural, 12}, row.value)
-        .fontSize(8)
-        .textColour(kNavy)
-        .align(ui::Justify::Right);
-  }
+  addStatisticRows(l, rows, 8, 12);
 }
 
 void addToolbar(ui::Layout &l) {

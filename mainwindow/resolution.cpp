@@ -9,10 +9,7 @@ namespace rl {
 namespace {
 
 DesignLayout designOf(const ui::Layout &layout) {
-  return [&layout](int control) {
-    const ui::Rect at = layout.control(control).at;
-    return DesignRect{at.x, at.y, at.width, at.height};
-  };
+  return [&layout](int control) { return layout.control(control).at; };
 }
 
 void place(ui::Window &window, const ui::Layout &layout, const ControlPlacement &p) {

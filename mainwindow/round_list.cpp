@@ -110,14 +110,7 @@ void LISTORDERCHANGE(MainWindow &m) {
   all.sort();
 
   s.CURRENTTAB = selectedTab(m);
-  const std::string caption = tabCaption(m, s.CURRENTTAB);
-  if (!sameText(caption, kAllTabText)) {
-    setText(s.CURRENTTEXT, caption);
-    BUILDTABQUEUE(m);
-    SHOWTABROUNDS(m);
-  } else {
-    SHOWALLROUNDS(m);
-  }
+  showRoundsOfTab(m, tabCaption(m, s.CURRENTTAB));
   SELECTCURRENTENTRY(m);
   DISPLAYSELECTION(m);
 }

@@ -2,6 +2,7 @@
 #include "messages/error_check.h"
 
 #include "messages/message_box.h"
+#include "platform/text.h"
 #include "recordfile/error_text.h"
 #include "recordfile/file_operation.h"
 
@@ -11,11 +12,6 @@ namespace {
 inline constexpr std::size_t kErrorTextWidth = 150;
 }
 
-std::string_view trimmedRight(std::string_view text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
-
 RecordError currentError() {
   return {errorCode(), fileError(), fileErrorCode()};
 }
@@ -23,10 +19,10 @@ RecordError currentError() {
 std::string ERRORTEXT(const RecordError &error) {
   std::string text;
   if (error.code == err::FileSystemError) {
-    text.append(trimmedRight(error.fileErrorText)).append(" (");
-    text.append(trimmedRight(error.fileErrorCode)).append(")");
+    text.append(withoutTrailingBlanks(error.fileErrorText)).append(" (");
+    text.append(withoutTrailingBlanks(error.fileErrorCode)).append(")");
   } else {
-    text.append(trimmedRight(errorText(error.code))).append(" (");
+    text.append(withoutTrailingBlanks(errorText(error.code))).append(" (");
     text.append(std::to_string(error.code)).append(")");
   }
   if (text.size() > kErrorTextWidth) text.resize(kErrorTextWidth);

@@ -33,7 +33,4 @@ void CHECKERROR(std::string_view caption, int errorCode);
 // the operation goes on whatever happened (a StepCheck, records/data_files.h).
 bool checkAndGoOn(int error, std::string_view caption);
 
-// Text without its trailing blanks.
-std::string_view trimmedRight(std::string_view text);
-
 } // namespace rl

@@ -2,12 +2,13 @@
 #include "messages/standard_warning.h"
 
 #include "messages/message_box.h"
+#include "platform/text.h"
 
 namespace rl {
 
 MessageBoxRequest warningMessage(Warning id, const RecordError &error, std::string_view text1) {
   const std::string e(ERRORTEXT(error));
-  const std::string t1(trimmedRight(text1));
+  const std::string t1(withoutTrailingBlanks(text1));
   const std::string endApp = ".  Press OK to end this application.";
   auto notice = [](std::string caption, std::string text) {
     return MessageBoxRequest{.text = std::move(text),

@@ -2,30 +2,17 @@
 #include "stats/totals_window.h"
 
 #include "platform/ui/window.h"
+#include "stats/statistic_rows.h"
 
 namespace rl::totalswin {
 
-namespace {
-
 using ui::kBold;
-using ui::kNatural;
-
-struct Row {
-  int value; // the label has the number before it
-  const char *label;
-  int labelX, valueX, y;
-  const char *picture;
-  ui::Binding binding;
-  int width = kNatural, height = kNatural;
-};
-
-} // namespace
 
 ui::Layout totalsWindowLayout(OverallFigures &f) {
   ui::Layout l("Totals Window", {237, 146});
   l.icon("ghole2.ico").systemMenu(false).frame(ui::WindowFrame::Double).font({"Arial", 9, kBold});
   l.text("Totals and Averages", {69, 6}, HEADING).fontSize(16).textColour(ui::kNavy);
-  const Row rows[] = {
+  const StatisticRow rows[] = {
       {AVEGREENS, "Average Greens:", 5, 84, 28, "n-10.2", ui::bind(f.AVEGREENS)},
       {AVEWATER, "Average Water Shots:", 5, 84, 38, "n-10.2", ui::bind(f.AVEWATER)},
       {AVEOOB, "Average Out of Bounds:", 5, 84, 48, "n-10.2", ui::bind(f.AVEOOB)},
@@ -45,12 +32,7 @@ ui::Layout totalsWindowLayout(OverallFigures &f) {
       {AVEPAR4, "Average Par 4:", 135, 197, 98, "N-10.2", ui::bind(f.AVEPAR4)},
       {AVEPAR5, "Average Par 5:", 135, 197, 108, "N-10.2", ui::bind(f.AVEPAR5)},
   };
-  for (const Row &row : rows) {
-    l.text(row.label, {row.labelX, row.y}, row.value - 1);
-    l.value(row.binding, row.picture, {row.valueX, row.y, row.width, row.height}, row.value)
-        .textColour(ui::kNavy)
-        .align(ui::Justify::Right);
-  }
+  addStatisticRows(l, rows);
   l.button("Done", {100, 126, 45, 14}, BUTTON1);
   return l;
 }

@@ -13,12 +13,6 @@ Decimal valueNumber(const Value &value) {
   return Decimal::parse(std::get<std::string>(value)).value_or(Decimal());
 }
 
-std::string withoutBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 std::string formatValue(const Picture &picture, const Value &value) {
   if (const auto *text = std::get_if<std::string>(&value)) return picture.format(*text);
   return picture.format(std::get<Decimal>(value));

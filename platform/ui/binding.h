@@ -28,6 +28,7 @@
 #include "platform/charset.h"
 #include "platform/decimal.h"
 #include "platform/picture.h"
+#include "platform/text.h"
 
 #include <cstring>
 #include <functional>
@@ -43,8 +44,6 @@ using Value = std::variant<std::string, Decimal>;
 
 std::string valueText(const Value &value); // a number as its digits
 Decimal valueNumber(const Value &value);   // a text read as a decimal, else 0
-// The text without its leading and trailing blanks, as controls show it.
-std::string withoutBlanks(std::string_view text);
 // The value through a display picture, as a control or list cell shows it.
 std::string formatValue(const Picture &picture, const Value &value);
 

@@ -100,7 +100,9 @@ int TextListSource::fieldCount() const {
 
 std::string cellText(const ListColumn &column, const ListSource &source, std::size_t row) {
   if (column.field > source.fieldCount()) return {};
-  return withoutBlanks(formatValue(Picture(column.picture), source.field(row, column.field)));
+  // Cells show their text without surrounding blanks, as controls do.
+  return std::string(
+      withoutBlanks(formatValue(Picture(column.picture), source.field(row, column.field))));
 }
 
 } // namespace rl::ui

@@ -13,8 +13,8 @@ namespace {
 using namespace mainwin;
 
 // The design rectangles the adaptation reads (sizes only where it scales them).
-DesignRect design(int control) {
-  static const std::map<int, DesignRect> rects = {
+ui::Rect design(int control) {
+  static const std::map<int, ui::Rect> rects = {
       {SHEET, {3, 3, 417, 245}},    {LISTTITLE, {70, 60}},     {GOLFLIST, {9, 73, 185, 152}},
       {PANEL, {199, 20, 215, 223}}, {TOTSTATS, {220, 25}},     {STATS, {265, 79}},
       {TOT18ROUNDS, {266, 65}},     {RPAR5, {253, 225}},       {FIRST_STATISTIC, {203, 41}},
@@ -22,7 +22,7 @@ DesignRect design(int control) {
       {LISTBY_SCORE, {107, 232}},   {LISTBY_DATE, {157, 232}}, {TOTALS, {159, 20}},
   };
   const auto it = rects.find(control);
-  return it == rects.end() ? DesignRect{} : it->second;
+  return it == rects.end() ? ui::Rect{} : it->second;
 }
 
 std::map<int, ControlPlacement> byControl(const std::vector<ControlPlacement> &list) {
