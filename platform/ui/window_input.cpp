@@ -26,14 +26,14 @@ std::string fieldName(const std::map<int, ControlState> &controls, const Control
   for (const auto &[number, other] : controls) {
     if (other.spec.kind != ControlKind::Prompt || !other.widget) continue;
     if (static_cast<const QLabel *>(other.widget.data())->buddy() != c.widget) continue;
-    std::string name = withoutBlanks(other.spec.text);
+    std::string name(withoutBlanks(other.spec.text));
     name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
     while (!name.empty() && (name.back() == ':' || name.back() == ' '))
       name.pop_back();
     if (!name.empty()) return name;
   }
   for (const std::string *name : {&c.spec.tip, &c.spec.hint})
-    if (!withoutBlanks(*name).empty()) return withoutBlanks(*name);
+    if (!withoutBlanks(*name).empty()) return std::string(withoutBlanks(*name));
   return c.spec.useLabel.empty() ? "this field" : c.spec.useLabel.substr(c.spec.useLabel[0] == '?');
 }
 
