@@ -62,7 +62,7 @@ ui::Layout courseWindowLayout(CourseRecord &c) {
   l.text("Tee:", {10, 40}).withFont(kLabelFont);
   l.combo(ui::bind(c.TEES), "s30", {44, 40, 80, 10}, TEES)
       .use("?COU:TEES")
-      .drop(ui::splitValues(kTeeValues), 7)
+      .dropDownValues(ui::splitValues(kTeeValues), 7)
       .listFormat("120L@s30@");
   l.text("Length:", {199, 40}).withFont(kLabelFont);
   l.entry(ui::bind(c, &CourseRecord::LENGTH), "n5", {232, 40, 28, 10}, LENGTH).use("?COU:LENGTH");

@@ -3,9 +3,6 @@
 // selected tab. Tab "ALL" (control 32) is never removed; course tab i is
 // control 32 + i and shows COURSEQUEUE entry i, so the tabs after "ALL" are
 // in course-name order (character-code order: upper case first).
-//
-// TABCHANGE (main_commands.h): the list, CURRENTTEXT, the overall figures
-// and the shown round follow the newly selected tab.
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_steps.h"
 

@@ -1,20 +1,7 @@
 #pragma once
 // The settings entry that remembers the player file, and the making of a new
-// player file. The loads themselves (main_commands.h):
-//
-// OPENCOURSE opens the course file (creating it, with its placeholder, when
-// it does not exist), purges the records marked deleted or without a name,
-// and rebuilds CQUEUE and COURSENUMBER.
-//
-// OPENROUNDLEDGER reopens the player file named by ROUNDLEDGERFILE, purges
-// its superseded records, re-links every round to its course (writing back
-// what changed), and rebuilds ALLQUEUE, COURSEQUEUE, the course tabs, the
-// overall figures and the shown round. When the file cannot be opened it
-// posts the "New Player File" command and leaves the lists as they were;
-// only a successful open is remembered in the settings file, by its full
-// name.
-//
-// Both passes run inside a transaction on their file.
+// player file. The loads themselves are declared with the commands
+// (main_commands.h).
 #include "mainwindow/main_steps.h"
 
 #include <string_view>

@@ -44,7 +44,7 @@ std::vector<Rule> rules() {
     r.push_back({c, {}, {}, {}, false, "1", "1", kStatisticsPoints});
   for (int c = LISTBY; c <= LISTBY_DATE; ++c)
     r.push_back({c});
-  for (int c = NEW; c <= TOTALS; ++c)
+  for (int c = NEW; c <= TOTALSBUTTON; ++c)
     r.push_back({c});
   return r;
 }

@@ -23,17 +23,39 @@ void STARTUP(MainWindow &m);
 // Start-up's choice of the player file: the one given on the command line,
 // the settings entry, "Example.rlg", or a new "Player1.RLG" (sets NEWFILE).
 void CHOOSEPLAYERFILE(MainWindow &m);
-void OPENCOURSE(MainWindow &m);      // course list load
-void OPENROUNDLEDGER(MainWindow &m); // player file load: lists, tabs, totals
+// The course list load: opens the course file (creating it, with its
+// placeholder, when it does not exist), purges the records marked deleted or
+// without a name, and rebuilds CQUEUE and COURSENUMBER.
+void OPENCOURSE(MainWindow &m);
+// The player file load: reopens the file named by ROUNDLEDGERFILE, purges
+// its superseded records, re-links every round to its course (writing back
+// what changed), and rebuilds ALLQUEUE, COURSEQUEUE, the course tabs, the
+// overall figures and the shown round. When the file cannot be opened it
+// posts the "New Player File" command and leaves the lists as they were;
+// only a successful open is remembered in the settings file, by its full
+// name. Both loads run inside a transaction on their file.
+void OPENROUNDLEDGER(MainWindow &m);
 void NEWPLAYERFILE(MainWindow &m);
 void OPENPLAYERFILE(MainWindow &m);
 void SAVEPLAYERFILEAS(MainWindow &m);
 void CLOSEFILES(MainWindow &m); // shut-down: the player file and the course file
 
 // --- tabs, list and shown round
-void TABCHANGE(MainWindow &m);       // the sheet reports a new selected tab
-void LISTSELECTION(MainWindow &m);   // the player selected another round
-void LISTORDERCHANGE(MainWindow &m); // "List By:" changed LISTBYSCORE
+// The sheet reports a new selected tab: the list, CURRENTTEXT, the overall
+// figures and the shown round follow it.
+void TABCHANGE(MainWindow &m);
+void LISTSELECTION(MainWindow &m); // the player selected another round
+// "List By:" changed LISTBYSCORE: a pending round is taken back, ALLQUEUE is
+// refilled from the file in the new order (purging records marked deleted
+// and records with neither course nor score), the tab's list follows, and
+// the shown round stays selected.
+void LISTORDERCHANGE(MainWindow &m);
+// Reads the selected round into the record buffer (CURRENTPOINTER, and
+// CURRENTRECORD as read), the last course-list entry with its course name
+// and tee into the course buffer, computes the round's figures and redraws
+// the window. A course tab whose list has become empty is removed. With no
+// rounds at all the round figures are zero. LISTSELECTION runs it when the
+// player selects another entry of the list.
 void DISPLAYSELECTION(MainWindow &m);
 
 // --- rounds (round_commands.cpp)

@@ -100,7 +100,7 @@ void dispatchAccepted(MainWindow &m, int control) {
   case c::LISTBYSCORE:
     LISTORDERCHANGE(m);
     break;
-  case c::TOTALS:
+  case c::TOTALSBUTTON:
     TOTALSWINDOW(m);
     break;
   default:

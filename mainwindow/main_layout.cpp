@@ -125,7 +125,7 @@ void addToolbar(ui::Layout &l) {
       {EDITROUND, "Edit", "reedit.ICO", "View/Edit Round", 48},
       {COURSENEW, "Course", "course.ICO", "Create New Course", 85},
       {DELETE, "Delete", "cancel.ICO", "Delete Round", 122},
-      {TOTALS, "Totals", "total.ICO", "Display Totals", 159},
+      {TOTALSBUTTON, "Totals", "total.ICO", "Display Totals", 159},
   };
   for (const Tool &t : tools)
     l.button(t.text, {t.x, 20, 33, 37}, t.number).withIcon(t.icon).tooltip(t.tip).fontSize(6);

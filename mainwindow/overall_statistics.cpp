@@ -16,11 +16,11 @@ void TOTALS(MainWindow &m) {
   s.CURRENTTAB = selectedTab(m);
   PlayerFileRounds rounds(m.files.ROUNDLEDGER, s.RLG);
   CourseFileReader courses(m.files.COURSE, s.COU);
-  TOTALS(rounds, courses, s.CQUEUE, tabCaption(m, s.CURRENTTAB), s.RLG, s.COU, m.figures);
+  overallPass(rounds, courses, s.CQUEUE, tabCaption(m, s.CURRENTTAB), s.RLG, s.COU, m.figures);
 }
 
 void TOTALSWINDOW(MainWindow &m) {
-  totalswin::TOTALS(m.figures.overall);
+  totalswin::showTotals(m.figures.overall);
 }
 
 } // namespace rl

@@ -3,11 +3,6 @@
 // a round's entries leave the lists, a round added but not yet saved is
 // taken back out of the file, the list order changes, and a round stays
 // selected across a rebuild of the list.
-//
-// LISTORDERCHANGE (main_commands.h): a pending round is taken back, ALLQUEUE
-// is refilled from the file in the new order of LISTBYSCORE (purging records
-// marked deleted and records with neither course nor score), the tab's list
-// follows, and the shown round stays selected.
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_steps.h"
 

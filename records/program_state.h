@@ -37,27 +37,27 @@ struct ProgramState {
   // name chosen in a deep folder is never cut into another file's name.
   char ROUNDLEDGERFILE[260];
   char CHANGEFILE[260];
-  char CURRENTTEXT[80];    // caption of the selected tab: "ALL" or a course
-  std::int16_t CURRENTTAB; // control number of the selected tab
-  ListOrder LISTBYSCORE;   // set through setListOrder
-  std::int32_t CURRENTPOINTER;
-  RoundRecord CURRENTRECORD; // the shown round exactly as read
+  char CURRENTTEXT[80];        // caption of the selected tab: "ALL" or a course
+  std::int16_t CURRENTTAB;     // control number of the selected tab
+  ListOrder LISTBYSCORE;       // set through setListOrder
+  std::int32_t CURRENTPOINTER; // record number of the shown round
+  RoundRecord CURRENTRECORD;   // the shown round exactly as read
   char CURRENTSORTKEY[40];
   char NEWSORTKEY[40];
   std::int32_t PENDINGADD; // record number of a round added but not yet saved
   // The pending round was added inside a transaction that is still running,
   // so leaving it unsaved rolls it back and leaves no trace in the file.
   bool PENDINGINTRANSACTION;
-  bool SAVEROUND; // a round window was left with Save
-  bool RDELETE;   // the player confirmed a round deletion
-  bool CDELETE;   // the player confirmed a course deletion
-  bool RCNDELETE; // ... and that its rounds lose their course
-  bool PRINTED;   // the score-card course choice printed
-  bool NEWFILE;   // start-up created the first player file
-  std::int32_t COURSENUMBER;
-  std::int32_t IWIDTH;
-  std::int32_t IHEIGHT;
-  std::int16_t GRAPHICNUMBER;
+  bool SAVEROUND;             // a round window was left with Save
+  bool RDELETE;               // the player confirmed a round deletion
+  bool CDELETE;               // the player confirmed a course deletion
+  bool RCNDELETE;             // ... and that its rounds lose their course
+  bool PRINTED;               // the score-card course choice printed
+  bool NEWFILE;               // start-up created the first player file
+  std::int32_t COURSENUMBER;  // highest course number in use
+  std::int32_t IWIDTH;        // the photo box's width in dialog units
+  std::int32_t IHEIGHT;       // and its height
+  std::int16_t GRAPHICNUMBER; // photo slot (1 to 3) a photo command acts on
   // The request and outcome procedures hand each other: 1 = completed (for
   // the print preview: print), 2 = cancelled.
   std::int32_t GLOBALREQUEST;

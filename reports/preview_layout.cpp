@@ -36,15 +36,15 @@ ui::Layout previewLayout(PreviewState &s) {
       .use("?CHANGEDISPLAY");
   l.end();
   l.menu("&Zoom", ZOOMMENU);
-  l.item("No &Zoom", ZOOMNOZOOM).bound(ui::bind(s.ZOOMNOZOOM)).use("?ZOOMNOZOOM");
+  l.item("No &Zoom", ZOOMNOZOOM).withBinding(ui::bind(s.ZOOMNOZOOM)).use("?ZOOMNOZOOM");
   l.separator();
-  l.item("Page &Width", ZOOMPAGEWIDTH).bound(ui::bind(s.ZOOMPAGEWIDTH)).use("?ZOOMPAGEWIDTH");
+  l.item("Page &Width", ZOOMPAGEWIDTH).withBinding(ui::bind(s.ZOOMPAGEWIDTH)).use("?ZOOMPAGEWIDTH");
   l.separator();
-  l.item("&50 Percent", ZOOM50).bound(ui::bind(s.ZOOM50)).use("?ZOOM50");
-  l.item("&75 Percent", ZOOM75).bound(ui::bind(s.ZOOM75)).use("?ZOOM75");
-  l.item("&100 Percent", ZOOM100).bound(ui::bind(s.ZOOM100)).use("?ZOOM100");
-  l.item("&200 Percent", ZOOM200).bound(ui::bind(s.ZOOM200)).use("?ZOOM200");
-  l.item("&300 Percent", ZOOM300).bound(ui::bind(s.ZOOM300)).use("?ZOOM300");
+  l.item("&50 Percent", ZOOM50).withBinding(ui::bind(s.ZOOM50)).use("?ZOOM50");
+  l.item("&75 Percent", ZOOM75).withBinding(ui::bind(s.ZOOM75)).use("?ZOOM75");
+  l.item("&100 Percent", ZOOM100).withBinding(ui::bind(s.ZOOM100)).use("?ZOOM100");
+  l.item("&200 Percent", ZOOM200).withBinding(ui::bind(s.ZOOM200)).use("?ZOOM200");
+  l.item("&300 Percent", ZOOM300).withBinding(ui::bind(s.ZOOM300)).use("?ZOOM300");
   l.end();
 
   l.toolBar(kToolBarHeight);

@@ -20,7 +20,7 @@ ui::Layout progressLayout(std::uint8_t &thermometer) {
   ui::Layout l("Progress...", {142, 59});
   l.timer(kTimer);
   l.progress(ui::bind(thermometer), {15, 15, 111, 12}, THERMOMETER)
-      .within(0, 100)
+      .withRange(0, 100)
       .use("?PROGRESS:THERMOMETER");
   l.text("", {0, 3, 141, 10}, USERSTRING).align(ui::Justify::Centre).use("?PROGRESS:USERSTRING");
   l.text("", {0, 30, 141, 10}, PCTTEXT).align(ui::Justify::Centre).use("?PROGRESS:PCTTEXT");

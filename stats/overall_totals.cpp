@@ -61,9 +61,9 @@ void ZEROTOTALS(OverallFigures &figures) {
   figures = OverallFigures{};
 }
 
-void TOTALS(RoundSource &rounds, CourseReader &courses, const CourseQueue &CQUEUE,
-            std::string_view tabCaption, RoundRecord &round, CourseRecord &course,
-            Statistics &statistics) {
+void overallPass(RoundSource &rounds, CourseReader &courses, const CourseQueue &CQUEUE,
+                 std::string_view tabCaption, RoundRecord &round, CourseRecord &course,
+                 Statistics &statistics) {
   OverallFigures &t = statistics.overall;
   ZEROTOTALS(t);
   const auto count = [&] {

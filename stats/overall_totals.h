@@ -1,7 +1,8 @@
 #pragma once
-// TOTALS and ZEROTOTALS: the overall figures over the 18-hole rounds of the
-// selected tab ("ALL" or one course name, compared case-sensitively), read
-// in one pass over the player file in record-number order.
+// The overall pass (run by the main window's TOTALS) and ZEROTOTALS: the
+// overall figures over the 18-hole rounds of the selected tab ("ALL" or one
+// course name, compared case-sensitively), read in one pass over the player
+// file in record-number order.
 //
 // The pass reaches the files through two small interfaces, so the record
 // file layer plugs in below it and tests feed it rounds from memory.
@@ -44,8 +45,8 @@ void ZEROTOTALS(OverallFigures &figures);
 // statistics.round the figures of the last round counted. A counted round
 // whose course is not in the course list is measured against whatever the
 // course buffer holds.
-void TOTALS(RoundSource &rounds, CourseReader &courses, const CourseQueue &CQUEUE,
-            std::string_view tabCaption, RoundRecord &round, CourseRecord &course,
-            Statistics &statistics);
+void overallPass(RoundSource &rounds, CourseReader &courses, const CourseQueue &CQUEUE,
+                 std::string_view tabCaption, RoundRecord &round, CourseRecord &course,
+                 Statistics &statistics);
 
 } // namespace rl

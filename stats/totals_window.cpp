@@ -37,7 +37,7 @@ ui::Layout totalsWindowLayout(OverallFigures &f) {
   return l;
 }
 
-void TOTALS(OverallFigures &figures) {
+void showTotals(OverallFigures &figures) {
   ui::Window window(totalsWindowLayout(figures));
   window.open();
   while (auto e = window.nextEvent())

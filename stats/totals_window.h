@@ -33,6 +33,6 @@ inline constexpr int BUTTON1 = 38; // "Done"
 ui::Layout totalsWindowLayout(OverallFigures &figures);
 
 // Shows the window modally until "Done" is pressed.
-void TOTALS(OverallFigures &figures);
+void showTotals(OverallFigures &figures);
 
 } // namespace rl::totalswin

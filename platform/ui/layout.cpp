@@ -77,7 +77,9 @@ ControlSpec &Layout::button(std::string text, Rect at, int number) {
 }
 
 ControlSpec &Layout::entry(Binding binding, std::string picture, Rect at, int number) {
-  return add(ControlKind::Entry, at, number).bound(std::move(binding)).pic(std::move(picture));
+  return add(ControlKind::Entry, at, number)
+      .withBinding(std::move(binding))
+      .withPicture(std::move(picture));
 }
 
 ControlSpec &Layout::text(std::string text, Rect at, int number) {
@@ -85,7 +87,9 @@ ControlSpec &Layout::text(std::string text, Rect at, int number) {
 }
 
 ControlSpec &Layout::value(Binding binding, std::string picture, Rect at, int number) {
-  return add(ControlKind::Text, at, number).bound(std::move(binding)).pic(std::move(picture));
+  return add(ControlKind::Text, at, number)
+      .withBinding(std::move(binding))
+      .withPicture(std::move(picture));
 }
 
 ControlSpec &Layout::prompt(std::string text, Rect at, int number) {
@@ -93,11 +97,13 @@ ControlSpec &Layout::prompt(std::string text, Rect at, int number) {
 }
 
 ControlSpec &Layout::check(std::string text, Binding binding, Rect at, int number) {
-  return add(ControlKind::Check, at, number).caption(std::move(text)).bound(std::move(binding));
+  return add(ControlKind::Check, at, number)
+      .caption(std::move(text))
+      .withBinding(std::move(binding));
 }
 
 ControlSpec &Layout::radioGroup(Binding binding, Rect at, int number) {
-  ControlSpec &spec = add(ControlKind::RadioGroup, at, number).bound(std::move(binding));
+  ControlSpec &spec = add(ControlKind::RadioGroup, at, number).withBinding(std::move(binding));
   lastGroup_ = spec.number;
   return spec;
 }
@@ -110,12 +116,15 @@ ControlSpec &Layout::radio(std::string text, Value value, Rect at, int number) {
 }
 
 ControlSpec &Layout::combo(Binding binding, std::string picture, Rect at, int number) {
-  return add(ControlKind::Combo, at, number).bound(std::move(binding)).pic(std::move(picture));
+  return add(ControlKind::Combo, at, number)
+      .withBinding(std::move(binding))
+      .withPicture(std::move(picture));
 }
 
 ControlSpec &Layout::spin(Binding binding, std::string picture, Range range, Rect at, int number) {
-  ControlSpec &spec =
-      add(ControlKind::Spin, at, number).bound(std::move(binding)).pic(std::move(picture));
+  ControlSpec &spec = add(ControlKind::Spin, at, number)
+                          .withBinding(std::move(binding))
+                          .withPicture(std::move(picture));
   spec.range = range;
   return spec;
 }
@@ -148,7 +157,7 @@ ControlSpec &Layout::groupBox(std::string text, Rect at, int number) {
 }
 
 ControlSpec &Layout::progress(Binding binding, Rect at, int number) {
-  return add(ControlKind::Progress, at, number).bound(std::move(binding));
+  return add(ControlKind::Progress, at, number).withBinding(std::move(binding));
 }
 
 ControlSpec &Layout::image(std::string picture, Rect at, int number) {

@@ -13,16 +13,16 @@
 //
 //   Layout layout("Choose Golf Course", {260, 125});
 //   layout.font({"MS Sans Serif", 8}).icon("ghole.ico").systemMenu();
-//   layout.list({5, 5, 250, 65}).format("145L(1)~Course Name~@s50@#4#...")
-//         .hint("Course Names").use("?CHOOSECOURSELIST");                 // 1
-//   layout.button("Okay", {80, 80, 33, 37}).icon("check3.ICO").tip("Okay")
-//         .font({"", 6, kBold});                                           // 2
+//   layout.list({5, 5, 250, 65}).listFormat("145L(1)~Course Name~@s50@#4#...")
+//         .statusHint("Course Names").use("?CHOOSECOURSELIST");            // 1
+//   layout.button("Okay", {80, 80, 33, 37}).withIcon("check3.ICO").tooltip("Okay")
+//         .withFont({"", 6, kBold});                                       // 2
 //
 // Each setter returns the declaration, so one statement describes a control.
+#include "platform/gui/style.h"
 #include "platform/ui/binding.h"
 #include "platform/ui/event.h"
 #include "platform/ui/geometry.h"
-#include "platform/gui/style.h"
 
 #include <deque>
 #include <optional>
@@ -133,7 +133,7 @@ struct ControlSpec {
     icon = std::move(name);
     return *this;
   }
-  ControlSpec &pointer(std::string name) {
+  ControlSpec &withCursor(std::string name) {
     cursor = std::move(name);
     return *this;
   }
@@ -145,7 +145,7 @@ struct ControlSpec {
     hint = std::move(t);
     return *this;
   }
-  ControlSpec &pic(std::string p) {
+  ControlSpec &withPicture(std::string p) {
     picture = std::move(p);
     return *this;
   }
@@ -153,16 +153,16 @@ struct ControlSpec {
     format = std::move(f);
     return *this;
   }
-  ControlSpec &drop(std::vector<std::string> v, int lines = 0) {
+  ControlSpec &dropDownValues(std::vector<std::string> v, int lines = 0) {
     values = std::move(v);
     dropLines = lines;
     return *this;
   }
-  ControlSpec &bound(Binding b) {
+  ControlSpec &withBinding(Binding b) {
     binding = std::move(b);
     return *this;
   }
-  ControlSpec &within(int low, int high, int step = 1) {
+  ControlSpec &withRange(int low, int high, int step = 1) {
     range = {low, high, step};
     return *this;
   }

@@ -19,7 +19,7 @@ ui::Rect design(int control) {
       {PANEL, {199, 20, 215, 223}}, {TOTSTATS, {220, 25}},     {STATS, {265, 79}},
       {TOT18ROUNDS, {266, 65}},     {RPAR5, {253, 225}},       {FIRST_STATISTIC, {203, 41}},
       {LISTBY, {12, 231}},          {LISTBYSCORE, {12, 231}},  {LISTBY_COURSE, {57, 232}},
-      {LISTBY_SCORE, {107, 232}},   {LISTBY_DATE, {157, 232}}, {TOTALS, {159, 20}},
+      {LISTBY_SCORE, {107, 232}},   {LISTBY_DATE, {157, 232}}, {TOTALSBUTTON, {159, 20}},
   };
   const auto it = rects.find(control);
   return it == rects.end() ? ui::Rect{} : it->second;
@@ -50,7 +50,7 @@ TEST(LayoutAdaptation, FixedFactorGivesTheDesignedNumbers) {
       {PANEL, 308, 31, 333, 364}, {TOTSTATS, 358, 38},      {LISTTITLE, 108, 93},
       {FIRST_STATISTIC, 314, 63}, {TOT18ROUNDS, 412, 100},  {RPAR5, 392, 348},
       {LISTBY, 18, 358},          {LISTBYSCORE, 18, 358},   {LISTBY_COURSE, 88, 359},
-      {LISTBY_SCORE, 165, 359},   {LISTBY_DATE, 243, 359},  {TOTALS, 246, 31},
+      {LISTBY_SCORE, 165, 359},   {LISTBY_DATE, 243, 359},  {TOTALSBUTTON, 246, 31},
       {IMAGEBUTTON, 465, 356},    {ADDBUTTON, 469, 375},    {IMAGEBUTTON2, 519, 356},
       {ADDBUTTON2, 523, 375},     {IMAGEBUTTON3, 573, 356}, {ADDBUTTON3, 578, 375},
   };
@@ -75,7 +75,7 @@ TEST(LayoutAdaptation, RaisesOnlyTheStatisticsTextsTo10Points) {
   }
   // Photo buttons first, toolbar buttons last.
   EXPECT_EQ(list.front().control, IMAGEBUTTON);
-  EXPECT_EQ(list.back().control, TOTALS);
+  EXPECT_EQ(list.back().control, TOTALSBUTTON);
 }
 
 TEST(LayoutAdaptation, FactorIsFixedWhereTheLayoutFitsAndShrinksWhereItDoesNot) {

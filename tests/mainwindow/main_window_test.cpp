@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, WideScreenGetsTheFixedFactorLayout) {
       const struct {
         int control, x, y;
       } at[] = {
-          {TOT18ROUNDS, 412, 100}, {RPAR5, 392, 348},      {mainwin::TOTALS, 246, 31},
+          {TOT18ROUNDS, 412, 100}, {RPAR5, 392, 348},      {TOTALSBUTTON, 246, 31},
           {SHEET, 4, 4},           {GOLFLIST, 13, 113},    {TOTSTATS, 358, 38},
           {IMAGEBUTTON, 465, 356}, {ADDBUTTON3, 578, 375}, {LISTBY_DATE, 243, 359},
       };

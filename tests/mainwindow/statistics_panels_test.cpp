@@ -75,7 +75,7 @@ TEST_F(StatisticsPanels, RoundAndTabFiguresOfTheWorkedExamples) {
           EXPECT_EQ(w.text(c::TOTBEST), "70");
           EXPECT_EQ(w.text(c::TOTWORST), "81");
         })
-        .press(c::TOTALS)
+        .press(c::TOTALSBUTTON)
         .chooseTab(c::SHEET, 2) // "Home": its own rounds only, case included
         .check([&](Driven &w) {
           EXPECT_EQ(w.text(c::TOT18ROUNDS), "2");

@@ -6,18 +6,12 @@
 #include <random>
 
 #include "tests/recordfile/engine_fixture.h"
+#include "tests/support/digest.h"
 
 namespace rl::test {
 namespace {
 
 constexpr char kPath[] = "/data/stable.tps";
-
-std::uint64_t fnv1a(const std::string &bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  for (unsigned char c : bytes)
-    hash = (hash ^ c) * 0x100000001b3ull;
-  return hash;
-}
 
 // Record data of the given size: blank runs with some varying bytes, or no
 // runs at all.

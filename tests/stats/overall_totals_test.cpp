@@ -81,7 +81,9 @@ protected:
     return rounds.records.back();
   }
 
-  void run(std::string_view tab = "ALL") { TOTALS(rounds, courses, CQUEUE, tab, RLG, COU, stats); }
+  void run(std::string_view tab = "ALL") {
+    overallPass(rounds, courses, CQUEUE, tab, RLG, COU, stats);
+  }
 };
 
 TEST_F(Totals, StrokeMeansOverPar) {

@@ -103,7 +103,7 @@ int writeReport(const ReportRequest &r) {
   } else if (r.kind == ReportKind::Totals) {
     PlayerFileRounds rounds(files.ROUNDLEDGER, s.RLG);
     CourseFileReader reader(files.COURSE, s.COU);
-    TOTALS(rounds, reader, courses.queue, kAllTabText, s.RLG, s.COU, figures);
+    overallPass(rounds, reader, courses.queue, kAllTabText, s.RLG, s.COU, figures);
   } else if (!r.courseName.empty()) {
     if (auto refused = storeWindows1252(s.COU.COURSENAME, r.courseName))
       return failed(unstorableMessage(*refused, "the course name"));

@@ -71,7 +71,7 @@ inline ui::Layout demoLayout(DemoState &s) {
   layout.item("E&xit");
   layout.end();
   layout.menu("&View");
-  layout.item("&Bold").bound(bind(s.bold));
+  layout.item("&Bold").withBinding(bind(s.bold));
   layout.end();
   layout.button("Save", {250, 10, 33, 37}, SAVE)
       .withIcon("save.ICO")
@@ -96,7 +96,8 @@ inline ui::Layout demoLayout(DemoState &s) {
   layout.radio("Score", Decimal(2), {60, 158});
   layout.check("Walked", bind(s.walked), {250, 60});
   layout.spin(bind(s.pages), "n2", {1, 10}, {250, 80, 30, 12});
-  layout.combo(bind(s.tee), "s30", {250, 100, 45, 10}).drop(splitValues("Blue|White|Red"), 7);
+  layout.combo(bind(s.tee), "s30", {250, 100, 45, 10})
+      .dropDownValues(splitValues("Blue|White|Red"), 7);
   return layout;
 }
 
