@@ -1,23 +1,17 @@
-// The message seam and the halt; see message_box.h.
+// Message boxes and the halt; see message_box.h.
 #include "messages/message_box.h"
 
 #include <cstdlib>
 
 namespace rl {
 
-MessageSeam &messageSeam() {
-  static MessageSeam seam{
-      .show =
-          [](const MessageBoxRequest &r) {
-            return ui::message(r.text, r.caption, r.icon, r.buttons, r.defaultButton);
-          },
-      .exit = [](int status) { std::exit(status); },
-  };
-  return seam;
+int MESSAGE(const MessageBoxRequest &r) {
+  return ui::message(r.text, r.caption, r.icon, r.buttons, r.defaultButton);
 }
 
-int MESSAGE(const MessageBoxRequest &request) {
-  return messageSeam().show(request);
+std::function<void(int status)> &haltExit() {
+  static std::function<void(int status)> exit = [](int status) { std::exit(status); };
+  return exit;
 }
 
 void HALT(std::string_view text) {
@@ -26,8 +20,8 @@ void HALT(std::string_view text) {
            .icon = MessageIcon::Exclamation,
            .buttons = BUTTON_OK,
            .defaultButton = BUTTON_OK});
-  messageSeam().exit(kHaltStatus);
-  std::abort(); // a seam whose exit returned: never carry on after a halt
+  haltExit()(kHaltStatus);
+  std::abort(); // a hook that returned: never carry on after a halt
 }
 
 } // namespace rl

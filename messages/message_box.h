@@ -1,8 +1,8 @@
 #pragma once
 // The one way the error check, the standard warnings and the file check talk
 // to the player: a modal message box, and the halt that ends the program
-// after a fatal error. Both go through a program-wide seam, so that tests
-// answer the boxes and catch the halt instead of ending the test program.
+// after a fatal error. Tests answer the boxes through the runtime's test
+// driver, as every other dialog, and catch the halt through its exit hook.
 #include "platform/ui/dialogs.h"
 
 #include <functional>
@@ -27,19 +27,12 @@ struct MessageBoxRequest {
   friend bool operator==(const MessageBoxRequest &, const MessageBoxRequest &) = default;
 };
 
-struct MessageSeam {
-  // Shows the box modally and returns the value of the button pressed.
-  std::function<int(const MessageBoxRequest &)> show;
-  // Ends the program with the given status; never returns.
-  std::function<void(int status)> exit;
-};
-
-// The program-wide seam. It starts out bound to the window runtime's message
-// box and to process exit.
-MessageSeam &messageSeam();
-
-// Shows a box through the seam.
+// Shows the box modally and returns the value of the button pressed.
 int MESSAGE(const MessageBoxRequest &request);
+
+// How a halt ends the program: process exit, unless a test put a hook here
+// that throws instead. It never returns.
+std::function<void(int status)> &haltExit();
 
 // Exit status of a halt: the program ends because of a failure.
 inline constexpr int kHaltStatus = 1;

@@ -19,7 +19,8 @@ public:
   virtual bool runStep(Window &window) = 0;
   // The window waits for input that no script will give: report and throw.
   [[noreturn]] virtual void stuck(Window &window) = 0;
-  virtual int answerMessage(std::string_view text, std::string_view caption, int buttons) = 0;
+  virtual int answerMessage(std::string_view text, std::string_view caption, MessageIcon icon,
+                            int buttons, int defaultButton) = 0;
   virtual std::optional<std::string> answerFile(const FileDialog &dialog, bool save) = 0;
   virtual int answerPopup(std::string_view entries) = 0;
   // Nothing: the player cancels the print dialog.

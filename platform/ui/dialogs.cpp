@@ -125,7 +125,7 @@ int message(std::string_view text, std::string_view caption, MessageIcon icon, i
             int defaultButton) {
   if (buttons == 0) buttons = kButtonOk;
   if (auto *automation = Automation::current())
-    return automation->answerMessage(text, caption, buttons);
+    return automation->answerMessage(text, caption, icon, buttons, defaultButton);
   std::string lines(text);
   for (char &c : lines)
     if (c == '|') c = '\n';

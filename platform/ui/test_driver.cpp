@@ -341,12 +341,17 @@ void TestDriver::stuck(Window &window) {
   fail("window \"" + window.caption() + "\" waits for input and no scripted step is left");
 }
 
-int TestDriver::answerMessage(std::string_view text, std::string_view caption, int buttons) {
-  ShownMessage shown{std::string(text), std::string(caption), buttons, 0};
-  if (messageAnswers_.empty())
+int TestDriver::answerMessage(std::string_view text, std::string_view caption, MessageIcon icon,
+                              int buttons, int defaultButton) {
+  ShownMessage shown{std::string(text), std::string(caption), icon, buttons, defaultButton, 0};
+  if (messageAnswers_.empty() && !everyMessage_)
     fail("unexpected message box \"" + shown.caption + "\": " + shown.text);
-  shown.answer = messageAnswers_.front();
-  messageAnswers_.pop_front();
+  if (messageAnswers_.empty()) {
+    shown.answer = everyMessage_;
+  } else {
+    shown.answer = messageAnswers_.front();
+    messageAnswers_.pop_front();
+  }
   messages_.push_back(shown);
   if (!(shown.answer & buttons))
     fail("message box \"" + shown.caption + "\" has no button " + std::to_string(shown.answer));

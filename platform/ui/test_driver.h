@@ -105,7 +105,9 @@ private:
 
 struct ShownMessage {
   std::string text, caption;
+  MessageIcon icon = MessageIcon::None;
   int buttons = 0;
+  int defaultButton = 0;
   int answer = 0;
 };
 
@@ -117,6 +119,9 @@ public:
   Script &when(const std::string &caption);
 
   void answerMessage(int button);
+  // Answers every message box with this button once the queued answers are
+  // used up (0: none, an unexpected box fails).
+  void answerEveryMessage(int button) { everyMessage_ = button; }
   void answerFile(std::optional<std::string> path); // nothing: the player cancels
   void answerPopup(int entry);
   void answerPrint(std::optional<PrintAnswer> answer); // nothing: the player cancels
@@ -133,7 +138,8 @@ public:
   void closed(Window &window) override;
   bool runStep(Window &window) override;
   [[noreturn]] void stuck(Window &window) override;
-  int answerMessage(std::string_view text, std::string_view caption, int buttons) override;
+  int answerMessage(std::string_view text, std::string_view caption, MessageIcon icon, int buttons,
+                    int defaultButton) override;
   std::optional<std::string> answerFile(const FileDialog &dialog, bool save) override;
   int answerPopup(std::string_view entries) override;
   std::optional<PrintAnswer> answerPrint() override;
@@ -143,6 +149,7 @@ private:
   std::deque<std::pair<std::string, Script>> waiting_; // by caption, in order of when()
   std::map<Window *, Script> running_;
   std::deque<int> messageAnswers_;
+  int everyMessage_ = 0;
   std::deque<std::optional<std::string>> fileAnswers_;
   std::deque<int> popupAnswers_;
   std::deque<std::optional<PrintAnswer>> printAnswers_;

@@ -8,6 +8,7 @@
 #include "courses/course_storage.h"
 #include "messages/message_box.h"
 #include "recordfile/error_text.h"
+#include "tests/support/message_recorder.h"
 
 #include <algorithm>
 #include <functional>
@@ -84,10 +85,7 @@ protected:
     store("Birch Park", "Red", 4);
     file.close();
     base_ = fs.durableView();
-    previous_ = messageSeam().show;
-    messageSeam().show = [](const MessageBoxRequest &) { return BUTTON_OK; };
   }
-  void TearDown() override { messageSeam().show = previous_; }
 
   // Runs the change with each fault at each file change it makes, in turn.
   void sweep(const Change &change) {
@@ -147,7 +145,8 @@ private:
   }
 
   std::unique_ptr<test::FaultFileSystem> base_;
-  std::function<int(const MessageBoxRequest &)> previous_;
+  // Failures the change reports are answered as the player would: OK.
+  test::MessageRecorder boxes_;
 };
 
 TEST_F(CourseCrash, SavingACourse) {

@@ -133,15 +133,15 @@ TEST_F(StartUp, CourseFileThatCannotBeUsedIsNeverReplaced) {
   };
   const std::string before = bytes();
   struct Halted {};
-  const MessageSeam saved = messageSeam();
-  messageSeam().exit = [](int) { throw Halted{}; };
+  const auto saved = haltExit();
+  haltExit() = [](int) { throw Halted{}; };
   ui::TestDriver driver;
   driver.answerMessage(BUTTON_OK); // "Invalid File"
   driver.answerMessage(BUTTON_OK); // the halt
   state_ = std::make_unique<ProgramState>();
   figures_ = std::make_unique<Statistics>();
   EXPECT_THROW(DISPLAYROUNDLEDGER(*state_, *figures_), Halted);
-  messageSeam() = saved;
+  haltExit() = saved;
   ASSERT_EQ(driver.messages().size(), 2u);
   EXPECT_EQ(driver.messages()[0].caption, "Invalid File");
   EXPECT_EQ(driver.messages()[1].text, "Invalid File!");

@@ -1,8 +1,8 @@
 // The file check's decisions: open, recover, create, rebuild keys or halt.
 #include "messages/check_open.h"
 
-#include "message_recorder.h"
 #include "recordfile/error_text.h"
+#include "tests/support/message_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +175,7 @@ TEST(CheckOpen, Decisions) {
       CHECKOPEN(file, c.create);
     } catch (const Halted &h) {
       EXPECT_NE(h.status, 0);
-      halted = boxes.shown.back().text;
+      halted = boxes.shown().back().text;
     }
     EXPECT_EQ(file.log, c.ops);
     EXPECT_EQ(boxes.captions(), c.captions);
@@ -188,8 +188,8 @@ TEST(CheckOpen, FileAccessErrorNamesTheFileAndTheError) {
   file.opens = {err::PathNotFound};
   MessageRecorder boxes;
   EXPECT_THROW(CHECKOPEN(file, true), Halted);
-  ASSERT_FALSE(boxes.shown.empty());
-  EXPECT_EQ(boxes.shown[0].text,
+  ASSERT_FALSE(boxes.shown().empty());
+  EXPECT_EQ(boxes.shown()[0].text,
             "File (CourseFl) could not be opened.  Error: Path Not Found (3).");
 }
 

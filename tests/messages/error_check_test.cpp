@@ -2,9 +2,9 @@
 #include "messages/error_check.h"
 #include "messages/standard_warning.h"
 
-#include "message_recorder.h"
 #include "platform/sorted_list.h"
 #include "recordfile/error_text.h"
+#include "tests/support/message_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@ TEST(ErrorText, CombinesTextAndNumberOrTheFileLayersOwnPair) {
 TEST(CheckError, ReportsAWorkingListFailureByItsCode) {
   MessageRecorder boxes;
   CHECKERROR("Can't Get Element", kEntryNotFound);
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "          Unknown Error Posted : 30");
-  EXPECT_EQ(boxes.shown[0].caption, "Can't Get Element");
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, "          Unknown Error Posted : 30");
+  EXPECT_EQ(boxes.shown()[0].caption, "Can't Get Element");
 }
 
 TEST(StandardWarning, CatalogueTexts) {
@@ -102,12 +102,12 @@ TEST(StandardWarning, HaltsWithAFailureStatusOrReturnsTheAnswer) {
       } catch (const Halted &halt) {
         EXPECT_NE(halt.status, 0);
       }
-      ASSERT_EQ(boxes.shown.size(), 2u);
-      EXPECT_EQ(boxes.shown[1], (MessageBoxRequest{c.haltText, "Halt", MessageIcon::Exclamation,
-                                                   BUTTON_OK, BUTTON_OK}));
+      ASSERT_EQ(boxes.shown().size(), 2u);
+      EXPECT_EQ(boxes.shown()[1], (MessageBoxRequest{c.haltText, "Halt", MessageIcon::Exclamation,
+                                                     BUTTON_OK, BUTTON_OK}));
     } else {
       EXPECT_EQ(STANDARDWARNING(c.id, RecordError{err::AccessDenied}, "Player1.RLG"), c.result);
-      EXPECT_EQ(boxes.shown.size(), 1u);
+      EXPECT_EQ(boxes.shown().size(), 1u);
     }
   }
 }

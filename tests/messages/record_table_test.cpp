@@ -2,9 +2,9 @@
 #include "messages/check_open.h"
 #include "messages/error_check.h"
 
-#include "message_recorder.h"
 #include "recordfile/error_text.h"
 #include "recordfile/table.h"
+#include "tests/support/message_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -54,14 +54,14 @@ TEST_F(RecordTableTest, CheckErrorReportsOnlyAFailedOperation) {
   table.setName(path("missing/CourseFl"));
   table.open();
   CHECKERROR("Can't Open New File");
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0], (MessageBoxRequest{"          Path Not Found", "Can't Open New File",
-                                               MessageIcon::Exclamation, BUTTON_OK, BUTTON_OK}));
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0], (MessageBoxRequest{"          Path Not Found", "Can't Open New File",
+                                                 MessageIcon::Exclamation, BUTTON_OK, BUTTON_OK}));
 
   table.setName(path("CourseFl"));
   table.create();
   CHECKERROR("Can't Create File");
-  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown().size(), 1u);
 }
 
 TEST_F(RecordTableTest, CheckOpenCreatesAMissingFileSilentlyAndAcceptsAnOpenOne) {
@@ -72,7 +72,7 @@ TEST_F(RecordTableTest, CheckOpenCreatesAMissingFileSilentlyAndAcceptsAnOpenOne)
   EXPECT_TRUE(table.isOpen());
   EXPECT_TRUE(std::filesystem::exists(path("CourseFl.TPS")));
   CHECKOPEN(table, true); // already open: 52, nothing shown
-  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(boxes.shown().empty());
   EXPECT_EQ(table.records(), 0);
   table.close();
 }
@@ -83,9 +83,9 @@ TEST_F(RecordTableTest, CheckOpenOnAMissingFolderNamesTheFileAndHalts) {
   table.setName(path("missing/CourseFl"));
   EXPECT_THROW(CHECKOPEN(table, true), test::Halted);
   ASSERT_EQ(boxes.captions(), (std::vector<std::string>{"File Access Error", "Halt"}));
-  EXPECT_EQ(boxes.shown[0].text, "File (" + path("missing/CourseFl") +
-                                     ") could not be opened.  Error: Path Not Found (3).");
-  EXPECT_EQ(boxes.shown[1].text, "Disk Error");
+  EXPECT_EQ(boxes.shown()[0].text, "File (" + path("missing/CourseFl") +
+                                       ") could not be opened.  Error: Path Not Found (3).");
+  EXPECT_EQ(boxes.shown()[1].text, "Disk Error");
 }
 
 } // namespace
