@@ -1,0 +1,268 @@
+// The WHS figures against cases worked out by hand from the Rules of
+// Handicapping. Unless a case says otherwise the tee is rated 72.0 with a
+// slope of 113 on a par-72 course (every hole par 4, stroke index = hole
+// number), so a Score Differential is simply the adjusted gross minus 72.
+#include "handicap/whs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace rl::handicap {
+namespace {
+
+constexpr std::int32_t kFirstDay = 80000;
+
+// A round of `gross` strokes spread evenly: fours, with the strokes over 72
+// added one per hole from hole 1 on (or taken off for a gross under 72).
+PlayedRound roundOf(int gross, int dayOffset, int ratingTenths = 720, int slope = 113) {
+  PlayedRound r;
+  r.day = kFirstDay + dayOffset;
+  r.ratingTenths = ratingTenths;
+  r.slope = slope;
+  for (int h = 0; h < kHoles; ++h) {
+    r.par[h] = 4;
+    r.strokeIndex[h] = h + 1;
+    r.strokes[h] = 4;
+  }
+  for (int extra = gross - 72, h = 0; extra != 0; extra += extra > 0 ? -1 : 1, h = (h + 1) % kHoles)
+    r.strokes[h] += extra > 0 ? 1 : -1;
+  return r;
+}
+
+// One round a day from day 1 on.
+std::vector<PlayedRound> roundsOf(const std::vector<int> &grosses) {
+  std::vector<PlayedRound> rounds;
+  for (std::size_t i = 0; i < grosses.size(); ++i)
+    rounds.push_back(roundOf(grosses[i], int(i) + 1));
+  return rounds;
+}
+
+std::vector<int> indexes(const HandicapHistory &h) {
+  std::vector<int> out;
+  for (const ScoredRound &r : h.rounds)
+    out.push_back(r.indexTenths.value_or(-999));
+  return out;
+}
+
+std::vector<std::size_t> countingRounds(const HandicapHistory &h) {
+  std::vector<std::size_t> out;
+  for (const ScoredRound &r : h.rounds)
+    if (r.counts) out.push_back(r.source + 1);
+  return out;
+}
+
+TEST(WhsFormulas, RoundingDifferentialAndCourseHandicap) {
+  // Halves away from zero, like every stored decimal of the program.
+  EXPECT_EQ(roundedDivide(25, 10), 3);
+  EXPECT_EQ(roundedDivide(-25, 10), -3);
+  EXPECT_EQ(roundedDivide(24, 10), 2);
+  EXPECT_EQ(roundedDivide(-24, 10), -2);
+  EXPECT_EQ(roundedDivide(7, -2), -4);
+
+  // 113 / 125 x (90 - 71.4) = 0.904 x 18.6 = 16.8144 -> 16.8
+  EXPECT_EQ(scoreDifferential(90, 714, 125), 168);
+  // 113 / 131 x (85 - 69.8) = 15.2 x 0.86260 = 13.1115 -> 13.1
+  EXPECT_EQ(scoreDifferential(85, 698, 131), 131);
+  // under the rating: 113 / 130 x (68 - 72.0) = -3.4769 -> -3.5
+  EXPECT_EQ(scoreDifferential(68, 720, 130), -35);
+  // slope 113: the differential is the gross minus the rating
+  EXPECT_EQ(scoreDifferential(87, 720, 113), 150);
+
+  // 12.3 x 131 / 113 + (71.4 - 72) = 14.2593 - 0.6 = 13.659 -> 14
+  EXPECT_EQ(courseHandicap(123, 131, 714, 72), 14);
+  // 5.0 x 113 / 113 + (72.5 - 72) = 5.5 -> 6 (half away from zero)
+  EXPECT_EQ(courseHandicap(50, 113, 725, 72), 6);
+  // plus 2.0: -2.0 x 120 / 113 + (70.1 - 71) = -2.1239 - 0.9 = -3.0239 -> -3
+  EXPECT_EQ(courseHandicap(-20, 120, 701, 71), -3);
+}
+
+TEST(WhsFormulas, NetDoubleBogeyByStrokeIndex) {
+  for (int si = 1; si <= kHoles; ++si) {
+    SCOPED_TRACE(si);
+    // Course Handicap 18: one stroke on every hole, so par + 3 everywhere.
+    EXPECT_EQ(holeMaximum(4, si, 18), 7);
+    // Course Handicap 30: one stroke on every hole and a second on stroke
+    // indexes 1-12 (30 - 18 = 12): par + 4 there, par + 3 on 13-18.
+    EXPECT_EQ(holeMaximum(4, si, 30), si <= 12 ? 8 : 7);
+    // No index yet: par + 5.
+    EXPECT_EQ(holeMaximum(4, si, std::nullopt), 9);
+    // Plus 2: the strokes go back on stroke indexes 18 and 17: par + 1 there.
+    EXPECT_EQ(holeMaximum(4, si, -2), si >= 17 ? 5 : 6);
+  }
+}
+
+TEST(WhsHistory, IndexFromFewAndManyScores) {
+  struct Case {
+    const char *name;
+    std::vector<int> grosses;
+    std::vector<int> indexAfterEach;   // tenths; -999 = no index yet
+    std::vector<std::size_t> counting; // rounds (from 1) of today's index
+  };
+  // Differentials of the 20-round card (gross - 72), round by round:
+  //  1:14  2:12  3:16  4:11  5:13  6:15  7:10  8:17  9:12 10:14
+  // 11:11 12:13 13:18 14:9  15:14 16:12 17:16 18:13 19:11 20:15
+  const std::vector<int> twenty = {86, 84, 88, 83, 85, 87, 82, 89, 84, 86,
+                                   83, 85, 90, 81, 86, 84, 88, 85, 83, 87};
+  std::vector<int> twentyFive = twenty;
+  // 21:16 22:10 23:14 24:12 25:13
+  twentyFive.insert(twentyFive.end(), {88, 82, 86, 84, 85});
+  const Case cases[] = {
+      // 18.0, 13.0, 16.0: 3 scores -> lowest 13.0 - 2.0 = 11.0
+      {"three", {90, 85, 88}, {-999, -999, 110}, {2}},
+      // + 14.0: 4 scores -> lowest 13.0 - 1.0 = 12.0
+      {"four", {90, 85, 88, 86}, {-999, -999, 110, 120}, {2}},
+      // + 12.0: 5 -> lowest 12.0; + 15.0: 6 -> (12 + 13) / 2 - 1.0 = 11.5
+      {"six", {90, 85, 88, 86, 84, 87}, {-999, -999, 110, 120, 120, 115}, {2, 5}},
+      // after  3: lowest 12 - 2 = 10.0      after  4: 11 - 1 = 10.0
+      // after  5: 11.0                      after  6: (11+12)/2 - 1 = 10.5
+      // after  7: (10+11)/2 = 10.5          after  8: 10.5
+      // after  9: (10+11+12)/3 = 11.0       after 10: 11.0
+      // after 11: (10+11+11)/3 = 10.67 -> 10.7
+      // after 12: (10+11+11+12)/4 = 11.0    after 13: 11.0
+      // after 14: (9+10+11+11)/4 = 10.25 -> 10.3
+      // after 15: (9+10+11+11+12)/5 = 10.6  after 16: 10.6
+      // after 17: (9+10+11+11+12+12)/6 = 10.83 -> 10.8   after 18: 10.8
+      // after 19: (9+10+11+11+11+12+12)/7 = 10.857 -> 10.9
+      // after 20: (9+10+11+11+11+12+12+12)/8 = 88/8 = 11.0
+      // Low Handicap Index 10.0: a rise of 1.0, no cap.
+      {"twenty",
+       twenty,
+       {-999, -999, 100, 100, 110, 105, 105, 105, 110, 110,
+        107,  110,  110, 103, 106, 106, 108, 108, 109, 110},
+       {2, 4, 7, 9, 11, 14, 16, 19}},
+      // Rounds 6-25 count: 15 10 17 12 14 11 13 18 9 14 12 16 13 11 15 16 10 14 12 13
+      // lowest 8: 9 + 10 + 10 + 11 + 11 + 12 + 12 + 12 = 87 / 8 = 10.875 -> 10.9
+      // (after 21: 16 pushes out round 1's 14: still 11.0; after 22: 10
+      //  pushes out 12: 9+10+10+11+11+11+12+12 = 86 -> 10.75 -> 10.8;
+      //  after 23: 14 out 16: 10.8; after 24: 12 out 11: 9+10+10+11+11+12+12+12
+      //  = 87 -> 10.9; after 25: 13 out 13: 10.9)
+      {"twenty-five",
+       twentyFive,
+       {-999, -999, 100, 100, 110, 105, 105, 105, 110, 110, 107, 110, 110,
+        103,  106,  106, 108, 108, 109, 110, 110, 108, 108, 109, 109},
+       {7, 9, 11, 14, 16, 19, 22, 24}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const HandicapHistory h = computeHistory(roundsOf(c.grosses));
+    EXPECT_EQ(indexes(h), c.indexAfterEach);
+    EXPECT_EQ(h.indexTenths, c.indexAfterEach.back());
+    EXPECT_EQ(countingRounds(h), c.counting);
+    for (const ScoredRound &r : h.rounds)
+      EXPECT_FALSE(r.exceptional || r.softCapped || r.hardCapped);
+  }
+}
+
+TEST(WhsHistory, NoIndexBeforeThreeScores) {
+  const HandicapHistory h = computeHistory(roundsOf({90, 85}));
+  EXPECT_FALSE(h.indexTenths);
+  EXPECT_EQ(countingRounds(h), std::vector<std::size_t>{});
+}
+
+TEST(WhsHistory, HolesCappedAtNetDoubleBogeyOnceAnIndexExists) {
+  // Three rounds of 92, 93 and 94 (differentials 20, 21, 22): index 20.0 - 2.0
+  // = 18.0, Course Handicap 18.0 x 113 / 113 + 0 = 18. A fourth round of nines
+  // counts 7 (par + 2 + 1) on every hole: 18 x 7 = 126, differential 54.0.
+  std::vector<PlayedRound> rounds = roundsOf({92, 93, 94, 162});
+  const HandicapHistory h = computeHistory(rounds);
+  ASSERT_EQ(h.rounds.size(), 4u);
+  EXPECT_EQ(h.rounds[0].courseHandicap, std::nullopt);
+  EXPECT_EQ(h.rounds[3].courseHandicap, 18);
+  EXPECT_EQ(h.rounds[3].adjustedGross, 126);
+  EXPECT_EQ(h.rounds[3].differentialTenths, 540);
+
+  // Index 30.0 (differentials 32, 33, 34 -> 32 - 2): Course Handicap 30; the
+  // same nines count 8 on stroke indexes 1-12 and 7 on 13-18: 96 + 42 = 138.
+  rounds = roundsOf({104, 105, 106, 162});
+  const HandicapHistory high = computeHistory(rounds);
+  EXPECT_EQ(high.rounds[3].courseHandicap, 30);
+  EXPECT_EQ(high.rounds[3].adjustedGross, 138);
+
+  // Before the first index a hole counts at most par + 5: a 12 counts 9.
+  PlayedRound first = roundOf(72, 1);
+  first.strokes[0] = 12;
+  EXPECT_EQ(computeHistory({first}).rounds[0].adjustedGross, 72 - 4 + 9);
+}
+
+TEST(WhsHistory, RoundsOfOneDayShareTheIndexOfTheDayBefore) {
+  // Rounds 3 and 4 on the same day: round 4 is capped as if no index existed.
+  std::vector<PlayedRound> rounds = roundsOf({92, 93, 94, 162});
+  rounds[3].day = rounds[2].day;
+  const HandicapHistory h = computeHistory(rounds);
+  EXPECT_EQ(h.rounds[3].courseHandicap, std::nullopt);
+  EXPECT_EQ(h.rounds[3].adjustedGross, 18 * 9);
+}
+
+TEST(WhsHistory, ExceptionalScoresLowerTheRecentDifferentials) {
+  // Five differentials of 20.0 -> index 20.0. Round 6 at 11.0 is 9.0 below it
+  // (7.0 to 9.9): every differential so far loses 1.0: 19 19 19 19 19 10;
+  // 6 scores -> (10 + 19) / 2 - 1.0 = 13.5 (without the reduction 14.5).
+  // Round 7 at 3.0 is 10.5 below 13.5: all lose 2.0 more: 17 x5, 8, 1;
+  // 7 scores -> (1 + 8) / 2 = 4.5.
+  const HandicapHistory h = computeHistory(roundsOf({92, 92, 92, 92, 92, 83, 75}));
+  EXPECT_EQ(indexes(h), (std::vector<int>{-999, -999, 180, 190, 200, 135, 45}));
+  EXPECT_TRUE(h.rounds[5].exceptional);
+  EXPECT_TRUE(h.rounds[6].exceptional);
+  EXPECT_EQ(h.rounds[0].adjustmentTenths, -30);
+  EXPECT_EQ(h.rounds[5].adjustmentTenths, -30);
+  EXPECT_EQ(h.rounds[6].adjustmentTenths, -20);
+  EXPECT_EQ(h.rounds[6].usedDifferential(), 10);
+}
+
+TEST(WhsHistory, SoftAndHardCapsOverTheLowIndexOfTheYear) {
+  // Twenty differentials of 10.0, one a day: indexes 8.0 (3 scores, 10 - 2),
+  // 9.0, 10.0, 9.0 (6 scores, 10 - 1), then 10.0: the Low Handicap Index of the
+  // year is 8.0. Then differentials of 30.0. After 12 of them the lowest 8 of
+  // the recent 20 are still tens (10.0). After 13: 7 tens + 30 = 100 / 8 = 12.5,
+  // a rise of 4.5 over 8.0: 3.0 + 1.5 / 2 = 0.75 -> 0.8, index 11.8 (soft cap).
+  // After 14: 6 tens + 2 x 30 = 120 / 8 = 15.0, rise 7.0: 3.0 + 2.0 = 13.0,
+  // exactly the hard cap. After 15: 140 / 8 = 17.5, rise 9.5: 3.0 + 3.25
+  // -> 14.3, held at 8.0 + 5.0 = 13.0 (hard cap).
+  std::vector<int> grosses(20, 82);
+  grosses.insert(grosses.end(), 15, 102);
+  const HandicapHistory h = computeHistory(roundsOf(grosses));
+  const std::vector<int> got = indexes(h);
+  EXPECT_EQ(got[2], 80);
+  EXPECT_EQ(got[5], 90);
+  EXPECT_EQ(got[19], 100);
+  EXPECT_EQ(got[31], 100);
+  EXPECT_EQ(got[32], 118);
+  EXPECT_TRUE(h.rounds[32].softCapped);
+  EXPECT_FALSE(h.rounds[32].hardCapped);
+  EXPECT_EQ(got[33], 130);
+  EXPECT_FALSE(h.rounds[33].hardCapped);
+  EXPECT_EQ(got[34], 130);
+  EXPECT_TRUE(h.rounds[34].hardCapped);
+  EXPECT_EQ(h.lowIndexTenths, 80);
+
+  // The same card with the thirties played 400 days later: indexes more than
+  // 365 days back drop out except the one in effect when the year began, so
+  // the Low Handicap Index is 10.0. After 15 thirties: 17.5, a rise of 7.5:
+  // 13.0 + 4.5 / 2 = 2.25 -> 2.3 gives 15.3, held at 10.0 + 5.0 = 15.0.
+  std::vector<PlayedRound> spread = roundsOf(grosses);
+  for (std::size_t i = 20; i < spread.size(); ++i)
+    spread[i].day += 400;
+  EXPECT_EQ(computeHistory(spread).indexTenths, 150);
+}
+
+TEST(WhsHistory, IndexAtMostFiftyFour) {
+  // Three rounds of 200 strokes count par + 5 on every hole before an index:
+  // 162, differential 90.0; 90.0 - 2.0 = 88.0, held at 54.0.
+  const HandicapHistory h = computeHistory(roundsOf({200, 200, 200}));
+  EXPECT_EQ(h.rounds[0].adjustedGross, 162);
+  EXPECT_EQ(h.indexTenths, 540);
+}
+
+TEST(WhsHistory, RoundsTakenInDateOrder) {
+  // Given out of order, the rounds are scored by day; sources keep the input.
+  std::vector<PlayedRound> rounds = roundsOf({90, 85, 88});
+  std::swap(rounds[0], rounds[2]);
+  const HandicapHistory h = computeHistory(rounds);
+  EXPECT_EQ(h.rounds[0].source, 2u);
+  EXPECT_EQ(h.rounds[0].differentialTenths, 180);
+  EXPECT_EQ(h.indexTenths, 110);
+}
+
+} // namespace
+} // namespace rl::handicap
