@@ -85,6 +85,17 @@ TableDeclaration makeCourse() {
   return std::move(b.table());
 }
 
+TableDeclaration makeRatings() {
+  DeclarationBuilder b("RAT", sizeof(RatingsRecord));
+  RL_FIELD(b, RatingsRecord, NUMBER);
+  RL_FIELD(b, RatingsRecord, COURSERATING);
+  RL_FIELD(b, RatingsRecord, SLOPE);
+  RL_FIELD(b, RatingsRecord, STROKEINDEX);
+  b.key("KEYNUMBER", 0, {"NUMBER"});
+  b.table().createAttribute = true;
+  return std::move(b.table());
+}
+
 TableDeclaration makeChange() {
   DeclarationBuilder b("CHG", sizeof(ChangeRecord));
   declareRoundFields<ChangeRecord>(b);
@@ -100,6 +111,11 @@ const TableDeclaration &roundLedgerDeclaration() {
 
 const TableDeclaration &courseDeclaration() {
   static const TableDeclaration table = makeCourse();
+  return table;
+}
+
+const TableDeclaration &ratingsDeclaration() {
+  static const TableDeclaration table = makeRatings();
   return table;
 }
 

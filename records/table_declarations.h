@@ -5,12 +5,16 @@
 // never stored; declared so that it is cleared like the others).
 #include "recordfile/declaration.h"
 #include "records/course_record.h"
+#include "records/ratings_record.h"
 #include "records/round_record.h"
 
 namespace rl {
 
 const TableDeclaration &roundLedgerDeclaration();
 const TableDeclaration &courseDeclaration();
+// The ratings of the tees (RATINGS, 4 fields, 1 key), a second table of the
+// course file.
+const TableDeclaration &ratingsDeclaration();
 const TableDeclaration &changeDeclaration();
 
 // A cleared record: every text blank, every number 0.
@@ -20,6 +24,9 @@ inline void clearRecord(RoundRecord &record) {
 }
 inline void clearRecord(CourseRecord &record) {
   clearRecord(&record, courseDeclaration());
+}
+inline void clearRecord(RatingsRecord &record) {
+  clearRecord(&record, ratingsDeclaration());
 }
 inline void clearRecord(ChangeRecord &record) {
   clearRecord(&record, changeDeclaration());

@@ -331,3 +331,87 @@ TEST_F(Rlg, ReportWritesEachReportAsPdf) {
 
 } // namespace
 } // namespace rl
+
+namespace rl {
+namespace {
+
+// The optional ratings columns of a course line: rating, slope, index1..18.
+std::string withRatings(std::string line, const std::string &rating, const std::string &slope,
+                        const std::vector<int> &indexes) {
+  line.pop_back(); // the newline
+  line += "," + rating + "," + slope;
+  for (int index : indexes)
+    line += "," + (index ? std::to_string(index) : std::string());
+  return line + "\n";
+}
+
+std::string ratingsHeader() {
+  std::string h = courseHeader();
+  h.pop_back();
+  h += ",rating,slope";
+  for (int i = 1; i <= 18; ++i)
+    h += ",index" + std::to_string(i);
+  return h + "\n";
+}
+
+std::vector<int> reversedIndexes() {
+  std::vector<int> v;
+  for (int h = 1; h <= 18; ++h)
+    v.push_back(19 - h);
+  return v;
+}
+
+TEST_F(Rlg, HandicapFromRatedAndUnratedTees) {
+  write(
+      "courses.csv",
+      ratingsHeader() +
+          withRatings(courseLine("Pine Valley", "Blue", 72, 4), "71.4", "125", reversedIndexes()) +
+          withRatings(courseLine("Oak Hills", "Red", 70, 4), "", "", std::vector<int>(18, 0)));
+  ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
+  EXPECT_NE(errors().find("1 tee ratings added"), std::string::npos) << errors();
+  EXPECT_EQ(rlg("check CourseFl.TPS").status, 0) << errors();
+
+  write("rounds.csv", roundHeader() + roundLine("2024-05-01", "Pine Valley", "Blue", 5) +
+                          roundLine("2024-05-02", "Oak Hills", "Red", 5) +
+                          roundLine("2024-05-03", "Pine Valley", "Blue", 4) +
+                          roundLine("2024-05-04", "Oak Hills", "Red", 4, 9));
+  ASSERT_EQ(rlg("import-rounds Me.RLG rounds.csv").status, 0) << errors();
+
+  const RlgRun run = rlg("handicap Me.RLG");
+  ASSERT_EQ(run.status, 0) << errors();
+  // Pine Valley Blue: 113 / 125 x (90 - 71.4) = 16.8144 -> 16.8 and
+  // 113 / 125 x (72 - 71.4) = 0.5424 -> 0.5; Oak Hills Red has no ratings:
+  // its par 70 and slope 113: 90 - 70 = 20.0. Three scores: 0.5 - 2.0 = -1.5.
+  EXPECT_EQ(run.out, "index,-1.5\n"
+                     "date,course,tee,rated,adjusted_gross,differential,exceptional_reduction,"
+                     "counts,index_after\n"
+                     "2024-05-01,Pine Valley,Blue,1,90,16.8,,0,\n"
+                     "2024-05-02,Oak Hills,Red,0,90,20.0,,0,\n"
+                     "2024-05-03,Pine Valley,Blue,1,72,0.5,,1,-1.5\n");
+  EXPECT_NE(errors().find("1 nine-hole round is left out."), std::string::npos) << errors();
+}
+
+TEST_F(Rlg, BadRatingsLeaveTheCourseFileUntouched) {
+  write("good.csv", courseHeader() + courseLine("Pine Valley", "Blue", 72, 4));
+  ASSERT_EQ(rlg("import-courses CourseFl good.csv").status, 0) << errors();
+  const std::string before = read(path("CourseFl.TPS"));
+  std::vector<int> repeated = reversedIndexes();
+  repeated[1] = repeated[0];
+  const std::pair<std::string, std::string> cases[] = {
+      {withRatings(courseLine("Oak", "Red", 72, 4), "71.4", "200", reversedIndexes()),
+       ":2: column slope: expected"},
+      {withRatings(courseLine("Oak", "Red", 72, 4), "12.0", "120", reversedIndexes()),
+       ":2: column rating: expected a Course Rating from 40.0 to 99.9"},
+      {withRatings(courseLine("Oak", "Red", 72, 4), "70.2", "120", repeated),
+       "Stroke index 18 is given to hole 1 and to hole 2"},
+  };
+  for (const auto &[line, message] : cases) {
+    write("bad.csv", ratingsHeader() + line);
+    EXPECT_EQ(rlg("import-courses CourseFl bad.csv").status, 1);
+    EXPECT_NE(errors().find(message), std::string::npos) << errors();
+    EXPECT_EQ(read(path("CourseFl.TPS")), before);
+  }
+}
+
+} // namespace
+} // namespace rl

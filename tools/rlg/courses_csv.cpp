@@ -2,6 +2,8 @@
 // transaction, numbered as the course window numbers new courses.
 #include <iostream>
 
+#include <optional>
+
 #include "platform/decimal.h"
 #include "records/round_rules.h"
 #include "records/table_declarations.h"
@@ -66,6 +68,64 @@ std::string readCourse(const std::vector<std::string> &f, CourseRecord &course,
   return {};
 }
 
+// The optional columns of a tee's ratings after the course columns.
+std::vector<std::string> ratingColumns() {
+  std::vector<std::string> c{"rating", "slope"};
+  for (int h = 1; h <= kHoles; ++h)
+    c.push_back("index" + std::to_string(h));
+  return c;
+}
+
+// Reads the ratings columns starting at `first`; false (nothing to store)
+// when all are empty. What was expected, and the column, on a bad value.
+std::string readRatings(const std::vector<std::string> &f, std::size_t first,
+                        RatingsRecord &ratings, bool &given, std::string &column) {
+  const std::vector<std::string> names = ratingColumns();
+  given = false;
+  for (std::size_t i = first; i < f.size(); ++i)
+    given = given || !f[i].empty();
+  if (!given) return {};
+  column = names[0];
+  const std::optional<Decimal> rating = Decimal::parse(f[first]);
+  const int tenths = rating ? int((*rating * Decimal(10)).wholePart()) : 0;
+  if (!rating || tenths < kLowestCourseRatingTenths || tenths > kHighestCourseRatingTenths)
+    return "a Course Rating from 40.0 to 99.9 such as 71.4";
+  long value = 0;
+  column = names[1];
+  if (std::string expected = readWhole(f[first + 1], kLowestSlope, kHighestSlope, value);
+      !expected.empty())
+    return expected;
+  ratings.SLOPE = static_cast<std::int16_t>(value);
+  for (int h = 1; h <= kHoles; ++h) {
+    column = names[1 + h];
+    if (std::string expected = readWhole(f[first + 1 + h], 1, kHoles, value); !expected.empty())
+      return expected;
+    ratings.STROKEINDEX[hole(h)] = static_cast<std::uint8_t>(value);
+  }
+  if (std::string problem = ratingsProblem(tenths, ratings.SLOPE, ratings.STROKEINDEX);
+      !problem.empty())
+    return "each stroke index once (" + problem + ")";
+  ratings.COURSERATING = Decimal::fromScaled(tenths, 1);
+  return {};
+}
+
+// Adds the imported tees' ratings to the course file's RATINGS table in one
+// transaction, creating the table when the file has none yet.
+int storeRatings(const std::string &courseFile, const std::vector<RatingsRecord> &ratings) {
+  RatingsRecord buffer;
+  clearRecord(buffer);
+  Table table(ratingsDeclaration(), &buffer);
+  table.setName(ratingsTableName(courseFile));
+  int e = table.open(openmode::Program);
+  if (e == err::FileNotFound && !(e = table.create())) e = table.open(openmode::Program);
+  if (!e) e = addInOneTransaction(table, buffer, ratings);
+  if (!e) reportAdded(ratings.size(), "tee ratings", courseFile);
+  const int closed = table.close();
+  if (!e) e = closed;
+  if (e) reportFailure(courseFile, e);
+  return e ? 1 : 0;
+}
+
 } // namespace
 
 int importCoursesCommand(const Arguments &args) {
@@ -77,7 +137,7 @@ int importCoursesCommand(const Arguments &args) {
   const std::string &csvFile = args[1];
   std::vector<CsvRow> rows;
   std::string error;
-  if (!readCsvTable(csvFile, courseColumns(), {}, rows, error)) {
+  if (!readCsvTable(csvFile, courseColumns(), ratingColumns(), rows, error)) {
     std::cerr << "rlg: " << error << "\n";
     return 1;
   }
@@ -88,6 +148,7 @@ int importCoursesCommand(const Arguments &args) {
   }
   std::int32_t number = existing.highestNumber;
   std::vector<CourseRecord> courses;
+  std::vector<RatingsRecord> ratings;
   for (const CsvRow &row : rows) {
     CourseRecord course;
     clearRecord(course);
@@ -100,9 +161,26 @@ int importCoursesCommand(const Arguments &args) {
     course.SLOPE = Decimal(113);
     course.NUMBER = ++number;
     courses.push_back(course);
+    RatingsRecord tee;
+    clearRecord(tee);
+    bool given = false;
+    const std::string ratingExpected =
+        readRatings(row.fields, courseColumns().size(), tee, given, column);
+    if (!ratingExpected.empty()) {
+      std::cerr << "rlg: " << columnError(csvFile, row.line, column, ratingExpected) << "\n";
+      return 1;
+    }
+    if (given) {
+      tee.NUMBER = course.NUMBER;
+      ratings.push_back(tee);
+    }
   }
 
-  return storeImported(courseDeclaration(), courseFile, placeholderCourse(), courses, "courses");
+  if (int failed =
+          storeImported(courseDeclaration(), courseFile, placeholderCourse(), courses, "courses"))
+    return failed;
+  if (ratings.empty()) return 0;
+  return storeRatings(courseFile, ratings);
 }
 
 } // namespace rl::rlg

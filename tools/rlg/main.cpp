@@ -43,7 +43,19 @@ constexpr Command kCommands[] = {
      "add courses from a CSV file",
      "Adds the courses of CSVFILE to COURSEFILE in one transaction, creating it\n"
      "when it is missing; they are numbered after the highest course number in\n"
-     "the file. Any bad line leaves the file untouched.\n"},
+     "the file. Optional columns rating,slope,index1..index18 after the course\n"
+     "columns give a tee's ratings (left empty: none). Any bad line leaves the\n"
+     "file untouched.\n"},
+    {"handicap", rl::rlg::handicapCommand, "handicap PLAYERFILE [--courses COURSEFILE]",
+     "print the Handicap Index and its rounds as CSV",
+     "Prints the World Handicap System index of PLAYERFILE as CSV: a first line\n"
+     "'index,VALUE' (empty before 3 scores), then per 18-hole round with a date,\n"
+     "in date order: date, course, tee, rated (0 = the tee has no ratings: the\n"
+     "course's par and slope 113 are used), adjusted gross score, differential,\n"
+     "exceptional score reduction carried, whether it counts in today's index and\n"
+     "the index after it. Ratings come from the RATINGS table of COURSEFILE\n"
+     "(default CourseFl in the current folder). Rounds left out are named on\n"
+     "standard error.\n"},
     {"report", rl::rlg::reportCommand,
      "report KIND PLAYERFILE [--courses COURSEFILE] [--round RECORDNUMBER] [--course NAME] "
      "--pdf OUT.pdf",

@@ -15,5 +15,6 @@ int exportRoundsCommand(const Arguments &args);
 int importRoundsCommand(const Arguments &args);
 int importCoursesCommand(const Arguments &args);
 int reportCommand(const Arguments &args);
+int handicapCommand(const Arguments &args);
 
 } // namespace rl::rlg

@@ -1,0 +1,137 @@
+#include "handicap/handicap_rounds.h"
+
+#include <charconv>
+
+#include "platform/charset.h"
+#include "recordfile/error_text.h"
+#include "recordfile/table.h"
+#include "records/data_files.h"
+#include "records/round_rules.h"
+#include "records/table_declarations.h"
+
+namespace rl::handicap {
+
+namespace {
+
+int tenthsOf(const Decimal &value) {
+  return int((value * Decimal(10)).wholePart());
+}
+
+std::string counted(int n, const char *one, const char *many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+template <class Record, class Each>
+int readLive(const TableDeclaration &declaration, const std::string &name, Each each) {
+  Record record;
+  clearRecord(record);
+  Table table(declaration, &record);
+  table.setName(name);
+  if (int e = table.open(openmode::ReadOnly | openmode::DenyNone)) return e;
+  const int e = readPastPlaceholder(table, [&] { each(record); });
+  table.close();
+  return e;
+}
+
+} // namespace
+
+std::string HandicapFigures::leftOutText() const {
+  std::vector<std::string> parts;
+  if (nineHole) parts.push_back(counted(nineHole, "nine-hole round", "nine-hole rounds"));
+  if (undated) parts.push_back(counted(undated, "round without a date", "rounds without a date"));
+  if (courseMissing)
+    parts.push_back(counted(courseMissing, "round whose course is not in the course file",
+                            "rounds whose course is not in the course file"));
+  if (parts.empty()) return {};
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+  const int total = nineHole + undated + courseMissing;
+  return text + (total == 1 ? " is" : " are") + " left out.";
+}
+
+HandicapFigures handicapFigures(const std::vector<RoundRecord> &rounds,
+                                const CoursesByNumber &courses, const RatingsByNumber &ratings) {
+  HandicapFigures figures;
+  std::vector<PlayedRound> played;
+  for (const RoundRecord &r : rounds) {
+    if (r.HOLES < kHoles) {
+      ++figures.nineHole;
+      continue;
+    }
+    const std::string_view date = trimmedText(r.DATE);
+    std::int32_t day = 0;
+    if (date.empty() ||
+        std::from_chars(date.data(), date.data() + date.size(), day).ec != std::errc() ||
+        day <= 0) {
+      ++figures.undated;
+      continue;
+    }
+    const auto course = courses.find(r.NUMBER);
+    if (course == courses.end()) {
+      ++figures.courseMissing;
+      continue;
+    }
+    PlayedRound p;
+    p.day = day;
+    int par = 0;
+    for (int h = 0; h < kHoles; ++h) {
+      p.strokes[h] = r.STROKES[h];
+      p.par[h] = course->second.HAND[h];
+      p.strokeIndex[h] = h + 1;
+      par += p.par[h];
+    }
+    const int coursePar = int(Decimal(course->second.RATING).wholePart());
+    p.ratingTenths = 10 * (coursePar > 0 ? coursePar : par);
+    const auto rating = ratings.find(r.NUMBER);
+    const bool rated = rating != ratings.end();
+    if (rated) {
+      p.ratingTenths = tenthsOf(rating->second.COURSERATING);
+      p.slope = rating->second.SLOPE;
+      for (int h = 0; h < kHoles; ++h)
+        p.strokeIndex[h] = rating->second.STROKEINDEX[h];
+    }
+    played.push_back(p);
+    figures.rounds.push_back(
+        {day, fieldUtf8(course->second.COURSENAME), fieldUtf8(course->second.TEES), rated, r});
+  }
+  figures.history = computeHistory(played);
+  return figures;
+}
+
+std::string tenthsText(std::optional<int> tenths) {
+  if (!tenths) return {};
+  const int magnitude = *tenths < 0 ? -*tenths : *tenths;
+  return (*tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
+         std::to_string(magnitude % 10);
+}
+
+int readPlayerRounds(const std::string &playerFile, std::vector<RoundRecord> &rounds) {
+  return readLive<RoundRecord>(roundLedgerDeclaration(), playerFile, [&](const RoundRecord &r) {
+    if (!purgedAtLoad(r)) rounds.push_back(r);
+  });
+}
+
+int readCourses(const std::string &courseFile, CoursesByNumber &courses) {
+  return readLive<CourseRecord>(courseDeclaration(), courseFile, [&](const CourseRecord &c) {
+    if (!purgedAtLoad(c)) courses[c.NUMBER] = c;
+  });
+}
+
+int readRatings(const std::string &courseFile, RatingsByNumber &ratings) {
+  // The ratings table holds no placeholder record: every record is a tee's.
+  RatingsRecord record;
+  clearRecord(record);
+  Table table(ratingsDeclaration(), &record);
+  table.setName(ratingsTableName(courseFile));
+  int e = table.open(openmode::ReadOnly | openmode::DenyNone);
+  if (e == err::FileNotFound) return 0; // no tee rated yet
+  if (e) return e;
+  table.set();
+  while ((e = table.next()) == 0)
+    ratings[record.NUMBER] = record;
+  table.close();
+  return e == err::RecordNotAvailable ? 0 : e;
+}
+
+} // namespace rl::handicap

@@ -1,0 +1,55 @@
+#pragma once
+// The rounds of a player file made ready for the handicap calculation: the
+// 18-hole rounds with a date, each with the par of its holes from the course
+// file and its tee's ratings (or, for a tee without ratings, the course's par
+// as rating, 113 as slope and the holes in number order as stroke indexes,
+// marked unrated). Nine-hole rounds and rounds without a date are left out
+// and counted.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "handicap/whs.h"
+#include "records/course_record.h"
+#include "records/ratings_record.h"
+#include "records/round_record.h"
+
+namespace rl::handicap {
+
+using CoursesByNumber = std::map<std::int32_t, CourseRecord>;
+using RatingsByNumber = std::map<std::int32_t, RatingsRecord>;
+
+struct RoundOfIndex {
+  std::int32_t day = 0;
+  std::string course; // UTF-8
+  std::string tee;    // UTF-8
+  bool rated = false;
+  RoundRecord round; // as stored, for the windows that show it
+};
+
+struct HandicapFigures {
+  std::vector<RoundOfIndex> rounds; // scored, in the order given
+  HandicapHistory history;          // history.rounds[i].source indexes `rounds`
+  int nineHole = 0;                 // rounds of fewer than 18 holes, left out
+  int undated = 0;                  // rounds without a date, left out
+  int courseMissing = 0;            // rounds whose course is not in the course file
+
+  // "2 nine-hole rounds and 1 round without a date are left out." or empty.
+  std::string leftOutText() const;
+};
+
+HandicapFigures handicapFigures(const std::vector<RoundRecord> &rounds,
+                                const CoursesByNumber &courses, const RatingsByNumber &ratings);
+
+// 11.0, -1.2 (a plus index); "" for none.
+std::string tenthsText(std::optional<int> tenths);
+
+// Reads the live rounds of a player file, the live courses of the course
+// file by course number and the tees' ratings (none when the course file has
+// no ratings table yet). Returns the record error code, 0 on success.
+int readPlayerRounds(const std::string &playerFile, std::vector<RoundRecord> &rounds);
+int readCourses(const std::string &courseFile, CoursesByNumber &courses);
+int readRatings(const std::string &courseFile, RatingsByNumber &ratings);
+
+} // namespace rl::handicap
