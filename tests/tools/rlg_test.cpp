@@ -370,6 +370,14 @@ TEST_F(Rlg, HandicapFromRatedAndUnratedTees) {
   ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
   EXPECT_NE(errors().find("1 tee ratings added"), std::string::npos) << errors();
   EXPECT_EQ(rlg("check CourseFl.TPS").status, 0) << errors();
+  {
+    // The course table reads as before: the placeholder and the two courses.
+    CourseRecord course;
+    Table table(courseDeclaration(), &course);
+    table.setName(path("CourseFl"));
+    ASSERT_EQ(table.open(openmode::ReadOnly | openmode::DenyNone), 0);
+    EXPECT_EQ(table.records(), 3);
+  }
 
   write("rounds.csv", roundHeader() + roundLine("2024-05-01", "Pine Valley", "Blue", 5) +
                           roundLine("2024-05-02", "Oak Hills", "Red", 5) +
