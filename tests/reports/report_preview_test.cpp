@@ -55,6 +55,13 @@ std::vector<int> shownPages(Driven &w, const test::TestPages &pages) {
   return shown;
 }
 
+// Escape leaves the preview as Exit does: nothing is printed.
+TEST_F(PreviewTest, EscapeLeavesWithoutPrinting) {
+  const test::TestPages pages(2);
+  driver.when(kPreview).key(0, Key::Escape);
+  EXPECT_EQ(preview(pages), 2);
+}
+
 TEST_F(PreviewTest, AOnePageReportCanOnlyBeZoomedPrintedOrLeft) {
   const test::TestPages pages(1);
   driver.when(kPreview)
