@@ -1,6 +1,7 @@
 // The course choice of a new round; see choose_course.h.
 #include "rounds/choose_course.h"
 
+#include "courses/course_list.h"
 #include "messages/error_check.h"
 #include "platform/ui/window.h"
 #include "rounds/round_windows.h"
@@ -14,7 +15,7 @@ ui::Layout chooseCourseLayout() {
   l.font({"MS Sans Serif", 8, ui::kPlain}).icon("ghole.ico").systemMenu();
   l.alert({ui::Key::Escape}); // leaves as "Exit" does
   l.list({5, 5, 250, 65}, CHOOSECOURSELIST)
-      .listFormat("145L(1)~Course Name~@s50@#4#40L~Tee~@s40@#9#")
+      .listFormat(kCourseListFormat)
       .statusHint("Course Names")
       .alert({ui::Key::Enter, ui::Key::MouseDouble})
       .use("?CHOOSECOURSELIST");
@@ -32,13 +33,6 @@ ui::Layout chooseCourseLayout() {
   return l;
 }
 
-ui::SortedListSource<CourseQueueEntry> courseRows(const CourseQueue &courses) {
-  using E = CourseQueueEntry;
-  return ui::SortedListSource<E>(courses, &E::COURSEKEY, &E::SORTKEY, &E::POINTER, &E::COURSENAME,
-                                 &E::SLOPE, &E::LENGTH, &E::PAR, &E::RATING, &E::TEES, &E::CUSTOM,
-                                 &E::NUMBER, &E::CHANGED, &E::DELETED);
-}
-
 } // namespace choosecourse
 
 using namespace choosecourse;
@@ -46,7 +40,7 @@ using namespace choosecourse;
 void runCourseChoice(const CourseQueue &courses, Table &courseFile,
                      const std::function<void(const CourseQueueEntry &)> &chosen) {
   ui::Window window(chooseCourseLayout());
-  const auto rows = courseRows(courses);
+  const auto rows = courseListRows(courses);
   window.setListSource(CHOOSECOURSELIST, &rows);
   const auto choose = [&] {
     const std::size_t row = window.selectedRow(CHOOSECOURSELIST);

@@ -22,8 +22,6 @@ inline constexpr int CANCEL = 3; // "Exit"
 // The window's layout; the list shows CQUEUE through its format. The
 // score-card report's course choice has the same window.
 ui::Layout chooseCourseLayout();
-// The course list's entries, field by field as the format numbers them.
-ui::SortedListSource<CourseQueueEntry> courseRows(const CourseQueue &courses);
 } // namespace choosecourse
 
 // Runs the window over the course list: "Okay" (or Enter, or a double
