@@ -1,12 +1,16 @@
-// The main window on player files of 1,000, 10,000 and 30,000 realistic
+// The main window on player files of 1,000 to 100,000 realistic
 // rounds over 100 courses, offscreen: start-up until the window waits for
 // input (window, layout, both loads with their purge and re-linking, course
 // tabs, overall totals, the shown round), then the player's actions as the
 // test driver does them: a change of course tab, a change of list order, a
 // change of the selected round. Each action is timed until the window waits
 // for input again. A last run starts on 10,000 rounds that all have to be
-// re-linked and written back. Targets: start-up with 10,000 rounds under
-// 1 s; every action under 100 ms. Exits non-zero when a target is missed.
+// re-linked and written back. Each runs offscreen and on a private X server
+// (Xvfb) both without and with a window manager. Targets: start-up with
+// 10,000 rounds under 100 ms and with 100,000 under 300 ms, with or without
+// a manager; with 100,000 a change of order under 50 ms and of tab under
+// 20 ms; every action with up to 10,000 under 100 ms. Exits non-zero when a
+// target is missed.
 #include "bench/round_samples.h"
 #include "mainwindow/main_controls.h"
 #include "mainwindow/main_layout.h"
@@ -17,13 +21,17 @@
 
 #include <QApplication>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -84,32 +92,102 @@ Timings measure(int rounds, bool stale) {
   return t;
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+// Runs the measurements on the platform Qt was started on and prints a row
+// per run.
+bool measureAll(const char *platform) {
   const bench::SampleFolder folder("rl-main-bench");
 
   bool ok = true;
-  std::printf("%8s %12s %12s %14s %12s\n", "rounds", "start-up ms", "tab ms", "order ms",
-              "select ms");
+  std::printf("%-22s %8s %12s %12s %14s %12s\n", platform, "rounds", "start-up ms", "tab ms",
+              "order ms", "select ms");
   const struct {
     int rounds;
     bool stale;
-  } runs[] = {{1000, false}, {10000, false}, {30000, false}, {10000, true}};
+  } runs[] = {{1000, false}, {10000, false}, {30000, false}, {100000, false}, {10000, true}};
   for (const auto &[rounds, stale] : runs) {
     const Timings t = measure(rounds, stale);
-    std::printf("%8d %12.1f %12.1f %14.1f %12.1f%s\n", rounds, t.startUp, t.tabChange,
+    std::printf("%-22s %8d %12.1f %12.1f %14.1f %12.1f%s\n", "", rounds, t.startUp, t.tabChange,
                 t.orderChange, t.selectionChange, stale ? "  (every round re-linked)" : "");
+    std::fflush(stdout);
     if (t.rows != static_cast<std::size_t>(rounds)) {
       std::printf("  listed %zu rounds, expected %d\n", t.rows, rounds);
       ok = false;
     }
-    if (rounds == 10000 && t.startUp >= 1000) ok = false;
+    if (rounds == 10000 && !stale && t.startUp >= 100) ok = false;
+    if (rounds == 100000 && (t.startUp >= 300 || t.orderChange >= 50 || t.tabChange >= 20))
+      ok = false;
     if (rounds <= 10000 && (t.tabChange >= 100 || t.orderChange >= 100 || t.selectionChange >= 100))
       ok = false;
   }
+  return ok;
+}
+
+pid_t spawn(std::vector<std::string> args, int keepFd = -1) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  std::vector<char *> argv;
+  for (std::string &a : args)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+  if (keepFd < 0) ::close(STDERR_FILENO);
+  ::execvp(argv[0], argv.data());
+  std::_Exit(127);
+}
+
+// This program again, measuring on the given platform and display.
+bool runChild(const char *self, const char *platform, const std::string &display,
+              const char *name) {
+  ::setenv("QT_QPA_PLATFORM", platform, 1);
+  if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
+  const pid_t pid = spawn({self, "--measure", name}, STDERR_FILENO);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A private X server (Xvfb, on a display number it picks itself), or "".
+std::string startXServer(pid_t &server) {
+  int fds[2];
+  if (::pipe(fds) != 0) return {};
+  server = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1366x768x24",
+                  "-nolisten", "tcp"});
+  ::close(fds[1]);
+  char number[16] = {};
+  const ssize_t got = ::read(fds[0], number, sizeof number - 1);
+  ::close(fds[0]);
+  if (got <= 0) return {};
+  return ":" + std::string(number, static_cast<std::size_t>(std::strcspn(number, "\n")));
+}
+
+void stop(pid_t pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);
+  ::waitpid(pid, nullptr, 0);
+}
+
+} // namespace
+
+// Without arguments: offscreen, then on a private Xvfb without a window
+// manager, then with openbox managing it (the X runs are left out, with a
+// note, when Xvfb or openbox is not installed).
+int main(int argc, char **argv) {
+  if (argc == 3 && std::string(argv[1]) == "--measure") {
+    QApplication app(argc, argv);
+    return measureAll(argv[2]) ? 0 : 1;
+  }
+  bool ok = runChild(argv[0], "offscreen", "", "offscreen");
+  pid_t server = 0;
+  const std::string display = startXServer(server);
+  if (display.empty()) {
+    std::puts("Xvfb not available: the runs on a real X server are left out");
+  } else {
+    ok = runChild(argv[0], "xcb", display, "X, no window manager") && ok;
+    const pid_t manager = spawn({"openbox"});
+    std::this_thread::sleep_for(std::chrono::seconds(1)); // until openbox manages the screen
+    ok = runChild(argv[0], "xcb", display, "X with openbox") && ok;
+    stop(manager);
+  }
+  stop(server);
   std::puts(ok ? "all targets met" : "a target was missed");
   return ok ? 0 : 1;
 }

@@ -160,16 +160,23 @@ Decimal operator*(const Decimal &a, const Decimal &b) {
   }
 }
 
-Decimal operator/(const Decimal &a, const Decimal &b) {
-  if (b.isZero() || a.isZero()) return Decimal();
-  const bool negative = (a.sign() * b.sign()) < 0;
-  const Wide divisor = magnitude(b.coefficient_);
-  Wide remainder = magnitude(a.coefficient_);
+namespace {
+
+// The quotient's digits and places as the long division below finds them.
+struct Quotient {
+  Wide digits;
+  int extra; // digits found after the point of a / b
+};
+
+// The long division of |a| by |b|, one digit at a time: stops when nothing
+// remains, when the quotient has kQuotientDigits digits or when the result
+// would have more than kMaxPlaces places.
+Quotient exactQuotient(Wide dividend, Wide divisor, int places) {
+  Wide remainder = dividend;
   Wide quotient = remainder / divisor;
   remainder %= divisor;
-  // Long division, one digit at a time, until the quotient has enough digits.
   int extra = 0;
-  while (remainder != 0 && a.places_ - b.places_ + extra < kMaxPlaces &&
+  while (remainder != 0 && places + extra < kMaxPlaces &&
          (quotient == 0 || digitCount(quotient) < kQuotientDigits)) {
     if (remainder > std::numeric_limits<Wide>::max() / 10) break;
     remainder *= 10;
@@ -177,7 +184,69 @@ Decimal operator/(const Decimal &a, const Decimal &b) {
     remainder %= divisor;
     ++extra;
   }
-  return Decimal::normalized(negative ? -quotient : quotient, a.places_ - b.places_ + extra);
+  return {quotient, extra};
+}
+
+constexpr std::array<std::uint64_t, 20> makePowers64() {
+  std::array<std::uint64_t, 20> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i)
+    p[i] = p[i - 1] * 10;
+  return p;
+}
+constexpr auto kPow10Of64 = makePowers64();
+
+// The same quotient when both operands fit in 64 bits: the remainder stays
+// below the divisor, so as many digits as keep remainder * 10^n within 64
+// bits come from one division. Digits found past the point where nothing
+// remains are zeros, which the result's normalization drops again, so the
+// value is the one of exactQuotient.
+std::optional<Quotient> quotientOf64(std::uint64_t dividend, std::uint64_t divisor, int places) {
+  int chunk = 0; // the largest n with divisor * 10^n below 2^64
+  while (chunk + 1 < static_cast<int>(kPow10Of64.size()) &&
+         divisor <= std::numeric_limits<std::uint64_t>::max() / kPow10Of64[chunk + 1])
+    ++chunk;
+  if (chunk == 0) return std::nullopt;
+  Wide quotient = dividend / divisor;
+  std::uint64_t remainder = dividend % divisor;
+  int digits = quotient == 0 ? 0 : digitCount(quotient);
+  int extra = 0;
+  while (remainder != 0 && places + extra < kMaxPlaces && digits < kQuotientDigits) {
+    int n = std::min(chunk, kMaxPlaces - places - extra);
+    if (digits > 0) n = std::min(n, kQuotientDigits - digits);
+    const std::uint64_t shifted = remainder * kPow10Of64[n];
+    const std::uint64_t found = shifted / divisor;
+    remainder = shifted % divisor;
+    const bool hadDigits = quotient != 0;
+    quotient = quotient * static_cast<Wide>(kPow10Of64[n]) + found;
+    digits = hadDigits ? digits + n : (quotient == 0 ? 0 : digitCount(quotient));
+    extra += n;
+  }
+  return Quotient{quotient, extra};
+}
+
+} // namespace
+
+Decimal operator/(const Decimal &a, const Decimal &b) {
+  if (b.isZero() || a.isZero()) return Decimal();
+  const bool negative = (a.sign() * b.sign()) < 0;
+  const Wide dividend = magnitude(a.coefficient_), divisor = magnitude(b.coefficient_);
+  const int places = a.places_ - b.places_;
+  constexpr Wide kLimit64 = std::numeric_limits<std::uint64_t>::max();
+  std::optional<Quotient> q;
+  if (dividend <= kLimit64 && divisor <= kLimit64)
+    q = quotientOf64(static_cast<std::uint64_t>(dividend), static_cast<std::uint64_t>(divisor),
+                     places);
+  if (!q) q = exactQuotient(dividend, divisor, places);
+  return Decimal::normalized(negative ? -q->digits : q->digits, places + q->extra);
+}
+
+Decimal Decimal::longDivision(const Decimal &a, const Decimal &b) {
+  if (b.isZero() || a.isZero()) return Decimal();
+  const bool negative = (a.sign() * b.sign()) < 0;
+  const int places = a.places_ - b.places_;
+  const Quotient q = exactQuotient(magnitude(a.coefficient_), magnitude(b.coefficient_), places);
+  return normalized(negative ? -q.digits : q.digits, places + q.extra);
 }
 
 std::strong_ordering operator<=>(const Decimal &a, const Decimal &b) {

@@ -47,6 +47,9 @@ public:
   friend Decimal operator*(const Decimal &a, const Decimal &b);
   friend Decimal operator/(const Decimal &a, const Decimal &b);
   Decimal operator-() const;
+  // a / b by digit-by-digit long division alone: operator/ finds the same
+  // value faster when the operands fit in 64 bits; this is its yardstick.
+  static Decimal longDivision(const Decimal &a, const Decimal &b);
   Decimal &operator+=(const Decimal &b) { return *this = *this + b; }
   Decimal &operator-=(const Decimal &b) { return *this = *this - b; }
   Decimal &operator*=(const Decimal &b) { return *this = *this * b; }

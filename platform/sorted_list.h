@@ -7,7 +7,10 @@
 // A key is an Ordering: a three-way comparison of two entries. orderBy()
 // builds one from a list of fields, each ascending: fixed-width text fields
 // compare byte by byte in character-code order (the shorter one extended with
-// blanks), numbers and decimals numerically.
+// blanks), numbers and decimals numerically. An Ordering keeps, beside the
+// comparison, a stable sort made for the comparison's own type, so that a
+// re-sort of a long list calls the comparison inline rather than through a
+// function object once per pair.
 //
 // Positions index a small array of slot numbers while the entries themselves
 // stay put, so inserting into a list of tens of thousands of entries moves
@@ -26,7 +29,38 @@ namespace rl {
 // Error code of a list operation on a position that holds no entry.
 inline constexpr int kEntryNotFound = 30;
 
-template <class Entry> using Ordering = std::function<int(const Entry &, const Entry &)>;
+template <class Entry> class Ordering {
+public:
+  using Positions = std::vector<std::uint32_t>;
+  using Slots = std::vector<Entry>;
+
+  Ordering() = default;
+  Ordering(std::nullptr_t) {}
+  template <class Compare>
+  requires(!std::is_same_v<std::decay_t<Compare>, Ordering> &&
+           std::is_invocable_r_v<int, const Compare &, const Entry &, const Entry &>)
+      Ordering(Compare compare)
+      : compare_(compare), sort_(stableSortBy(std::move(compare))) {}
+
+  int operator()(const Entry &a, const Entry &b) const { return compare_(a, b); }
+  explicit operator bool() const { return static_cast<bool>(compare_); }
+
+  // Stable sort of the positions by the entries they name.
+  void sort(Positions &positions, const Slots &entries) const { sort_(positions, entries); }
+
+private:
+  template <class Compare> static auto stableSortBy(Compare compare) {
+    return [compare](Positions &positions, const Slots &entries) {
+      const auto before = [&](std::uint32_t x, std::uint32_t y) {
+        return compare(entries[x], entries[y]) < 0;
+      };
+      std::stable_sort(positions.begin(), positions.end(), before);
+    };
+  }
+
+  std::function<int(const Entry &, const Entry &)> compare_;
+  std::function<void(Positions &, const Slots &)> sort_;
+};
 
 // Three-way comparison of two values of one field.
 template <class Field> int compareField(const Field &a, const Field &b) {
@@ -121,10 +155,7 @@ public:
   // Stable re-sort by the list's key, or by another key that then becomes
   // the list's key.
   void sort() {
-    if (!order_) return;
-    std::stable_sort(positions_.begin(), positions_.end(), [&](std::uint32_t a, std::uint32_t b) {
-      return order_(slots_[a], slots_[b]) < 0;
-    });
+    if (order_) order_.sort(positions_, slots_);
   }
   void sort(Ordering<Entry> key) {
     order_ = std::move(key);

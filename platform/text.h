@@ -4,21 +4,48 @@
 // the shorter one extended with blanks, so "ab" equals "ab   " and upper-case
 // letters sort before lower-case ones.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 namespace rl {
 
-// <0, 0 or >0 as a sorts before, with or after b.
+namespace detail {
+// The first eight bytes at p as a number whose order is the bytes' order.
+inline std::uint64_t eightBytes(const char *p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+  return v;
+}
+
+// The rest of a longer text against the blanks the shorter one is extended with.
+inline int compareWithBlanks(std::string_view rest) {
+  for (const char c : rest)
+    if (c != ' ') return static_cast<unsigned char>(c) < static_cast<unsigned char>(' ') ? -1 : 1;
+  return 0;
+}
+} // namespace detail
+
+// <0, 0 or >0 as a sorts before, with or after b. Compares eight bytes at a
+// time: blank-padded names that are equal or share a long beginning are the
+// common case in sorted lists.
 inline int compareText(std::string_view a, std::string_view b) {
-  const std::size_t width = std::max(a.size(), b.size());
-  for (std::size_t i = 0; i < width; ++i) {
-    const auto ca = static_cast<unsigned char>(i < a.size() ? a[i] : ' ');
-    const auto cb = static_cast<unsigned char>(i < b.size() ? b[i] : ' ');
+  const std::size_t common = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  for (; i + 8 <= common; i += 8) {
+    const std::uint64_t x = detail::eightBytes(a.data() + i), y = detail::eightBytes(b.data() + i);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  for (; i < common; ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
     if (ca != cb) return ca < cb ? -1 : 1;
   }
+  if (a.size() > common) return detail::compareWithBlanks(a.substr(common));
+  if (b.size() > common) return -detail::compareWithBlanks(b.substr(common));
   return 0;
 }
 

@@ -2,10 +2,10 @@
 #include "platform/ui/automation.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/window_impl.h"
+#include "platform/ui/window_manager.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace rl::ui {
@@ -143,10 +144,31 @@ Window::~Window() {
 
 namespace {
 
+// Calls back whenever the widget changes its size or its state.
+class WhenResized : public QObject {
+public:
+  WhenResized(QWidget *widget, std::function<void()> changed)
+      : widget_(widget), changed_(std::move(changed)) {
+    widget_->installEventFilter(this);
+  }
+  ~WhenResized() override { widget_->removeEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange) changed_();
+    return false;
+  }
+
+private:
+  QWidget *widget_;
+  std::function<void()> changed_;
+};
+
 // A window manager maximizes a window some time after it is mapped, and the
-// procedure lays its window out by the size it has when it opens: wait for
-// the manager (a second at most), and without one take the screen's
-// available area ourselves.
+// procedure lays its window out by the size it has when it opens. When the
+// display has a manager, wait for the window to change to its maximized size
+// (half a second at most, for a manager that ignores the request); without
+// one, or when it did not, take the screen's available area ourselves.
 void showMaximizedAndWait(QWidget *top) {
   top->showMaximized();
   const QScreen *screen = top->screen();
@@ -156,13 +178,16 @@ void showMaximizedAndWait(QWidget *top) {
   const auto maximized = [&] {
     return top->width() >= available.width() - 64 && top->height() >= available.height() - 128;
   };
-  QElapsedTimer waited;
-  waited.start();
-  while (!maximized() && waited.elapsed() < 1000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  if (!maximized() && displayHasWindowManager()) {
+    QEventLoop wait;
+    const WhenResized resized(top, [&] {
+      if (maximized()) wait.quit();
+    });
+    QTimer::singleShot(500, &wait, &QEventLoop::quit);
+    wait.exec();
+  }
   if (!maximized()) top->setGeometry(available);
 }
-
 } // namespace
 
 void Window::open() {

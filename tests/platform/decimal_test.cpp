@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace rl {
@@ -57,6 +60,31 @@ TEST(Decimal, DivisionKeepsThirtyDigitsAndByZeroGivesZero) {
   EXPECT_EQ((d("5.06") / Decimal(3) * Decimal(3)).rounded(20).toString(), "5.06");
   EXPECT_TRUE((Decimal(5) / Decimal(0)).isZero());
   EXPECT_TRUE((d("-2.5") / d("0.00")).isZero());
+}
+
+// Division has a fast path for operands of up to 64 bits; it must give the
+// value of the digit-by-digit long division for every pair.
+TEST(Decimal, DivisionEqualsLongDivisionOnRandomOperands) {
+  std::mt19937_64 random(17);
+  const auto operand = [&] {
+    const int digits = std::uniform_int_distribution<int>(1, 19)(random);
+    const auto top = static_cast<std::int64_t>(std::pow(10.0, digits) - 1);
+    std::int64_t coefficient = std::uniform_int_distribution<std::int64_t>(0, top)(random);
+    if (random() % 2) coefficient = -coefficient;
+    const int places =
+        random() % 8 == 0 ? static_cast<int>(random() % 39) : static_cast<int>(random() % 12);
+    Decimal value = Decimal::fromScaled(coefficient, places);
+    // Magnitudes up to 2^64 and just past it, where the fast path ends.
+    if (random() % 16 == 0) value = value * Decimal(random() % 2 ? 2 : 3);
+    return value;
+  };
+  for (int i = 0; i < 2'000'000; ++i) {
+    const Decimal a = operand(), b = operand();
+    const Decimal fast = a / b, exact = Decimal::longDivision(a, b);
+    if (fast != exact || fast.places() != exact.places())
+      FAIL() << a.toString() << " / " << b.toString() << ": " << fast.toString() << " instead of "
+             << exact.toString();
+  }
 }
 
 TEST(Decimal, StoringIntoIntegersCutsTowardZeroAndWraps) {

@@ -11,9 +11,19 @@ TEST(Text, ComparesByteCodesWithTheShorterBlankPadded) {
     int order;
   };
   const Case cases[] = {
-      {"ab", "ab   ", 0},     {"", "   ", 0},       {"ab", "ab!", -1}, // blank before '!'
-      {"Zebra", "apple", -1}, {"ab", "ab\xE9", -1},                    // codes above 127 sort last
-      {"ab\t", "ab", -1},     {"b", "abc", 1},
+      {"ab", "ab   ", 0},
+      {"", "   ", 0},
+      {"ab", "ab!", -1}, // blank before '!'
+      {"Zebra", "apple", -1},
+      {"ab", "ab\xE9", -1}, // codes above 127 sort last
+      {"ab\t", "ab", -1},
+      {"b", "abc", 1},
+      // Past the first eight bytes, where whole words are compared.
+      {"Pebble Beach Golf Links", "Pebble Beach Golf Links   ", 0},
+      {"Pebble Beach Golf Links", "Pebble Beach Golf Linkz", -1},
+      {"Pebble Beach \xE9", "Pebble Beach z", 1},
+      {"Pebble Beach Golf Links\t", "Pebble Beach Golf Links", -1},
+      {"Pebble B", "Pebble Bx", -1},
   };
   for (const Case &c : cases) {
     const int got = compareText(c.a, c.b);
