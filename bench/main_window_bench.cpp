@@ -21,10 +21,12 @@
 
 #include <QApplication>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -122,14 +124,14 @@ bool measureAll(const char *platform) {
   return ok;
 }
 
-pid_t spawn(std::vector<std::string> args, int keepFd = -1) {
+pid_t spawn(std::vector<std::string> args, bool quiet = true) {
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   std::vector<char *> argv;
   for (std::string &a : args)
     argv.push_back(a.data());
   argv.push_back(nullptr);
-  if (keepFd < 0) ::close(STDERR_FILENO);
+  if (quiet) ::dup2(::open("/dev/null", O_WRONLY), STDERR_FILENO);
   ::execvp(argv[0], argv.data());
   std::_Exit(127);
 }
@@ -139,7 +141,7 @@ bool runChild(const char *self, const char *platform, const std::string &display
               const char *name) {
   ::setenv("QT_QPA_PLATFORM", platform, 1);
   if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
-  const pid_t pid = spawn({self, "--measure", name}, STDERR_FILENO);
+  const pid_t pid = spawn({self, "--measure", name}, false);
   int status = 0;
   ::waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -156,7 +158,9 @@ std::string startXServer(pid_t &server) {
   const ssize_t got = ::read(fds[0], number, sizeof number - 1);
   ::close(fds[0]);
   if (got <= 0) return {};
-  return ":" + std::string(number, static_cast<std::size_t>(std::strcspn(number, "\n")));
+  std::string display = ":";
+  display.append(number, std::strcspn(number, "\n"));
+  return display;
 }
 
 void stop(pid_t pid) {
@@ -167,27 +171,35 @@ void stop(pid_t pid) {
 
 } // namespace
 
-// Without arguments: offscreen, then on a private Xvfb without a window
-// manager, then with openbox managing it (the X runs are left out, with a
-// note, when Xvfb or openbox is not installed).
+// Offscreen, then on a private Xvfb without a window manager, then with
+// openbox managing it (the X runs are left out, with a note, when Xvfb is
+// not installed). Arguments offscreen, x, x-wm choose some of the three.
 int main(int argc, char **argv) {
   if (argc == 3 && std::string(argv[1]) == "--measure") {
     QApplication app(argc, argv);
     return measureAll(argv[2]) ? 0 : 1;
   }
-  bool ok = runChild(argv[0], "offscreen", "", "offscreen");
-  pid_t server = 0;
-  const std::string display = startXServer(server);
-  if (display.empty()) {
-    std::puts("Xvfb not available: the runs on a real X server are left out");
-  } else {
-    ok = runChild(argv[0], "xcb", display, "X, no window manager") && ok;
-    const pid_t manager = spawn({"openbox"});
-    std::this_thread::sleep_for(std::chrono::seconds(1)); // until openbox manages the screen
-    ok = runChild(argv[0], "xcb", display, "X with openbox") && ok;
-    stop(manager);
+  const std::vector<std::string> chosen(argv + 1, argv + argc);
+  const auto wanted = [&](const char *run) {
+    return chosen.empty() || std::find(chosen.begin(), chosen.end(), run) != chosen.end();
+  };
+  bool ok = !wanted("offscreen") || runChild(argv[0], "offscreen", "", "offscreen");
+  if (wanted("x") || wanted("x-wm")) {
+    pid_t server = 0;
+    const std::string display = startXServer(server);
+    if (display.empty()) {
+      std::puts("Xvfb not available: the runs on a real X server are left out");
+    } else {
+      if (wanted("x")) ok = runChild(argv[0], "xcb", display, "X, no window manager") && ok;
+      if (wanted("x-wm")) {
+        const pid_t manager = spawn({"openbox"});
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // until openbox manages the screen
+        ok = runChild(argv[0], "xcb", display, "X with openbox") && ok;
+        stop(manager);
+      }
+    }
+    stop(server);
   }
-  stop(server);
   std::puts(ok ? "all targets met" : "a target was missed");
   return ok ? 0 : 1;
 }
