@@ -3,6 +3,7 @@
 // player file. The loads themselves are declared with the commands
 // (main_commands.h).
 #include "mainwindow/main_steps.h"
+#include "records/data_files.h"
 
 #include <string_view>
 
@@ -17,7 +18,9 @@ inline constexpr std::string_view kExampleFile = "Example.rlg";
 inline constexpr std::string_view kFirstPlayerFile = "Player1.RLG";
 
 // Creates the player file named by ROUNDLEDGERFILE with its placeholder
-// record, reporting each failed step, and leaves it closed.
-void CREATEPLAYERFILE(MainWindow &m);
+// record, reporting each failed step, and leaves it closed. An existing file
+// of that name is kept or replaced as `existing` says. True when the file
+// was made.
+bool CREATEPLAYERFILE(MainWindow &m, ExistingFile existing);
 
 } // namespace rl

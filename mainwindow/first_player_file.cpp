@@ -36,8 +36,8 @@ void CHOOSEPLAYERFILE(MainWindow &m) {
   setText(s.ROUNDLEDGERFILE, kFirstPlayerFile);
   m.files.namePlayerFile(s);
   if (player.open() != err::FileNotFound) return;
-  CREATEPLAYERFILE(m);
-  s.NEWFILE = true;
+  // "New File Opened" only for a file that was made.
+  s.NEWFILE = CREATEPLAYERFILE(m, ExistingFile::Keep);
 }
 
 } // namespace rl

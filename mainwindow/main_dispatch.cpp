@@ -1,4 +1,5 @@
 // The main window's dispatch table: which command each control's event runs.
+#include "mainwindow/file_trouble.h"
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_controls.h"
 #include "mainwindow/main_window.h"
@@ -15,7 +16,31 @@ namespace {
 
 // Commands that act only on an accepted event (item chosen, button pressed,
 // radio changed).
+// Whether the control's command changes the player file (or, for the course
+// window, the course file).
+bool changesPlayerFile(int control) {
+  switch (control) {
+  case c::ITEM_NEW_ROUND:
+  case c::NEW:
+  case c::ITEM_EDIT_ROUND:
+  case c::EDITROUND:
+  case c::ITEM_DELETE_ROUND:
+  case c::DELETE:
+  case c::ITEM_NEW_PHOTO1:
+  case c::ITEM_NEW_PHOTO2:
+  case c::ITEM_NEW_PHOTO3:
+  case c::ADDBUTTON:
+  case c::ADDBUTTON2:
+  case c::ADDBUTTON3:
+    return true;
+  default:
+    return false;
+  }
+}
+
 void dispatchAccepted(MainWindow &m, int control) {
+  const bool courseWindow = control == c::ITEM_EDIT_COURSE || control == c::COURSENEW;
+  if ((changesPlayerFile(control) || courseWindow) && refusedReadOnly(m, courseWindow)) return;
   switch (control) {
   case c::ITEM_NEW_PLAYER_FILE:
     NEWPLAYERFILE(m);
@@ -66,12 +91,12 @@ void dispatchAccepted(MainWindow &m, int control) {
   case c::ITEM_PRINT_SCORE_CARD:
     SCORECARDCOMMAND(m);
     break;
-  // Viewing from the menu saves the round again (a new change stamp); the
-  // photo buttons only show it.
+  // Viewing from the menu saves the round again (a new change stamp), unless
+  // the file is open read-only; the photo buttons only show it.
   case c::ITEM_VIEW_PHOTO1:
   case c::ITEM_VIEW_PHOTO2:
   case c::ITEM_VIEW_PHOTO3:
-    VIEWPHOTOCOMMAND(m, (control - c::ITEM_VIEW_PHOTO1) / 2 + 1, true);
+    VIEWPHOTOCOMMAND(m, (control - c::ITEM_VIEW_PHOTO1) / 2 + 1, !m.state.PLAYERREADONLY);
     break;
   case c::IMAGEBUTTON:
   case c::IMAGEBUTTON2:

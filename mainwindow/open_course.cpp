@@ -6,12 +6,18 @@
 // its message, so the player's courses are never replaced by an empty file.
 #include "mainwindow/main_commands.h"
 
+#include "mainwindow/file_trouble.h"
 #include "messages/check_open.h"
 #include "messages/error_check.h"
+#include "messages/message_box.h"
 #include "recordfile/error_text.h"
+#include "recordfile/table_name.h"
 #include "records/course_queue_load.h"
 #include "records/data_files.h"
 #include "records/round_rules.h"
+
+#include <cstdlib>
+#include <unistd.h>
 
 namespace rl {
 
@@ -28,14 +34,34 @@ void createCourseFile(MainWindow &m) {
   m.files.COURSE.open();
 }
 
+// Another copy of the program holds the course file: say so and end, with a
+// failure status, before anything is read or written.
+[[noreturn]] void endCourseFileInUse(const std::string &path) {
+  MESSAGE({"Another Roundledger is using the course file \"" + path +
+               "\". Close it, then start Roundledger again.",
+           "Course File In Use", MessageIcon::Exclamation});
+  haltExit()(kHaltStatus);
+  std::abort(); // the exit hook never returns
+}
+
 void openCourseFile(MainWindow &m) {
-  m.files.COURSE.close();
-  const int error = m.files.COURSE.open();
+  CountedTable &course = m.files.COURSE;
+  course.close();
+  m.state.COURSEREADONLY = false;
+  const int error = course.open();
   if (opened(error)) return;
-  if (error == err::FileNotFound)
+  const std::string path = completePath(trimmedName(course.name()), course.fileSystem());
+  if (error == err::FileNotFound) {
     createCourseFile(m);
-  else
-    CHECKOPEN(m.files.COURSE, false);
+  } else if (error == err::AccessDenied && readableButNotWritable(path) &&
+             opened(course.open(openmode::ReadOnly | openmode::DenyNone))) {
+    m.state.COURSEREADONLY = true;
+    tellReadOnly("course file", path);
+  } else if (error == err::AccessDenied && ::access(path.c_str(), R_OK | W_OK) == 0) {
+    endCourseFileInUse(path);
+  } else {
+    CHECKOPEN(course, false);
+  }
 }
 
 } // namespace

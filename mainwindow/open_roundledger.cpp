@@ -7,9 +7,11 @@
 #include "mainwindow/course_tabs.h"
 #include "mainwindow/display_selection.h"
 #include "mainwindow/file_loads.h"
+#include "mainwindow/file_trouble.h"
 #include "mainwindow/main_controls.h"
 #include "mainwindow/main_layout.h"
 #include "messages/error_check.h"
+#include "messages/message_box.h"
 #include "platform/profile.h"
 #include "recordfile/error_text.h"
 #include "records/round_rules.h"
@@ -27,23 +29,52 @@ void relink(MainWindow &m) {
     m.files.ROUNDLEDGER.put();
 }
 
-void loadRounds(MainWindow &m) {
+// The full pass; the error that ended it (0 at the end of the file).
+int loadRounds(MainWindow &m) {
   ProgramState &s = m.state;
   s.rounds.ALLQUEUE.free();
   s.rounds.TABQUEUE.free();
   Table &player = m.files.ROUNDLEDGER;
-  passOverRecords(player, [&] {
+  const bool writing = !s.PLAYERREADONLY;
+  beginTransaction(player);
+  const int ended = readPastPlaceholder(player, [&] {
     if (purgedAtLoad(s.RLG)) {
-      player.erase();
+      if (writing) player.erase();
       return;
     }
-    relink(m);
+    if (writing)
+      relink(m);
+    else
+      relinkToCourse(s.RLG, s.CQUEUE);
     addCourseName(s);
     s.rounds.ALLQUEUE.append(makeAllQueueEntry(s.RLG, player.pointer()));
   });
+  endTransaction(player);
   // A stable sort of the rounds in file order puts each after the entries of
   // equal key before it, as INSERTQUEUE adding them one by one would.
   s.rounds.ALLQUEUE.sort();
+  return ended;
+}
+
+// Opens the player file for reading and writing, or only for reading when
+// it cannot be written (read-only file or folder). 0 or the open's error.
+int openPlayerFile(MainWindow &m, const std::string &path) {
+  Table &player = m.files.ROUNDLEDGER;
+  m.state.PLAYERREADONLY = false;
+  int error = player.open();
+  if (error == err::AccessDenied && readableButNotWritable(path)) {
+    error = player.open(openmode::ReadOnly | openmode::DenyNone);
+    if (error == err::None) {
+      m.state.PLAYERREADONLY = true;
+      tellReadOnly("player file", path);
+    }
+  }
+  return error == err::FileAlreadyOpen ? err::None : error;
+}
+
+void showReadOnlyInTitle(MainWindow &m) {
+  if (m.state.PLAYERREADONLY)
+    m.window.setCaption(mainWindowTitle(fieldText(m.state.ROUNDLEDGERFILE)) + " - read-only");
 }
 
 } // namespace
@@ -58,15 +89,27 @@ void OPENROUNDLEDGER(MainWindow &m) {
 
   m.files.ROUNDLEDGER.close();
   m.files.namePlayerFile(m.state);
-  if (const int error = m.files.ROUNDLEDGER.open();
-      error != err::None && error != err::FileAlreadyOpen) {
+  const std::string path = std::string(trimmedText(s.ROUNDLEDGERFILE));
+  if (const int error = openPlayerFile(m, path)) {
+    // Say why, then offer New under a name that is not this file's, so that
+    // a Save in the dialog can never replace the file that would not open.
+    MESSAGE({playerFileProblem(path, error), "Can't Open Player File", MessageIcon::Exclamation});
+    setText(s.ROUNDLEDGERFILE, freshPlayerFileName(path));
     m.window.post(ui::EventKind::Accepted, mainwin::ITEM_NEW_PLAYER_FILE);
     return;
   }
+  showReadOnlyInTitle(m);
   // The full name, so the next start finds the file from any folder.
   writeProfileString(kSettingsFile, kSettingsSection, kSettingsEntry, m.files.ROUNDLEDGER.name());
 
-  loadRounds(m);
+  if (loadRounds(m) == err::FileSystemError) {
+    // A damaged page: keep what was read, and write nothing over the damage.
+    tellPlayerFileDamaged(path);
+    m.files.ROUNDLEDGER.close();
+    m.files.ROUNDLEDGER.open(openmode::ReadOnly | openmode::DenyNone);
+    s.PLAYERREADONLY = true;
+    showReadOnlyInTitle(m);
+  }
   CREATECOURSETABS(m);
   s.CURRENTTAB = mainwin::ALL;
   FEEDROUNDLIST(m);
@@ -75,12 +118,13 @@ void OPENROUNDLEDGER(MainWindow &m) {
   DISPLAYSELECTION(m);
 }
 
-void CREATEPLAYERFILE(MainWindow &m) {
+bool CREATEPLAYERFILE(MainWindow &m, ExistingFile existing) {
   m.files.ROUNDLEDGER.close();
   m.files.namePlayerFile(m.state);
-  createWithPlaceholder(m.files.ROUNDLEDGER, m.state.RLG, placeholderRound(currentStamp()),
-                        checkAndGoOn);
+  const int error = createWithPlaceholder(m.files.ROUNDLEDGER, m.state.RLG,
+                                          placeholderRound(currentStamp()), checkAndGoOn, existing);
   m.files.ROUNDLEDGER.close();
+  return error == err::None;
 }
 
 } // namespace rl

@@ -18,7 +18,7 @@ namespace rl {
 namespace {
 
 // The file dialogs' filter: the player files, and all files.
-constexpr std::string_view kPlayerFileFilter = "Roundledger|*.RLG|ALL|*.*";
+constexpr std::string_view kPlayerFileFilter = "Roundledger player files|*.rlg|All files|*.*";
 
 enum class Dialog { Open, Save };
 
@@ -51,7 +51,8 @@ void NEWPLAYERFILE(MainWindow &m) {
   if (!choosePlayerFile(Dialog::Save, "Create a New Roundledger File", m.state.ROUNDLEDGERFILE,
                         "Can't Create File"))
     return;
-  CREATEPLAYERFILE(m);
+  // The dialog asked before an existing file is replaced.
+  CREATEPLAYERFILE(m, ExistingFile::Replace);
   OPENROUNDLEDGER(m);
 }
 

@@ -63,6 +63,10 @@ public:
   // Copies the contents of from over to (created or replaced).
   virtual int copy(const std::string &from, const std::string &to) = 0;
   virtual int rename(const std::string &from, const std::string &to) = 0;
+  // Moves a finished file from over to only when no file named to exists
+  // (kAlreadyExists then, from left as it is): of two processes creating the
+  // same file, one puts its file in place and the other finds it there.
+  virtual int publish(const std::string &from, const std::string &to) = 0;
   virtual bool exists(const std::string &path) = 0;
   virtual bool isDirectory(const std::string &path) = 0;
   // Absolute path of the current directory, used to complete relative names.

@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -272,6 +273,26 @@ public:
     }
     flushDirectoryOf(to);
     flushDirectoryOf(from);
+    return 0;
+  }
+
+  int publish(const std::string &from, const std::string &to) override {
+    if (!validName(from) || !validName(to)) return kInvalidName;
+    int failed = 0;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+      failed = errno;
+      // File systems without the no-replace rename still refuse a link
+      // over an existing name.
+      if ((failed == EINVAL || failed == ENOSYS) && ::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        failed = 0;
+      } else if (failed == EINVAL || failed == ENOSYS) {
+        failed = errno;
+      }
+    }
+    if (failed == EEXIST) return kAlreadyExists;
+    if (failed) return fileErrorFromErrno(failed, to);
+    flushDirectoryOf(to);
     return 0;
   }
 

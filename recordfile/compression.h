@@ -31,6 +31,9 @@ public:
   int take(std::size_t n, char *dest);
   // Bytes still to produce.
   std::size_t left() const { return left_ + literals_ + copies_; }
+  // Stream bytes not read so far.
+  std::size_t unread() const { return stream_.size() - pos_; }
+  bool streamEndsWithZero() const { return !stream_.empty() && stream_.back() == 0; }
 
 private:
   std::string_view stream_;

@@ -1,6 +1,8 @@
 // The structural check of a stored record file.
 #include "recordfile/file_check.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -53,6 +55,12 @@ public:
     if (end == kHeaderSize) return; // no pages yet
     walk(header_.root, std::nullopt, std::nullopt, std::nullopt, true);
     report_.levels = rootLevel_ + 1;
+    std::uint32_t highestInUse = 0;
+    for (const std::uint32_t table : namedTables_)
+      highestInUse = std::max({highestInUse, table, numbersInUse_[table]});
+    if (highestInUse > header_.lastIssued)
+      problem("last issued number " + std::to_string(header_.lastIssued) + " is below number " +
+              std::to_string(highestInUse) + " in use: every later add would fail");
     // Pages beyond the end of the file were reported with the file's length;
     // listing them one by one would only repeat that.
     for (int cls = 1; cls <= kLargestClass; ++cls) {
@@ -101,6 +109,8 @@ private:
       pageProblem(n, "cannot be decoded (check " + std::to_string(failed) + ")");
       return;
     }
+    if (const std::size_t extra = trailingStreamBytes(image))
+      pageProblem(n, std::to_string(extra) + " bytes after the end of its compressed records");
     if (level && page.level != *level) {
       // Its children cannot be placed either; stopping here also bounds the
       // depth of the walk by the root's level.
@@ -132,7 +142,10 @@ private:
         pageProblem(n, "separator " + std::to_string(j) + " carries data");
       if (record.bytes.size() > kMaxRecordLength)
         pageProblem(n, "record " + std::to_string(j) + " longer than 15093 bytes");
-      if (page.level == 0 && !record.bytes.empty()) ++report_.records;
+      if (page.level == 0 && !record.bytes.empty()) {
+        ++report_.records;
+        noteNumbers(record);
+      }
     }
     if (!page.isIndex()) return;
     for (std::size_t j = 0; j < page.records.size(); ++j) {
@@ -143,8 +156,22 @@ private:
     }
   }
 
+  // Table numbers and record numbers come from the header's one counter:
+  // the numbers of named tables and of their data records.
+  void noteNumbers(const Record &record) {
+    const std::string_view header = record.header();
+    if (!header.empty() && static_cast<std::uint8_t>(header[0]) == kind::TableName) {
+      if (record.data().size() == 4) namedTables_.insert(readBig32(record.data(), 0));
+    } else if (header.size() == 9 && static_cast<std::uint8_t>(header[4]) == kind::Data) {
+      std::uint32_t &highest = numbersInUse_[readBig32(header, 0)];
+      highest = std::max(highest, readBig32(header, 5));
+    }
+  }
+
   std::string_view contents_;
   FileCheckReport &report_;
+  std::set<std::uint32_t> namedTables_;
+  std::map<std::uint32_t, std::uint32_t> numbersInUse_; // highest record number by table
   FileHeader header_;
   std::set<std::int64_t> reached_;
   int rootLevel_ = 0;

@@ -88,6 +88,15 @@ int AreaSource::checkStream() const {
   return probe.take(probe.left(), nullptr);
 }
 
+std::size_t AreaSource::trailingStreamBytes() const {
+  if (!compressed_) return 0;
+  RunReader probe = runs_;
+  if (probe.take(probe.left(), nullptr)) return 0;
+  const std::size_t unread = probe.unread();
+  const bool finalZeroCount = unread == 1 && runs_.streamEndsWithZero();
+  return finalZeroCount ? 0 : unread;
+}
+
 namespace {
 
 // Reads the flags and lengths of the next record; length and headerLength
@@ -161,6 +170,12 @@ struct ImageLayout {
 int decodeRecords(std::string_view area, std::size_t count, std::vector<Record> &records) {
   AreaSource in(area, area.size(), false);
   return decodeFrom(in, count, records);
+}
+
+std::size_t trailingStreamBytes(std::string_view image) {
+  ImageLayout layout;
+  if (layout.read(image)) return 0;
+  return layout.area(image).trailingStreamBytes();
 }
 
 int decodePage(std::string_view image, Page &page) {

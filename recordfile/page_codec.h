@@ -18,6 +18,10 @@ inline constexpr std::size_t kMaxSharedPrefix = 63;
 
 // Encodes records as a records area (flags byte, lengths when they change,
 // the bytes after the shared prefix).
+// The trailing stream bytes of a stored page image (0 for a plain page or
+// one that does not decode).
+std::size_t trailingStreamBytes(std::string_view image);
+
 std::string encodeRecords(const std::vector<Record> &records);
 // Decodes count records that must fill area exactly. 0 or check 1602.
 int decodeRecords(std::string_view area, std::size_t count, std::vector<Record> &records);
@@ -34,6 +38,10 @@ public:
   std::size_t left() const { return compressed_ ? runs_.left() : plain_.size() - pos_; }
   // The checks of expanding the whole compressed stream, without keeping it.
   int checkStream() const;
+  // Bytes of a compressed stream left after it produced the whole area,
+  // not counting the one 0 count an encoder writes after a final run. A
+  // reader never looks at them; in a sound page there are none.
+  std::size_t trailingStreamBytes() const;
 
 private:
   std::string_view plain_;

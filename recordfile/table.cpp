@@ -45,6 +45,9 @@ void Table::setName(std::string_view name, std::size_t declaredLength) {
 const TableDeclaration &Table::declaration() const {
   return state_->declaration;
 }
+FileSystem &Table::fileSystem() const {
+  return *state_->fs;
+}
 bool Table::isOpen() const {
   return state_->open;
 }

@@ -28,6 +28,7 @@ public:
   // one is given (NAME of a closed table reports it unchanged).
   void setName(std::string_view name, std::size_t declaredLength = 0);
   const TableDeclaration &declaration() const;
+  FileSystem &fileSystem() const;
   bool isOpen() const;
 
   int open(std::uint8_t mode = openmode::Program);

@@ -1,10 +1,13 @@
 // The data files and their shared steps; see data_files.h.
 #include "records/data_files.h"
 
+#include "platform/file_errors.h"
 #include "platform/text.h"
 #include "recordfile/error_text.h"
+#include "recordfile/table_name.h"
 #include "records/table_declarations.h"
 
+#include <random>
 #include <string>
 
 namespace rl {
@@ -18,6 +21,54 @@ DataFiles::DataFiles(ProgramState &state, FileSystem &fs)
 
 void DataFiles::namePlayerFile(const ProgramState &state) {
   ROUNDLEDGER.setName(trimmedText(state.ROUNDLEDGERFILE));
+}
+
+namespace {
+
+// A hidden name beside the file, unique to this create.
+std::string temporaryNameBeside(const std::string &path) {
+  static std::mt19937_64 draw{std::random_device{}()};
+  const auto slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  return folder + "." + base + ".new-" + std::to_string(draw() % 1000000000);
+}
+
+} // namespace
+
+int createAtomically(Table &table, const std::function<int()> &addPlaceholder,
+                     const StepCheck &check, ExistingFile existing) {
+  FileSystem &fs = table.fileSystem();
+  const std::string name = trimmedName(table.name());
+  const std::string path = completePath(name, fs);
+  const std::string temporary = temporaryNameBeside(path);
+  int first = 0;
+  const auto step = [&](int error, std::string_view caption) {
+    if (!first) first = error;
+    return check(error, caption);
+  };
+  table.setName(temporary);
+  if (step(table.create(), "Can't Create File") &&
+      step(table.open(openmode::Program), "Can't Open New File"))
+    step(addPlaceholder(), "Can't Add First Record");
+  int moved = table.close();
+  if (!first && !moved)
+    moved = existing == ExistingFile::Replace ? fs.rename(temporary, path)
+                                              : fs.publish(temporary, path);
+  if (first || moved) fs.remove(temporary);
+  table.setName(name);
+  // Another process put its finished file there first: that file is used.
+  if (moved == kAlreadyExists) moved = 0;
+  if (first) return first;
+  if (moved) {
+    step(moved, "Can't Create File");
+    return moved;
+  }
+  if (const int e = table.open(openmode::Program)) {
+    step(e, "Can't Open New File");
+    return e;
+  }
+  return 0;
 }
 
 bool stopAtFailure(int error, std::string_view) {

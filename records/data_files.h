@@ -50,24 +50,32 @@ using StepCheck = std::function<bool(int error, std::string_view caption)>;
 // A StepCheck that goes on only after a success and reports nothing.
 bool stopAtFailure(int error, std::string_view caption);
 
-// Creates the table's file and adds the placeholder record every data file
-// starts with: create ("Can't Create File"), open ("Can't Open New File"),
-// then the placeholder copied into the table's record buffer and added
-// ("Can't Add First Record"). The file is left open. Returns the first error
-// (0 when every step succeeded).
+// What creating a data file does when a file of that name already exists:
+// Keep opens that file (another process created it first); Replace puts the
+// new file in its place (the player asked for it).
+enum class ExistingFile { Keep, Replace };
+
+// Creates the table's file with the placeholder record every data file
+// starts with, atomically: the new file is created ("Can't Create File"),
+// opened ("Can't Open New File") and given the placeholder, copied into the
+// table's record buffer and added ("Can't Add First Record"), under a
+// temporary name beside it, and only then moved into place. So nobody ever
+// sees the file without its placeholder, and a create that fails leaves no
+// file behind. The file is left open. Returns the first error (0 when every
+// step succeeded).
+int createAtomically(Table &table, const std::function<int()> &addPlaceholder,
+                     const StepCheck &check, ExistingFile existing);
+
 template <class Record>
 int createWithPlaceholder(Table &table, Record &buffer, const Record &placeholder,
-                          const StepCheck &check) {
-  int first = 0;
-  const auto step = [&](int error, std::string_view caption) {
-    if (!first) first = error;
-    return check(error, caption);
-  };
-  if (!step(table.create(), "Can't Create File")) return first;
-  if (!step(table.open(openmode::Program), "Can't Open New File")) return first;
-  buffer = placeholder;
-  step(table.add(), "Can't Add First Record");
-  return first;
+                          const StepCheck &check, ExistingFile existing = ExistingFile::Keep) {
+  return createAtomically(
+      table,
+      [&] {
+        buffer = placeholder;
+        return table.add();
+      },
+      check, existing);
 }
 
 // The records of a table after its first one, which is the file's

@@ -58,6 +58,10 @@ struct ProgramState {
   std::int32_t IWIDTH;        // the photo box's width in dialog units
   std::int32_t IHEIGHT;       // and its height
   std::int16_t GRAPHICNUMBER; // photo slot (1 to 3) a photo command acts on
+  // The file is open only for reading (read-only file or folder, or damaged):
+  // commands that would change it are refused.
+  bool PLAYERREADONLY = false;
+  bool COURSEREADONLY = false;
   // The request and outcome procedures hand each other: 1 = completed (for
   // the print preview: print), 2 = cancelled.
   std::int32_t GLOBALREQUEST;

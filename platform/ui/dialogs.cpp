@@ -91,6 +91,7 @@ std::optional<std::string> runFileDialog(const FileDialog &spec, bool save) {
   }
   QFileDialog dialog(QApplication::activeWindow(), qs(spec.title), QDir::currentPath(),
                      qs(qtFileFilter(spec.filter)));
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save || !spec.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (save && !spec.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -160,14 +161,16 @@ std::string qtFileFilter(std::string_view filter) {
   std::string out;
   for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
     if (!out.empty()) out += ";;";
-    out += std::string(parts[i]) + " (";
-    bool first = true;
+    // The patterns as given for the eye, then the ones Qt matches with; the
+    // dialog hides the last group (HideNameFilterDetails).
+    std::string shown;
+    std::string matched;
     for (const auto &pattern : splitValues(parts[i + 1], ';')) {
-      if (!first) out += ' ';
-      out += anyCase(pattern);
-      first = false;
+      if (!shown.empty()) shown += ' ', matched += ' ';
+      shown += std::string(pattern);
+      matched += anyCase(pattern);
     }
-    out += ')';
+    out += std::string(parts[i]) + " (" + shown + ") (" + matched + ')';
   }
   return out;
 }

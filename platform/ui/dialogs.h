@@ -35,7 +35,8 @@ std::optional<std::string> openFileDialog(const FileDialog &dialog);
 std::optional<std::string> saveFileDialog(const FileDialog &dialog);
 
 // A filter text as the Qt file dialog takes it. Patterns match regardless of
-// case: "*.rlg" also offers "PLAYER.RLG".
+// case: "*.rlg" also offers "PLAYER.RLG"; the name shows them as given
+// ("Roundledger player files (*.rlg)").
 std::string qtFileFilter(std::string_view filter);
 
 // A pop-up menu at the mouse, built from "-No Zoom|-|+Page Width|-50%": entries

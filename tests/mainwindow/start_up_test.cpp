@@ -70,25 +70,6 @@ TEST_F(StartUp, OpensExampleOrAnExistingPlayer1WithoutNotice) {
   }
 }
 
-TEST_F(StartUp, RememberedFileThatWillNotOpenBringsUpNewPlayerFile) {
-  remember(path("moved away.RLG"));
-  ui::TestDriver driver;
-  driver.answerFile(std::nullopt); // the player cancels the dialog
-  start(driver, [&](Script &main) {
-    main.check([&](Driven &w) {
-      EXPECT_EQ(w.window().caption(), mainWindowTitle(path("moved away.RLG")));
-      EXPECT_EQ(w.rowCount(c::GOLFLIST), 0u);
-      EXPECT_EQ(tabsOf(w), std::vector<std::string>{"ALL"});
-    });
-  });
-  ASSERT_EQ(driver.fileDialogs().size(), 1u);
-  EXPECT_EQ(driver.fileDialogs()[0].title, "Create a New Roundledger File");
-  EXPECT_EQ(driver.fileDialogs()[0].filter, "Roundledger|*.RLG|ALL|*.*");
-  EXPECT_EQ(driver.fileDialogs()[0].startName, path("moved away.RLG"));
-  EXPECT_EQ(rememberedFile(), path("moved away.RLG")); // never replaced by a failure
-  EXPECT_FALSE(fs::exists(path("moved away.RLG")));
-}
-
 TEST_F(StartUp, FileNamedOnTheCommandLineOpensInsteadOfTheRememberedOne) {
   const TestCourse home{"Home Links", 1};
   writeCourseFile({home});
@@ -115,9 +96,12 @@ TEST_F(StartUp, FileNamedOnTheCommandLineThatWillNotOpenTakesOpensPath) {
   writePlayerFile("Remembered.rlg", {roundOn(home, strokesFor(85), 80100)});
   remember(path("Remembered.rlg"));
   ui::TestDriver driver;
+  driver.answerMessage(BUTTON_OK); // why it did not open
   driver.answerFile(std::nullopt); // the player cancels the dialog
   start(
       driver, [&](Script &) {}, true, path("missing.rlg"));
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_NE(driver.messages()[0].text.find("missing.rlg\" no longer exists"), std::string::npos);
   ASSERT_EQ(driver.fileDialogs().size(), 1u);
   EXPECT_EQ(driver.fileDialogs()[0].title, "Create a New Roundledger File");
   EXPECT_EQ(rememberedFile(), path("Remembered.rlg")); // a failure is not remembered

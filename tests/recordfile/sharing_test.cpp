@@ -22,6 +22,9 @@ public:
   int rename(const std::string &from, const std::string &to) override {
     return disk_.rename(from, to);
   }
+  int publish(const std::string &from, const std::string &to) override {
+    return disk_.publish(from, to);
+  }
   bool exists(const std::string &path) override { return disk_.exists(path); }
   bool isDirectory(const std::string &path) override { return disk_.isDirectory(path); }
   std::string currentDirectory() override { return disk_.currentDirectory(); }

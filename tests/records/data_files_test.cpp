@@ -82,6 +82,40 @@ TEST_F(DataFilesTest, FailedStepStopsOrGoesOnAsTheCallerSays) {
   EXPECT_NE(readPastPlaceholder(table_, [] {}), err::None);
 }
 
+// A create is all or nothing: at whatever write the disk fills up, no file
+// is left behind, neither the data file nor its temporary.
+TEST_F(DataFilesTest, FailedCreateLeavesNoFile) {
+  for (std::uint64_t change = 1;; ++change) {
+    test::FaultFileSystem fs;
+    CourseRecord buffer{};
+    Table table(courseDeclaration(), &buffer, fs);
+    table.setName("/data/CourseFl");
+    fs.injectAt(change, test::Fault::DiskFull);
+    if (createWithPlaceholder(table, buffer, placeholderCourse(), stopAtFailure) == 0) {
+      EXPECT_EQ(fs.fileNames(), std::vector<std::string>{"/data/CourseFl.TPS"});
+      EXPECT_GT(change, 2u);
+      break;
+    }
+    EXPECT_TRUE(fs.fileNames().empty()) << "disk full at change " << change;
+  }
+}
+
+TEST_F(DataFilesTest, ExistingFileIsKeptOrReplacedAsAsked) {
+  ASSERT_EQ(createWithPlaceholder(table_, buffer_, placeholderCourse(), stopAtFailure), 0);
+  buffer_ = named("Aspen", 1);
+  ASSERT_EQ(table_.add(), 0);
+  table_.close();
+  // A second creator finds the finished file and uses it.
+  ASSERT_EQ(createWithPlaceholder(table_, buffer_, placeholderCourse(), stopAtFailure), 0);
+  EXPECT_EQ(namesPastPlaceholder(), std::vector<std::string>{"Aspen"});
+  table_.close();
+  ASSERT_EQ(createWithPlaceholder(table_, buffer_, placeholderCourse(), stopAtFailure,
+                                  ExistingFile::Replace),
+            0);
+  EXPECT_TRUE(namesPastPlaceholder().empty());
+  EXPECT_EQ(fs_.fileNames(), std::vector<std::string>{"/data/CourseFl.TPS"});
+}
+
 TEST(DataFilesNames, CourseFileInTheCurrentDirectoryPlayerFileAsNamed) {
   test::FaultFileSystem fs;
   ProgramState state;

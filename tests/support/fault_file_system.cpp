@@ -272,6 +272,13 @@ std::vector<std::uint8_t> FaultFileSystem::contents(const std::string &path) con
   return found == state_->files.end() ? Bytes{} : found->second->current;
 }
 
+std::vector<std::string> FaultFileSystem::fileNames() const {
+  std::vector<std::string> names;
+  for (const auto &[name, node] : state_->files)
+    names.push_back(name);
+  return names;
+}
+
 int FaultFileSystem::open(const std::string &path, FileAccess access, FileShare share, bool create,
                           std::unique_ptr<File> &file) {
   file.reset();
@@ -326,6 +333,12 @@ int FaultFileSystem::rename(const std::string &from, const std::string &to) {
   state_->files.erase(source);
   state_->files[target] = node;
   return 0;
+}
+
+int FaultFileSystem::publish(const std::string &from, const std::string &to) {
+  if (state_->powerLost) return kDeviceFailure;
+  if (!to.empty() && state_->files.count(state_->absolute(to))) return kAlreadyExists;
+  return rename(from, to);
 }
 
 bool FaultFileSystem::exists(const std::string &path) {

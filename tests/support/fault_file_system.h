@@ -51,12 +51,15 @@ public:
   void makeDirectory(const std::string &path);
   // What reads of the file see now (empty when there is no such file).
   std::vector<std::uint8_t> contents(const std::string &path) const;
+  // The absolute names of all files, in order.
+  std::vector<std::string> fileNames() const;
 
   int open(const std::string &path, FileAccess access, FileShare share, bool create,
            std::unique_ptr<File> &file) override;
   int remove(const std::string &path) override;
   int copy(const std::string &from, const std::string &to) override;
   int rename(const std::string &from, const std::string &to) override;
+  int publish(const std::string &from, const std::string &to) override;
   bool exists(const std::string &path) override;
   bool isDirectory(const std::string &path) override;
   std::string currentDirectory() override;

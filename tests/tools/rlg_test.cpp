@@ -4,6 +4,7 @@
 // field and leave the file untouched when a line is bad.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "recordfile/file_header.h"
+#include "recordfile/page_codec.h"
 #include "recordfile/record_file.h"
 #include "recordfile/record_kinds.h"
 #include "recordfile/table.h"
@@ -327,6 +330,132 @@ TEST_F(Rlg, ReportWritesEachReportAsPdf) {
        {"report round Me.RLG --pdf x.pdf", "report course Me.RLG",
         "report scorecard Me.RLG --pdf x.pdf", "report fancy Me.RLG --pdf x.pdf"})
     EXPECT_EQ(rlg(wrong).status, 2) << wrong;
+}
+
+// Bad files: rlg says what is wrong and leaves the file as it was.
+class RlgBadFiles : public Rlg {
+protected:
+  void importCourses() {
+    write("courses.csv", courseHeader() + courseLine("Pine Valley", "Blue", 72, 4));
+    ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
+  }
+  void importRounds(const std::string &file, int count) {
+    std::string csv = roundHeader();
+    for (int i = 0; i < count; ++i)
+      csv += roundLine("2024-05-01", "Pine Valley", "Blue", 3 + i % 5);
+    write("rounds.csv", csv);
+    ASSERT_EQ(rlg("import-rounds " + file + " rounds.csv").status, 0) << errors();
+  }
+  // Overwrites bytes of a file in place.
+  void patch(const std::string &file, std::uint64_t at, const std::string &bytes) {
+    std::fstream f(path(file), std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(static_cast<std::streamoff>(at));
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::size_t lines(const std::string &text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  }
+};
+
+TEST_F(RlgBadFiles, SalvageSavesTheRoundsOnTheOtherPages) {
+  importCourses();
+  importRounds("Me.RLG", 300);
+  // A leaf page holding rounds, zeroed: the tree cannot reach past it.
+  const std::string contents = read(path("Me.RLG"));
+  FileHeader header;
+  ASSERT_TRUE(header.decode(contents));
+  std::int64_t victim = -1;
+  for (int cls = 1; cls <= kLargestClass && victim < 0; ++cls)
+    for (std::int64_t n = header.start[cls]; n < header.end[cls] && victim < 0; n += cls) {
+      Page page;
+      const auto image = std::string_view(contents).substr(pageOffset(n), cls * kUnit);
+      if (n != header.root && decodePage(image, page) == 0 && !page.isIndex() &&
+          std::count_if(page.records.begin(), page.records.end(), [](const Record &r) {
+            return r.headerLength == 9 && static_cast<std::uint8_t>(r.bytes[4]) == kind::Data;
+          }) > 3)
+        victim = n;
+    }
+  ASSERT_GE(victim, 0);
+  patch("Me.RLG", pageOffset(victim), std::string(kUnit, '\0'));
+  const std::string damaged = read(path("Me.RLG"));
+  EXPECT_EQ(rlg("check Me.RLG").status, 1);
+
+  const RlgRun salvage = rlg("salvage Me.RLG Saved.RLG");
+  ASSERT_EQ(salvage.status, 0) << salvage.out << errors();
+  EXPECT_NE(salvage.out.find("1 damaged pages could not be read"), std::string::npos)
+      << salvage.out;
+  EXPECT_EQ(read(path("Me.RLG")), damaged);
+  EXPECT_EQ(rlg("check Saved.RLG").status, 0);
+  const std::size_t saved = lines(rlg("export-rounds Saved.RLG").out) - 1;
+  EXPECT_GT(saved, 200u);
+  EXPECT_LT(saved, 300u);
+  EXPECT_NE(salvage.out.find(std::to_string(saved) + " rounds saved to Saved.RLG"),
+            std::string::npos)
+      << salvage.out;
+  // Never over an existing file.
+  EXPECT_EQ(rlg("salvage Me.RLG Saved.RLG").status, 1);
+  EXPECT_NE(errors().find("already exists"), std::string::npos);
+}
+
+TEST_F(RlgBadFiles, ImportRefusesAFileThatFailsTheCheckUnlessForced) {
+  importCourses();
+  importRounds("Me.RLG", 2);
+  // The last issued number set below the numbers in use.
+  patch("Me.RLG", 20, std::string("\0\0\0\1", 4));
+  const std::string before = read(path("Me.RLG"));
+  const RlgRun check = rlg("check Me.RLG");
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("last issued number 1 is below number"), std::string::npos) << check.out;
+  EXPECT_EQ(rlg("import-rounds Me.RLG rounds.csv").status, 1);
+  EXPECT_NE(errors().find("fails the structural check: last issued number 1"), std::string::npos)
+      << errors();
+  EXPECT_NE(errors().find("nothing was imported"), std::string::npos);
+  EXPECT_EQ(read(path("Me.RLG")), before);
+  EXPECT_EQ(rlg("import-rounds Me.RLG rounds.csv --force").status, 1); // the add fails with 90
+  EXPECT_NE(errors().find("importing all the same"), std::string::npos) << errors();
+}
+
+TEST_F(RlgBadFiles, CsvMessages) {
+  write("courses.csv", "\xEF\xBB\xBF" + courseHeader() + courseLine("Pine Valley", "Blue", 72, 4));
+  EXPECT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
+  std::string crOnly = courseHeader() + courseLine("Oak", "Red", 70, 4);
+  std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+  write("mac.csv", crOnly);
+  const std::string before = read(path("CourseFl.TPS"));
+  EXPECT_EQ(rlg("import-courses CourseFl mac.csv").status, 1);
+  EXPECT_NE(errors().find("mac.csv: its lines end with CR only"), std::string::npos) << errors();
+  EXPECT_EQ(read(path("CourseFl.TPS")), before);
+}
+
+// Two imports creating the same missing file at once: the program's files
+// take one writer at a time, so the second may be refused, but every round
+// an import reports added is in the file, none became the placeholder, and
+// no temporary file stays behind.
+TEST_F(RlgBadFiles, RacingCreatorsLoseNoRound) {
+  importCourses();
+  write("one.csv", roundHeader() + roundLine("2024-05-01", "Pine Valley", "Blue", 4));
+  for (int run = 0; run < 40; ++run) {
+    const std::string file = "Race" + std::to_string(run) + ".RLG";
+    const auto one = [&](const char *said) {
+      return "'" RLG_PATH "' import-rounds " + file + " one.csv 2>" + said;
+    };
+    ASSERT_EQ(std::system(("cd '" + dir_.string() + "' && (" + one("a.txt") + " & " + one("b.txt") +
+                           " & wait)")
+                              .c_str()),
+              0);
+    const std::string said = read(path("a.txt")) + read(path("b.txt"));
+    std::size_t added = 0;
+    for (std::size_t at = 0; (at = said.find("1 rounds added", at)) != std::string::npos; ++at)
+      ++added;
+    EXPECT_GE(added, 1u) << said;
+    if (added < 2) {
+      EXPECT_NE(said.find("open in another program"), std::string::npos) << said;
+    }
+    EXPECT_EQ(lines(rlg("export-rounds " + file).out), 1 + added) << file << "\n" << said;
+    const auto leftovers = std::distance(std::filesystem::directory_iterator(dir_),
+                                         std::filesystem::directory_iterator());
+    EXPECT_EQ(leftovers, 7 + run) << "a temporary file was left behind";
+  }
 }
 
 } // namespace

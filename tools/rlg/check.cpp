@@ -1,16 +1,43 @@
 // rlg check FILE: the container (header, blocks, pages, tree) and then every
 // table in it; prints each problem and exits 0 only when the file is sound.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <unistd.h>
 
 #include "recordfile/file_check.h"
+#include "recordfile/file_header.h"
 #include "tools/rlg/data_files.h"
 #include "tools/rlg/stored_tables.h"
 #include "tools/rlg/table_check.h"
 #include "tools/rlg/table_commands.h"
 
 namespace rl::rlg {
+
+namespace {
+
+// The file as the next open for writing leaves it: a copy in the temporary
+// folder, opened for writing (which completes the logged save) and closed.
+bool completedCopy(const std::string &path, std::ostringstream &bytes) {
+  std::error_code error;
+  const auto copy = std::filesystem::temp_directory_path(error) /
+                    ("rlg-check-" + std::to_string(::getpid()) + ".tmp");
+  if (error || !std::filesystem::copy_file(
+                   path, copy, std::filesystem::copy_options::overwrite_existing, error))
+    return false;
+  RecordFile *file = nullptr;
+  const bool replayed = RecordFile::open(systemFileSystem(), copy.string(), FileAccess::ReadWrite,
+                                         FileShare::DenyAll, false, file) == 0 &&
+                        file->close() == 0;
+  std::ifstream in(copy, std::ios::binary);
+  bytes.str({});
+  bytes << in.rdbuf();
+  std::filesystem::remove(copy, error);
+  return replayed;
+}
+
+} // namespace
 
 int checkCommand(const Arguments &args) {
   if (args.size() != 1) {
@@ -25,6 +52,16 @@ int checkCommand(const Arguments &args) {
   }
   std::ostringstream bytes;
   bytes << in.rdbuf();
+  FileHeader header;
+  const bool interrupted = header.decode(bytes.str()) && header.logArmed();
+  if (interrupted) {
+    std::cout << "an interrupted save will be completed when the file is next opened for "
+                 "writing; checking the file as that will leave it\n";
+    if (!completedCopy(path, bytes)) {
+      std::cout << "the interrupted save could not be completed in a copy\n";
+      return 1;
+    }
+  }
   const FileCheckReport container = checkRecordFile(bytes.str());
   for (const std::string &problem : container.problems)
     std::cout << problem << "\n";

@@ -128,9 +128,11 @@ int storeRatings(const std::string &courseFile, const std::vector<RatingsRecord>
 
 } // namespace
 
-int importCoursesCommand(const Arguments &args) {
+int importCoursesCommand(const Arguments &given) {
+  Arguments args = given;
+  const bool force = takeFlag(args, "--force");
   if (args.size() != 2) {
-    std::cerr << "usage: rlg import-courses COURSEFILE CSVFILE\n";
+    std::cerr << "usage: rlg import-courses COURSEFILE CSVFILE [--force]\n";
     return 2;
   }
   const std::string &courseFile = args[0];
@@ -176,8 +178,8 @@ int importCoursesCommand(const Arguments &args) {
     }
   }
 
-  if (int failed =
-          storeImported(courseDeclaration(), courseFile, placeholderCourse(), courses, "courses"))
+  if (int failed = storeImported(courseDeclaration(), courseFile, placeholderCourse(), courses,
+                                 "courses", force))
     return failed;
   if (ratings.empty()) return 0;
   return storeRatings(courseFile, ratings);

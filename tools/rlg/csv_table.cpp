@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "tools/rlg/csv.h"
 
@@ -11,11 +12,21 @@ namespace rl::rlg {
 bool readCsvTable(const std::string &path, const std::vector<std::string> &columns,
                   const std::vector<std::string> &ignoredTail, std::vector<CsvRow> &rows,
                   std::string &error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
     error = path + ": cannot be read";
     return false;
   }
+  std::ostringstream whole;
+  whole << file.rdbuf();
+  std::string text = whole.str();
+  // Spreadsheets often start a UTF-8 file with a byte-order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  if (text.find('\n') == std::string::npos && text.find('\r') != std::string::npos) {
+    error = path + ": its lines end with CR only; save it with LF or CR LF line ends";
+    return false;
+  }
+  std::istringstream in(text);
   int lines = 0;
   bool broken = false;
   const auto header = readCsvRecord(in, lines, broken);
@@ -50,6 +61,13 @@ bool readCsvTable(const std::string &path, const std::vector<std::string> &colum
 std::string columnError(const std::string &path, int line, const std::string &column,
                         const std::string &expected) {
   return path + ":" + std::to_string(line) + ": column " + column + ": expected " + expected;
+}
+
+bool takeFlag(std::vector<std::string> &args, const std::string &name) {
+  const auto at = std::find(args.begin(), args.end(), name);
+  if (at == args.end()) return false;
+  args.erase(at);
+  return true;
 }
 
 std::string takeOption(std::vector<std::string> &args, const std::string &name,

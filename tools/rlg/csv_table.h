@@ -22,6 +22,8 @@ bool readCsvTable(const std::string &path, const std::vector<std::string> &colum
 std::string columnError(const std::string &path, int line, const std::string &column,
                         const std::string &expected);
 
+// Whether "--name" is among args (removed from them).
+bool takeFlag(std::vector<std::string> &args, const std::string &name);
 // The value of "--name VALUE" among args (removed from them), or fallback.
 std::string takeOption(std::vector<std::string> &args, const std::string &name,
                        const std::string &fallback);

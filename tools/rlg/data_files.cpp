@@ -1,7 +1,12 @@
 // Opening, creating and reading the program's data files.
 #include "tools/rlg/data_files.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
+
+#include "platform/file_errors.h"
+#include "recordfile/file_check.h"
 
 #include "platform/text.h"
 #include "recordfile/error_text.h"
@@ -50,7 +55,31 @@ int loadCourses(const std::string &path, CourseList &courses, bool allowMissing)
 }
 
 std::string fileMessage(const std::string &path, int error) {
-  return path + ": " + errorText(error) + " (" + std::to_string(error) + ")";
+  const std::string coded = errorText(error) + " (" + std::to_string(error) + ")";
+  if (error == kDiskFull) return path + ": disk full (" + coded + ")";
+  if (error == err::InsufficientMemory) return path + ": out of memory (" + coded + ")";
+  if (error == err::AccessDenied)
+    return path + ": " + coded + ": the file is open in another program, or you may not write it";
+  return path + ": " + coded;
+}
+
+bool mayImportInto(const std::string &path, bool force) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return true; // refused later with its own message
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const FileCheckReport report = checkRecordFile(bytes.str());
+  if (report.sound()) return true;
+  std::cerr << "rlg: " << path << ": fails the structural check: " << report.problems.front()
+            << "\n";
+  if (force) {
+    std::cerr << "rlg: importing all the same (--force)\n";
+    return true;
+  }
+  std::cerr << "rlg: nothing was imported; `rlg check " << path
+            << "` lists every problem, `rlg salvage` saves what can be read, --force imports "
+               "anyway\n";
+  return false;
 }
 
 void reportFailure(const std::string &path, int error) {

@@ -50,15 +50,26 @@ int addInOneTransaction(Table &table, Record &buffer, const std::vector<Record> 
   return endTransaction(table);
 }
 
+// Whether an import may write into the file at path, open for writing (so
+// that no other writer is changing it and an interrupted save is complete):
+// it must pass the structural check, unless forced. A refusal is explained
+// on stderr.
+bool mayImportInto(const std::string &path, bool force);
+
 // An import's last step: opens or creates the file and adds the records in
 // one transaction; reports the outcome on stderr and returns the exit code.
 template <class Record>
 int storeImported(const TableDeclaration &declaration, const std::string &path,
-                  const Record &placeholder, const std::vector<Record> &records, const char *what) {
+                  const Record &placeholder, const std::vector<Record> &records, const char *what,
+                  bool force) {
   Record buffer = placeholder;
   Table table(declaration, &buffer);
   table.setName(path);
   int e = openForWriting(table, buffer, placeholder);
+  if (!e && !mayImportInto(table.name(), force)) {
+    table.close();
+    return 1;
+  }
   if (!e) e = addInOneTransaction(table, buffer, records);
   if (!e) reportAdded(records.size(), what, table.name());
   const int closed = table.close();

@@ -6,6 +6,8 @@
 // exit 0; a wrong call prints a short hint to standard error and exits 2.
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string_view>
 
 #include "tools/rlg/table_commands.h"
@@ -34,18 +36,22 @@ constexpr Command kCommands[] = {
      "output. With --courses, course names and tees are re-linked to COURSEFILE\n"
      "as the program does. The file is not changed.\n"},
     {"import-rounds", rl::rlg::importRoundsCommand,
-     "import-rounds PLAYERFILE CSVFILE [--courses COURSEFILE]", "add rounds from a CSV file",
+     "import-rounds PLAYERFILE CSVFILE [--courses COURSEFILE] [--force]",
+     "add rounds from a CSV file",
      "Adds the rounds of CSVFILE to PLAYERFILE in one transaction, creating it\n"
      "when it is missing. Each round is linked to the course of the same name\n"
      "and tee in COURSEFILE (default CourseFl in the current folder). Any bad\n"
-     "line is reported with its line and column and leaves the file untouched.\n"},
-    {"import-courses", rl::rlg::importCoursesCommand, "import-courses COURSEFILE CSVFILE",
+     "line is reported with its line and column and leaves the file untouched.\n"
+     "An existing PLAYERFILE that fails the structural check of `rlg check` is\n"
+     "refused, unchanged; --force imports into it all the same.\n"},
+    {"import-courses", rl::rlg::importCoursesCommand, "import-courses COURSEFILE CSVFILE [--force]",
      "add courses from a CSV file",
      "Adds the courses of CSVFILE to COURSEFILE in one transaction, creating it\n"
      "when it is missing; they are numbered after the highest course number in\n"
      "the file. Optional columns rating,slope,index1..index18 after the course\n"
      "columns give a tee's ratings (left empty: none). Any bad line leaves the\n"
-     "file untouched.\n"},
+     "file untouched. A COURSEFILE that fails the structural check is refused,\n"
+     "unchanged, unless --force is given.\n"},
     {"handicap", rl::rlg::handicapCommand, "handicap PLAYERFILE [--courses COURSEFILE]",
      "print the Handicap Index and its rounds as CSV",
      "Prints the World Handicap System index of PLAYERFILE as CSV: a first line\n"
@@ -65,6 +71,13 @@ constexpr Command kCommands[] = {
      "date (the round lists), round (the score card of the round --round names),\n"
      "totals (the figures of all rounds), courselist, courseonly or scorecard\n"
      "(the course --course names).\n"},
+    {"salvage", rl::rlg::salvageCommand, "salvage DAMAGED NEW",
+     "copy what can still be read from a damaged file into a new one",
+     "Reads every page of DAMAGED one by one, without going through its tree,\n"
+     "and copies each round (or course) found on a page that can still be read\n"
+     "into the new file NEW, which must not exist yet. Rounds marked deleted are\n"
+     "left out, as the program drops them. Prints how many were saved and how\n"
+     "many damaged pages could not be read. DAMAGED is not changed.\n"},
 };
 
 constexpr const char *kTryHelp = "Try 'rlg --help' for more information.\n";
@@ -91,7 +104,8 @@ int showHelp() {
             "  -V, --version  output version information and exit\n"
             "\n"
             "'rlg help COMMAND' or 'rlg COMMAND --help' describes one command.\n"
-            "Exit status: 0 on success, 1 when the work failed, 2 for wrong usage.");
+            "Exit status: 0 on success, 1 when the work failed, 2 for wrong usage,\n"
+            "3 when memory ran out.");
   return 0;
 }
 
@@ -127,5 +141,13 @@ int main(int argc, char **argv) {
   if (!c) return unknownCommand(argv[1]);
   for (int i = 2; i < argc; ++i)
     if (isHelp(argv[i])) return showCommandHelp(*c);
-  return c->run(rl::rlg::Arguments(argv + 2, argv + argc));
+  try {
+    return c->run(rl::rlg::Arguments(argv + 2, argv + argc));
+  } catch (const std::bad_alloc &) {
+    std::fprintf(stderr, "rlg: out of memory\n");
+    return 3;
+  } catch (const std::exception &failure) {
+    std::fprintf(stderr, "rlg: %s\n", failure.what());
+    return 1;
+  }
 }

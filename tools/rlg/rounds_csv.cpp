@@ -72,8 +72,9 @@ int exportRoundsCommand(const Arguments &given) {
 int importRoundsCommand(const Arguments &given) {
   Arguments args = given;
   const std::string courseFile = takeOption(args, "--courses", std::string(kCourseFileName));
+  const bool force = takeFlag(args, "--force");
   if (args.size() != 2) {
-    std::cerr << "usage: rlg import-rounds PLAYERFILE CSVFILE [--courses COURSEFILE]\n";
+    std::cerr << "usage: rlg import-rounds PLAYERFILE CSVFILE [--courses COURSEFILE] [--force]\n";
     return 2;
   }
   const std::string &playerFile = args[0];
@@ -115,7 +116,7 @@ int importRoundsCommand(const Arguments &given) {
   }
 
   return storeImported(roundLedgerDeclaration(), playerFile, placeholderRound(now), rounds,
-                       "rounds");
+                       "rounds", force);
 }
 
 } // namespace rl::rlg

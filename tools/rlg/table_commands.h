@@ -16,5 +16,6 @@ int importRoundsCommand(const Arguments &args);
 int importCoursesCommand(const Arguments &args);
 int reportCommand(const Arguments &args);
 int handicapCommand(const Arguments &args);
+int salvageCommand(const Arguments &args);
 
 } // namespace rl::rlg

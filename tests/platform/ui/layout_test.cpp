@@ -2,10 +2,10 @@
 // file filters, without any window shown.
 #include "platform/ui/layout.h"
 
+#include "platform/gui/style.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/list_format.h"
-#include "platform/gui/style.h"
 #include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>
@@ -164,9 +164,10 @@ TEST(DialogUnitsTest, QuarterCharacterWideAndEighthCharacterHigh) {
 }
 
 TEST(FileFilters, BecomeQtFiltersMatchingAnyCase) {
-  EXPECT_EQ(qtFileFilter("Roundledger Files|*.rlg|All Files|*.*"),
-            "Roundledger Files (*.[rR][lL][gG]);;All Files (*)");
-  EXPECT_EQ(qtFileFilter("Pictures|*.gif;*.JPG"), "Pictures (*.[gG][iI][fF] *.[jJ][pP][gG])");
+  EXPECT_EQ(qtFileFilter("Roundledger player files|*.rlg|All files|*.*"),
+            "Roundledger player files (*.rlg) (*.[rR][lL][gG]);;All files (*.*) (*)");
+  EXPECT_EQ(qtFileFilter("Pictures|*.gif;*.JPG"),
+            "Pictures (*.gif *.JPG) (*.[gG][iI][fF] *.[jJ][pP][gG])");
 }
 
 } // namespace

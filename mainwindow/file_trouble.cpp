@@ -1,0 +1,98 @@
+// The messages of data files that cannot be used as they are.
+#include "mainwindow/file_trouble.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "messages/message_box.h"
+#include "platform/text.h"
+#include "recordfile/error_text.h"
+#include "records/data_files.h"
+
+namespace rl {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string quoted(const std::string &path) {
+  return "\"" + path + "\"";
+}
+
+std::string reason(const std::string &path, int error) {
+  switch (error) {
+  case err::FileNotFound:
+  case err::PathNotFound:
+    return "no longer exists";
+  case err::InvalidDataFile:
+  case err::InvalidRecordDeclaration:
+  case err::InvalidFieldTypeDescriptor:
+  case err::UnsupportedDataType:
+    return "is not a Roundledger player file";
+  case err::FileSystemError:
+  case err::KeyFileMustBeRebuilt:
+  case err::InvalidKeyFile:
+    return "is damaged";
+  case err::AccessDenied:
+    return ::access(path.c_str(), R_OK) != 0 ? "cannot be read: you are not allowed to read it"
+                                             : "is open in another Roundledger window";
+  default:
+    return "cannot be opened (" + errorText(error) + ", " + std::to_string(error) + ")";
+  }
+}
+
+std::string salvageAdvice(const std::string &path) {
+  return "The command rlg salvage " + quoted(path) +
+         " NEW.RLG copies every round that can still be read into a new file.";
+}
+
+} // namespace
+
+std::string playerFileProblem(const std::string &path, int error) {
+  std::string text = "The player file " + quoted(path) + " " + reason(path, error) + ".";
+  if (error == err::FileSystemError || error == err::KeyFileMustBeRebuilt ||
+      error == err::InvalidKeyFile)
+    text += "|" + salvageAdvice(path);
+  return text + "||The file is left as it is. Choose a name for a new player file, or Cancel " +
+         "and use File, Open to find another one.";
+}
+
+bool readableButNotWritable(const std::string &path) {
+  return ::access(path.c_str(), R_OK) == 0 && ::access(path.c_str(), W_OK) != 0;
+}
+
+std::string freshPlayerFileName(const std::string &path) {
+  const fs::path folder = fs::path(path).parent_path();
+  for (int n = 1;; ++n) {
+    const fs::path candidate = folder / ("Player" + std::to_string(n) + ".RLG");
+    std::error_code ignored;
+    if (!fs::exists(candidate, ignored) && candidate.string() != path) return candidate.string();
+  }
+}
+
+void tellPlayerFileDamaged(const std::string &path) {
+  MESSAGE({"The player file " + quoted(path) +
+               " is damaged: only the rounds that could be read are shown, and the file is "
+               "open read-only so that nothing is written over the damage.|" +
+               salvageAdvice(path),
+           "Damaged Player File", MessageIcon::Exclamation});
+}
+
+void tellReadOnly(const std::string &what, const std::string &path) {
+  MESSAGE({"The " + what + " " + quoted(path) +
+               " cannot be changed: the file or its folder is read-only. Its contents are shown; "
+               "changes are refused.",
+           "Read-Only File", MessageIcon::Information});
+}
+
+bool refusedReadOnly(MainWindow &m, bool courseFile) {
+  const bool course = courseFile && m.state.COURSEREADONLY;
+  if (!course && !m.state.PLAYERREADONLY) return false;
+  const std::string path = course ? m.files.COURSE.name() : m.files.ROUNDLEDGER.name();
+  MESSAGE({"The " + std::string(course ? "course file " : "player file ") + quoted(path) +
+               " is open read-only, so this change cannot be saved.",
+           "Read-Only File", MessageIcon::Exclamation});
+  return true;
+}
+
+} // namespace rl

@@ -1,0 +1,33 @@
+#pragma once
+// What the player is told when a data file cannot be used as it is: why it
+// did not open, in plain words naming the file, the read-only notes, and the
+// refusal of a change to a file open only for reading.
+#include <string>
+
+#include "mainwindow/main_window.h"
+
+namespace rl {
+
+// "The player file "X" is not a Roundledger player file." and what is done
+// about it, for an open that failed with error.
+std::string playerFileProblem(const std::string &path, int error);
+
+// True when the file exists and may be read but not written (the file or
+// its folder is read-only), rather than held by another program.
+bool readableButNotWritable(const std::string &path);
+
+// A name in the folder of path, "Player1.RLG", "Player2.RLG", ..., that
+// names no existing file: the New offered after a file would not open.
+std::string freshPlayerFileName(const std::string &path);
+
+// Tells once that the player file is damaged, how to save what is left, and
+// that it is shown read-only.
+void tellPlayerFileDamaged(const std::string &path);
+// Tells that the file is shown read-only because it cannot be written.
+void tellReadOnly(const std::string &what, const std::string &path);
+
+// For a command that would change the player file (or the course file):
+// true, after saying why, when that file is open only for reading.
+bool refusedReadOnly(MainWindow &m, bool courseFile);
+
+} // namespace rl

@@ -1,0 +1,123 @@
+// Player files that will not open, at start-up and through Open: the player
+// is told why in plain words naming the file, New is offered under another
+// name, and the file stays byte for byte as it was.
+#include "player_files_fixture.h"
+
+#include "messages/message_box.h"
+#include "platform/ui/dialogs.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace rl::test {
+namespace {
+
+std::string bytesOf(const std::string &file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const std::string &file, const std::string &bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+struct BadFile {
+  const char *kind;
+  std::function<void(PlayerFilesTest &, const std::string &)> make;
+  const char *reason;
+};
+
+class BadPlayerFiles : public PlayerFilesTest {
+public:
+  void SetUp() override { writeCourseFile({home_}); }
+
+  // Writes a good player file, then changes `length` bytes at `at`.
+  void damaged(const std::string &file, std::size_t at, const std::string &bytes) {
+    writePlayerFile("Good.RLG", {roundOn(home_, strokesFor(85), 80100)});
+    std::string contents = bytesOf(path("Good.RLG"));
+    contents.replace(at, bytes.size(), bytes);
+    writeBytes(file, contents);
+    fs::remove(path("Good.RLG"));
+  }
+
+private:
+  const TestCourse home_{"Home Links", 1};
+
+protected:
+  const TestCourse &home() const { return home_; }
+};
+
+const std::vector<BadFile> &badFiles() {
+  static const std::vector<BadFile> files = {
+      {"text file",
+       [](PlayerFilesTest &, const std::string &f) {
+         writeBytes(f, std::string(700, 'x') + "\nnot rounds at all\n");
+       },
+       "is not a Roundledger player file"},
+      {"too short", [](PlayerFilesTest &, const std::string &f) { writeBytes(f, "tOpS..."); },
+       "is not a Roundledger player file"},
+      {"magic gone",
+       [](PlayerFilesTest &t, const std::string &f) {
+         static_cast<BadPlayerFiles &>(t).damaged(f, 14, "XXXX");
+       },
+       "is not a Roundledger player file"},
+      {"course file under a player name",
+       [](PlayerFilesTest &, const std::string &f) { fs::copy_file("CourseFl.TPS", f); },
+       "is not a Roundledger player file"},
+      {"header pages damaged",
+       [](PlayerFilesTest &t, const std::string &f) {
+         static_cast<BadPlayerFiles &>(t).damaged(f, 28, std::string(8, '\x7f'));
+       },
+       "is damaged"},
+      {"deleted since remembered", [](PlayerFilesTest &, const std::string &) {},
+       "no longer exists"},
+  };
+  return files;
+}
+
+TEST_F(BadPlayerFiles, StartUpSaysWhyAndOffersNewUnderAnotherName) {
+  for (const BadFile &bad : badFiles()) {
+    SCOPED_TRACE(bad.kind);
+    const std::string file = path(std::string(bad.kind) + ".RLG");
+    bad.make(*this, file);
+    const std::string before = bytesOf(file);
+    remember(file);
+    ui::TestDriver driver;
+    driver.answerMessage(BUTTON_OK);
+    driver.answerFile(std::nullopt); // the player cancels the New dialog
+    start(driver, [](Script &) {});
+    ASSERT_GE(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].caption, "Can't Open Player File");
+    EXPECT_NE(driver.messages()[0].text.find("\"" + file + "\" " + bad.reason), std::string::npos)
+        << driver.messages()[0].text;
+    ASSERT_EQ(driver.fileDialogs().size(), 1u);
+    EXPECT_EQ(driver.fileDialogs()[0].title, "Create a New Roundledger File");
+    EXPECT_EQ(driver.fileDialogs()[0].startName, path("Player1.RLG"));
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(fs::exists(file), std::string(bad.kind) != "deleted since remembered");
+    EXPECT_EQ(rememberedFile(), file); // never replaced by a failure
+    fs::remove(file);
+  }
+}
+
+TEST_F(BadPlayerFiles, OpenSaysWhyAndKeepsTheFile) {
+  writePlayerFile("Mine.RLG", {roundOn(home(), strokesFor(85), 80100)});
+  remember(path("Mine.RLG"));
+  const std::string file = path("text file.RLG");
+  badFiles()[0].make(*this, file);
+  const std::string before = bytesOf(file);
+  ui::TestDriver driver;
+  driver.answerFile(file);         // Open
+  driver.answerMessage(BUTTON_OK); // why
+  driver.answerFile(std::nullopt); // the New offered
+  start(driver, [](Script &main) { main.press(c::ITEM_OPEN_PLAYER_FILE); });
+  ASSERT_GE(driver.messages().size(), 1u);
+  EXPECT_NE(driver.messages()[0].text.find("is not a Roundledger player file"), std::string::npos);
+  ASSERT_EQ(driver.fileDialogs().size(), 2u);
+  EXPECT_EQ(driver.fileDialogs()[1].startName, path("Player1.RLG"));
+  EXPECT_EQ(bytesOf(file), before);
+  EXPECT_EQ(rememberedFile(), path("Mine.RLG"));
+}
+
+} // namespace
+} // namespace rl::test
