@@ -139,6 +139,15 @@ std::string fromWindows1252(std::string_view stored) {
   return out;
 }
 
+bool validUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = decodeUtf8(text, at).length;
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
 std::size_t windows1252Width(std::string_view utf8) {
   std::size_t width = 0;
   for (std::size_t at = 0; at < utf8.size(); ++width)

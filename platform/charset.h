@@ -57,6 +57,9 @@ Windows1252 toWindows1252(std::u32string_view text);
 // Stored bytes to UTF-8. Every byte has a character, so this never fails.
 std::string fromWindows1252(std::string_view stored);
 
+// Whether the bytes are UTF-8 text (any characters, not only the set's).
+bool validUtf8(std::string_view text);
+
 // The width the UTF-8 text takes in a field: its count of characters (each
 // stored character is one byte). Bad UTF-8 counts one per offending byte.
 std::size_t windows1252Width(std::string_view utf8);

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/charset.h"
 #include "recordfile/file_header.h"
 #include "recordfile/page_codec.h"
 #include "recordfile/record_file.h"
@@ -455,6 +456,108 @@ TEST_F(RlgBadFiles, RacingCreatorsLoseNoRound) {
     const auto leftovers = std::distance(std::filesystem::directory_iterator(dir_),
                                          std::filesystem::directory_iterator());
     EXPECT_EQ(leftovers, 7 + run) << "a temporary file was left behind";
+  }
+}
+
+// Text crosses into the files as the Windows character set and comes out as
+// UTF-8 again; limits count characters.
+std::string courseRecordName(const std::string &file, int recno) {
+  CourseRecord course;
+  Table table(courseDeclaration(), &course);
+  table.setName(file);
+  if (table.open(openmode::ReadOnly | openmode::DenyNone) != 0 || table.get(recno) != 0) return {};
+  return std::string(trimmedText(course.COURSENAME));
+}
+
+TEST_F(Rlg, AccentedNamesAreStoredInTheWindowsSetAndExportedAsTheSameText) {
+  const std::string name = "Château de la Brûlerie – Étang";
+  // 40 characters, more bytes of UTF-8: fits the 40-character course of a round.
+  const std::string forty = "Étang d'Or à Sainte-Hélène – Île Verte 1";
+  ASSERT_EQ(windows1252Width(forty), 40u);
+  ASSERT_GT(forty.size(), 40u);
+  write("courses.csv",
+        courseHeader() + courseLine(name, "Bleu", 72, 4) + courseLine(forty, "Rouge", 71, 4));
+  ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
+  EXPECT_EQ(courseRecordName(path("CourseFl.TPS"), 3),
+            "Ch\xE2teau de la Br\xFBlerie \x96 \xC9tang");
+  EXPECT_NE(rlg("dump CourseFl.TPS").out.find("\"COU:COURSENAME\":\"" + name + "\""),
+            std::string::npos);
+
+  write("rounds.csv", roundHeader() + roundLine("2024-05-01", name, "Bleu", 5) +
+                          roundLine("2024-05-02", forty, "Rouge", 4));
+  ASSERT_EQ(rlg("import-rounds Me.RLG rounds.csv").status, 0) << errors();
+  const RlgRun exported = rlg("export-rounds Me.RLG");
+  ASSERT_EQ(exported.status, 0) << errors();
+  EXPECT_NE(exported.out.find("\n2024-05-01," + name + ",Bleu,35,"), std::string::npos)
+      << exported.out;
+  EXPECT_NE(exported.out.find("\n2024-05-02," + forty + ",Rouge,35,"), std::string::npos);
+  EXPECT_NE(rlg("dump Me.RLG").out.find("\"RLG:COURSE\":\"" + name + "\""), std::string::npos);
+}
+
+TEST_F(Rlg, EveryPrintableCharacterRoundTripsThroughImportExportAndDump) {
+  std::string stored; // every character of the set that shows something
+  for (int b = 0x21; b <= 0xFF; ++b)
+    if (b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+      stored += static_cast<char>(b);
+  // As course names of up to 40 characters each, quoted in the CSV.
+  std::vector<std::string> names;
+  std::string courses = courseHeader(), rounds = roundHeader();
+  const std::string all = fromWindows1252(stored);
+  for (std::string_view rest = all; !rest.empty();) {
+    names.emplace_back(cutToWidth(rest, 40));
+    rest.remove_prefix(names.back().size());
+  }
+  const auto quoted = [](std::string text) {
+    std::string out = "\"";
+    for (char c : text)
+      (out += c) += c == '"' ? "\"" : "";
+    return out + "\"";
+  };
+  for (const std::string &n : names) {
+    courses += courseLine(quoted(n), "T", 72, 4);
+    rounds += roundLine("2024-05-01", quoted(n), "T", 5);
+  }
+  write("courses.csv", courses);
+  ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
+  write("rounds.csv", rounds);
+  ASSERT_EQ(rlg("import-rounds Me.RLG rounds.csv").status, 0) << errors();
+  const std::string exported = rlg("export-rounds Me.RLG").out;
+  const std::string dumped = rlg("dump CourseFl.TPS").out;
+  for (const std::string &n : names) {
+    const std::string column = n.find_first_of(",\"") == std::string::npos ? n : quoted(n);
+    EXPECT_NE(exported.find("2024-05-01," + column + ",T,35,"), std::string::npos) << n;
+    std::string json;
+    for (char c : n)
+      (json += c == '"' || c == '\\' ? "\\" : "") += c;
+    EXPECT_NE(dumped.find("\"COU:COURSENAME\":\"" + json + "\""), std::string::npos) << n;
+  }
+}
+
+TEST_F(Rlg, CharactersTheSetCannotHoldAreRefusedNamingCharacterColumnAndLine) {
+  write("courses.csv", courseHeader() + courseLine("Pine Valley", "Blue", 72, 4) +
+                           courseLine("Wrocław Golf", "Blue", 72, 4));
+  EXPECT_EQ(rlg("import-courses CourseFl courses.csv").status, 1);
+  EXPECT_NE(errors().find("courses.csv:3: column course: expected Western European "
+                          "(Windows-1252) characters only; \"ł\" (U+0142) cannot be stored"),
+            std::string::npos)
+      << errors();
+  EXPECT_EQ(courseRecordName(path("CourseFl.TPS"), 3), "") << "nothing of the file is stored";
+
+  write("courses.csv", courseHeader() + courseLine("Pine Valley", "Blue", 72, 4));
+  ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
+  const std::pair<std::string, std::string> cases[] = {
+      {roundLine("", "Pine Valley", "Blue 🏌", 5),
+       ":2: column tee: expected Western European "
+       "(Windows-1252) characters only; \"🏌\" (U+1F3CC)"},
+      {roundLine("", "Pine Valley\xE9", "Blue", 5), ":2: column course: expected UTF-8 text, not "
+                                                    "byte 0xE9"},
+      {roundLine("", std::string(41, 'a'), "Blue", 5),
+       ":2: column course: expected at most 40 characters"},
+  };
+  for (const auto &[line, message] : cases) {
+    write("bad.csv", roundHeader() + line);
+    EXPECT_EQ(rlg("import-rounds Me.RLG bad.csv").status, 1);
+    EXPECT_NE(errors().find("bad.csv" + message), std::string::npos) << errors();
   }
 }
 

@@ -36,11 +36,7 @@ std::string readCourse(const std::vector<std::string> &f, CourseRecord &course,
     column = names[i];
     return expected;
   };
-  auto text = [&](auto &field, bool required) {
-    std::string expected = readText(f[i], sizeof field, required);
-    if (expected.empty()) setText(field, f[i]);
-    return expected;
-  };
+  auto text = [&](auto &field, bool required) { return readTextInto(field, f[i], required); };
   auto whole = [&](long max, long &value) { return readWhole(f[i], 0, max, value); };
   long value = 0;
   std::string expected;

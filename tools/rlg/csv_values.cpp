@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/charset.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 
@@ -35,9 +36,16 @@ std::string readFlag(std::string_view text, std::uint8_t &value) {
   return {};
 }
 
-std::string readText(std::string_view text, std::size_t width, bool required) {
+std::string readText(std::string_view text, std::size_t width, bool required, std::string &stored) {
   if (required && withoutBlanks(text).empty()) return "a text";
-  if (text.size() > width) return "at most " + std::to_string(width) + " characters";
+  Windows1252 converted = toWindows1252(text);
+  if (converted.refused && converted.refused->malformedUtf8)
+    return "UTF-8 text, not " + converted.refused->describe();
+  if (converted.refused)
+    return "Western European (Windows-1252) characters only; " + converted.refused->describe() +
+           " cannot be stored";
+  if (converted.bytes.size() > width) return "at most " + std::to_string(width) + " characters";
+  stored = std::move(converted.bytes);
   return {};
 }
 

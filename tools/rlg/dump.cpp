@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "recordfile/file_header.h"
+#include "recordfile/record_image.h"
 #include "recordfile/record_kinds.h"
 #include "recordfile/table_store.h"
 #include "tools/rlg/field_text.h"
@@ -86,27 +87,27 @@ void writeDefinition(std::ostream &out, const StoredDefinition &d) {
   for (std::size_t i = 0; i < t.fields.size(); ++i) {
     const FieldDeclaration &f = t.fields[i];
     out << (i ? "," : "") << "{\"index\":" << d.fieldIndexes[i]
-        << ",\"name\":" << jsonString(f.label) << ",\"type\":\"" << typeName(f.type)
+        << ",\"name\":" << storedJson(f.label) << ",\"type\":\"" << typeName(f.type)
         << "\",\"code\":" << static_cast<int>(f.type) << ",\"offset\":" << f.offset
         << ",\"elements\":" << f.elements << ",\"size\":" << f.size
         << ",\"overlay\":" << boolean(f.overlay);
     if (f.type == FieldType::Decimal || f.type == FieldType::PDecimal)
       out << ",\"places\":" << int{f.decimalPlaces} << ",\"elementBytes\":" << int{f.decimalBytes};
     if (f.type == FieldType::String || f.type == FieldType::CString || f.type == FieldType::PString)
-      out << ",\"length\":" << f.stringLength << ",\"picture\":" << jsonString(f.picture);
+      out << ",\"length\":" << f.stringLength << ",\"picture\":" << storedJson(f.picture);
     out << "}";
   }
   out << "],\"memos\":[";
   for (std::size_t i = 0; i < t.memos.size(); ++i) {
     const MemoDeclaration &m = t.memos[i];
-    out << (i ? "," : "") << "{\"name\":" << jsonString(m.label) << ",\"maxSize\":" << m.maxSize
+    out << (i ? "," : "") << "{\"name\":" << storedJson(m.label) << ",\"maxSize\":" << m.maxSize
         << ",\"binary\":" << boolean(m.binary) << ",\"blob\":" << boolean(m.blob) << "}";
   }
   out << "],\"keys\":[";
   for (std::size_t i = 0; i < t.keys.size(); ++i) {
     const KeyDeclaration &k = t.keys[i];
-    out << (i ? "," : "") << "{\"number\":" << i << ",\"name\":" << jsonString(k.label)
-        << ",\"externalName\":" << (k.externalName ? jsonString(*k.externalName) : "null")
+    out << (i ? "," : "") << "{\"number\":" << i << ",\"name\":" << storedJson(k.label)
+        << ",\"externalName\":" << (k.externalName ? storedJson(*k.externalName) : "null")
         << ",\"flags\":" << int{k.flags}
         << ",\"duplicates\":" << boolean(k.has(KeyFlag::Duplicates))
         << ",\"optional\":" << boolean(k.has(KeyFlag::Optional))
@@ -121,7 +122,7 @@ void writeDefinition(std::ostream &out, const StoredDefinition &d) {
 }
 
 int writeTable(std::ostream &out, RecordFile &file, const StoredTable &table) {
-  out << "{\"name\":" << jsonString(table.name) << ",\"number\":" << table.number;
+  out << "{\"name\":" << storedJson(table.name) << ",\"number\":" << table.number;
   out << ",\"definition\":";
   if (table.definition)
     writeDefinition(out, *table.definition);
@@ -149,10 +150,14 @@ int writeTable(std::ostream &out, RecordFile &file, const StoredTable &table) {
     out << (first ? "\n" : ",\n") << "{\"recno\":" << readBig32(r.bytes, 5) << ",\"fields\":{";
     first = false;
     if (table.definition) {
-      const auto &fields = table.definition->table.fields;
+      const TableDeclaration &declaration = table.definition->table;
+      // A table that keeps its texts in the OEM set shows them as it reads them.
+      const std::string image = table.collation && table.collation->oem
+                                    ? bufferImage(declaration, *table.collation, r.data())
+                                    : std::string(r.data());
+      const auto &fields = declaration.fields;
       for (std::size_t i = 0; i < fields.size(); ++i)
-        out << (i ? "," : "") << jsonString(fields[i].label) << ":"
-            << fieldJson(fields[i], r.data());
+        out << (i ? "," : "") << storedJson(fields[i].label) << ":" << fieldJson(fields[i], image);
     }
     out << "}}";
   }

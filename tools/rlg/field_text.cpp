@@ -5,27 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/charset.h"
 #include "platform/decimal.h"
 
 namespace rl::rlg {
 
 namespace {
-
-bool validUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const std::size_t length = c < 0x80         ? 1
-                               : (c >> 5) == 6  ? 2
-                               : (c >> 4) == 14 ? 3
-                               : (c >> 3) == 30 ? 4
-                                                : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t j = 1; j < length; ++j)
-      if ((static_cast<unsigned char>(text[i + j]) >> 6) != 2) return false;
-    i += length;
-  }
-  return true;
-}
 
 template <typename T> T read(std::string_view bytes) {
   T value{};
@@ -62,15 +47,13 @@ std::string elementJson(const FieldDeclaration &field, std::string_view bytes) {
     return decodePacked(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size(),
                         field.decimalPlaces)
         .toString();
-  case FieldType::String: {
-    const auto last = bytes.find_last_not_of(' ');
-    return jsonString(bytes.substr(0, last == std::string_view::npos ? 0 : last + 1));
-  }
+  case FieldType::String:
+    return jsonString(fieldUtf8(bytes));
   case FieldType::CString:
-    return jsonString(bytes.substr(0, bytes.find('\0')));
+    return storedJson(bytes.substr(0, bytes.find('\0')));
   case FieldType::PString:
     return bytes.empty() ? jsonString("")
-                         : jsonString(bytes.substr(1, static_cast<std::uint8_t>(bytes[0])));
+                         : storedJson(bytes.substr(1, static_cast<std::uint8_t>(bytes[0])));
   default: {
     static const char *digits = "0123456789abcdef";
     std::string hex;
@@ -95,13 +78,17 @@ std::string jsonString(std::string_view text) {
       out += ch;
     } else if (c < 0x20 || (c >= 0x80 && !utf8)) {
       char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", c); // bytes above 7F read as Latin-1
+      std::snprintf(escape, sizeof escape, "\\u%04x", c); // bytes of a name that is not UTF-8
       out += escape;
     } else {
       out += ch;
     }
   }
   return out + "\"";
+}
+
+std::string storedJson(std::string_view stored) {
+  return jsonString(fromWindows1252(stored));
 }
 
 std::string fieldJson(const FieldDeclaration &field, std::string_view image) {

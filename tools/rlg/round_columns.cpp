@@ -1,6 +1,7 @@
 // The columns of a round and how each maps onto the record.
 #include "tools/rlg/round_columns.h"
 
+#include "platform/charset.h"
 #include "platform/text.h"
 #include "records/hole_fields.h"
 #include "tools/rlg/csv_values.h"
@@ -11,12 +12,9 @@ namespace {
 
 template <std::size_t N>
 RoundColumn textColumn(std::string name, char (RoundRecord::*field)[N], bool required) {
-  return {std::move(name),
-          [field](const RoundRecord &r) { return std::string(trimmedText(r.*field)); },
+  return {std::move(name), [field](const RoundRecord &r) { return fieldUtf8(r.*field); },
           [field, required](RoundRecord &r, std::string_view text) {
-            std::string expected = readText(text, N, required);
-            if (expected.empty()) setText(r.*field, text);
-            return expected;
+            return readTextInto(r.*field, text, required);
           }};
 }
 

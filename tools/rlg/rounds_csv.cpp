@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/charset.h"
 #include "recordfile/error_text.h"
 #include "records/round_rules.h"
 #include "records/round_save.h"
@@ -107,7 +108,7 @@ int importRoundsCommand(const Arguments &given) {
     const auto entry = courses.find(fieldText(round.COURSE), fieldText(round.TEES));
     if (!entry) {
       std::cerr << "rlg: " << csvFile << ":" << row.line << ": column course: the course \""
-                << trimmedText(round.COURSE) << "\" with tee \"" << trimmedText(round.TEES)
+                << fieldUtf8(round.COURSE) << "\" with tee \"" << fieldUtf8(round.TEES)
                 << "\" is not in " << courseFile << "\n";
       return 1;
     }
