@@ -4,6 +4,7 @@
 #include "mainwindow/course_tabs.h"
 #include "mainwindow/display_selection.h"
 #include "mainwindow/main_controls.h"
+#include "mainwindow/photo_box.h"
 #include "recordfile/error_text.h"
 #include "records/replace_record.h"
 

@@ -357,6 +357,21 @@ void Window::centre() {
   d_->top->move(frame.topLeft());
 }
 
+Rect Window::roomOnScreen() const {
+  const QScreen *screen = d_->top->screen() ? d_->top->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {0, 0, 0, 0};
+  // The window manager's frame once the window is shown; before, room for
+  // a usual title bar and borders.
+  QSize frame = d_->top->frameGeometry().size() - d_->top->geometry().size();
+  if (!d_->top->isVisible() || frame.isEmpty()) frame = QSize(2 * 8, 32 + 2 * 8);
+  int bars = 0;
+  if (d_->menuBar) bars += d_->menuBar->sizeHint().height();
+  if (d_->statusBar) bars += d_->statusBar->sizeHint().height();
+  const QSize room = screen->availableGeometry().size() - frame - QSize(0, bars);
+  return {0, 0, d_->units.toUnitsX(std::max(room.width(), 0)),
+          d_->units.toUnitsY(std::max(room.height(), 0))};
+}
+
 void Window::setStatus(int zone, const std::string &text) {
   if (zone < 1 || zone > static_cast<int>(d_->zones.size())) return;
   d_->zones[static_cast<std::size_t>(zone - 1)]->setText(qs(text));

@@ -80,8 +80,11 @@ public:
   // above any status bar.
   int width() const;
   int height() const;
-  void setSize(int width, int height);               // client area, dialog units
-  void centre();                                     // on the screen
+  void setSize(int width, int height); // client area, dialog units
+  void centre();                       // on the screen
+  // The largest client area (dialog units) whose window fits in the screen's
+  // available area, with its frame and its menu and status bars.
+  Rect roomOnScreen() const;
   void setStatus(int zone, const std::string &text); // zones from 1
   std::string status(int zone) const;
   const DialogUnits &units() const;

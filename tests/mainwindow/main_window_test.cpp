@@ -147,29 +147,6 @@ TEST_F(MainWindowTest, RoundCommandsWithEmptyListsShowTheirNotices) {
   EXPECT_EQ(shown, expected);
 }
 
-TEST_F(MainWindowTest, CommandsNotBuiltYetSaySo) {
-  const struct {
-    int control;
-    const char *caption;
-  } commands[] = {
-      {ITEM_VIEW_PHOTO2, "Display Graphic"},
-      {IMAGEBUTTON3, "Display Graphic"},
-      {ITEM_NEW_PHOTO1, "Pick a Graphic File"},
-      {ADDBUTTON2, "Pick a Graphic File"},
-  };
-  run([&](Script &s) {
-    for (const auto &command : commands) {
-      s.press(command.control);
-      driver.answerMessage(ui::kButtonOk);
-    }
-  });
-  ASSERT_EQ(driver.messages().size(), std::size(commands));
-  for (std::size_t i = 0; i < std::size(commands); ++i) {
-    EXPECT_EQ(driver.messages()[i].caption, commands[i].caption);
-    EXPECT_EQ(driver.messages()[i].text, "Not available yet");
-  }
-}
-
 TEST_F(MainWindowTest, HelpItemsAndAbout) {
   run([&](Script &s) {
     s.press(ITEM_SEARCH_HELP).press(ITEM_HOME_PAGE).press(ITEM_MAKER_SITE).press(ITEM_ABOUT);
