@@ -10,8 +10,7 @@
 // what must be there, runs the window with the program state and the data
 // files, reads the window's answer from the state's flags (SAVEROUND,
 // RDELETE, PRINTED, CDELETE, RCNDELETE) and rebuilds what the window may
-// have changed. A window never sees MainWindow. A command whose window is not
-// written yet tells the player so (NOTAVAILABLE, messages/notices.h).
+// have changed. A window never sees MainWindow.
 #include "mainwindow/main_window.h"
 
 namespace rl {

@@ -2,7 +2,6 @@
 #include "messages/notices.h"
 
 #include "messages/maker.h"
-#include "messages/message_box.h"
 #include "platform/ui/window.h"
 
 namespace rl {
@@ -131,14 +130,6 @@ void NEWFILEOPENED() {
 }
 void PRESSADD() {
   runNotice(pressAddLayout(), notice::PRESSADD_OK);
-}
-
-void NOTAVAILABLE(std::string_view command) {
-  MESSAGE({.text = "Not available yet",
-           .caption = std::string(command),
-           .icon = MessageIcon::Information,
-           .buttons = BUTTON_OK,
-           .defaultButton = BUTTON_OK});
 }
 
 void ABOUTROUNDLEDGER() {

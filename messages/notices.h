@@ -4,8 +4,6 @@
 // none reads or writes data.
 #include "platform/ui/layout.h"
 
-#include <string_view>
-
 namespace rl {
 
 // Control numbers of the notices and the About window.
@@ -54,9 +52,5 @@ void PRESSADD();
 void ABOUTROUNDLEDGER();
 // The splash: closes after 5 seconds or on any mouse click.
 void GOLFSPLASH();
-
-// A command whose part of the program is not there yet: a box captioned
-// with the command's name saying "Not available yet", OK.
-void NOTAVAILABLE(std::string_view command);
 
 } // namespace rl
