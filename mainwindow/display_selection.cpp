@@ -7,11 +7,19 @@
 #include "mainwindow/photo_box.h"
 #include "messages/error_check.h"
 #include "records/round_rules.h"
+#include "records/table_declarations.h"
 #include "stats/round_statistics.h"
 
 namespace rl {
 
 using mainwin::GOLFLIST;
+
+namespace {
+// The figures that need the course's pars; hidden for a round without one.
+constexpr int kParFigures[] = {mainwin::COU_RATING, mainwin::REAGLES, mainwin::RBIRDIES,
+                               mainwin::RPARS,      mainwin::RBOGIES, mainwin::RPAR3,
+                               mainwin::RPAR4,      mainwin::RPAR5};
+} // namespace
 
 void DISPLAYSELECTION(MainWindow &m) {
   ProgramState &s = m.state;
@@ -33,8 +41,15 @@ void DISPLAYSELECTION(MainWindow &m) {
 
   m.files.ROUNDLEDGER.get(s.CURRENTPOINTER);
   CHECKERROR("Can't Select Roundledger");
-  if (const std::size_t course = lastCourseOf(s.CQUEUE, s.RLG))
+  // A round whose course is gone has no pars: the course buffer must not
+  // keep the last course read, or its pars would be shown and counted.
+  const std::size_t course = lastCourseOf(s.CQUEUE, s.RLG);
+  if (course)
     m.files.COURSE.get(s.CQUEUE.at(course).POINTER);
+  else
+    clearRecord(s.COU);
+  for (const int figure : kParFigures)
+    m.window.hide(figure, course == 0);
   ROUNDADD(s.RLG, s.COU, m.figures.round);
   s.CURRENTRECORD = s.RLG;
   m.window.setListFormat(GOLFLIST, std::string(roundListFormat(s.LISTBYSCORE)));

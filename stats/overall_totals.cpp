@@ -9,6 +9,7 @@
 #include "records/data_files.h"
 #include "records/program_state.h"
 #include "records/round_rules.h"
+#include "records/table_declarations.h"
 #include "stats/round_statistics.h"
 
 namespace rl {
@@ -69,8 +70,11 @@ void overallPass(RoundSource &rounds, CourseReader &courses, const CourseQueue &
   const auto count = [&] {
     if (!counted(round, tabCaption)) return;
     ++t.TOT18ROUNDS;
+    // A round whose course is gone has no pars to be measured against.
     if (const std::size_t match = lastCourseOf(CQUEUE, round))
       courses.read(CQUEUE.at(match).POINTER, course);
+    else
+      clearRecord(course);
     ROUNDADD(round, course, statistics.round);
     accumulate(statistics.round, round, t);
   };

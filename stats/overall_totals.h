@@ -43,8 +43,8 @@ void ZEROTOTALS(OverallFigures &figures);
 // The pass. round and course are the program's record buffers: they are left
 // holding the last round and course record the pass read, and
 // statistics.round the figures of the last round counted. A counted round
-// whose course is not in the course list is measured against whatever the
-// course buffer holds.
+// whose course is not in the course list counts no par figures (its holes
+// have no par), and the course buffer is left cleared for it.
 void overallPass(RoundSource &rounds, CourseReader &courses, const CourseQueue &CQUEUE,
                  std::string_view tabCaption, RoundRecord &round, CourseRecord &course,
                  Statistics &statistics);

@@ -133,5 +133,38 @@ TEST_F(StatisticsPanels, RoundMarkedDeletedAfterTheLoadIsNotCounted) {
   });
 }
 
+TEST_F(StatisticsPanels, RoundWhoseCourseIsGoneShowsNoPars) {
+  // "Home" (par 72) lists first and is read first; the round on the course
+  // no longer in the file must not borrow its pars.
+  const TestCourse gone{"Gone", 99};
+  writeCourseFile({kHome});
+  writePlayerFile("Stats.RLG", {roundOn(kHome, strokesFor(72)), roundOn(gone, strokesFor(72))});
+  remember(path("Stats.RLG"));
+  const int parFigures[] = {c::COU_RATING, c::REAGLES, c::RBIRDIES, c::RPARS,
+                            c::RBOGIES,    c::RPAR3,   c::RPAR4,    c::RPAR5};
+  ui::TestDriver driver;
+  start(driver, [&](Script &main) {
+    main.chooseRow(c::GOLFLIST, 1) // "Deleted" lists first
+        .check([&](Driven &w) {
+          ASSERT_EQ(w.row(c::GOLFLIST, 1)[0], "Deleted");
+          for (const int figure : parFigures)
+            EXPECT_TRUE(w.hidden(figure)) << figure;
+          EXPECT_EQ(figures_->round.RPARS, 0);
+          EXPECT_EQ(w.text(c::RSTROKES), "72"); // figures without pars stay
+          EXPECT_FALSE(w.hidden(c::RSTROKES));
+          // Counted among the rounds, but with no pars of its own.
+          EXPECT_EQ(w.text(c::TOT18ROUNDS), "2");
+          EXPECT_EQ(figures_->overall.TOTPARS, 11); // the fours on its par 4s
+        })
+        .chooseRow(c::GOLFLIST, 2)
+        .check([&](Driven &w) {
+          for (const int figure : parFigures)
+            EXPECT_FALSE(w.hidden(figure)) << figure;
+          EXPECT_EQ(w.text(c::COU_RATING), "72");
+          EXPECT_EQ(w.text(c::RPARS), "11");
+        });
+  });
+}
+
 } // namespace
 } // namespace rl::test

@@ -227,13 +227,18 @@ TEST_F(Totals, LastMatchingCourseSuppliesTheParsAndStaysLoaded) {
   EXPECT_EQ(trimmedText(RLG.COURSE), "Links");
 }
 
-TEST_F(Totals, UnmatchedRoundIsMeasuredAgainstTheLoadedCourse) {
+TEST_F(Totals, UnmatchedRoundCountsNoParFigures) {
   addCourse("Links", "White", 7, 5);
   addRound("Links", 90);
   addRound("Elsewhere", 72);
   run();
-  // The second round keeps the first one's course (all par 5).
-  EXPECT_EQ(stats.overall.TOT5HOLES, 36);
+  // The second round's course is gone: it is counted, but not against the
+  // pars of the course read before it.
+  EXPECT_EQ(stats.overall.TOT18ROUNDS, 2);
+  EXPECT_EQ(stats.overall.TOT5HOLES, 18);
+  EXPECT_EQ(stats.overall.TOTPARS, 18);
+  EXPECT_EQ(stats.round.RPARS, 0);
+  EXPECT_EQ(COU.HAND[0], 0);
 }
 
 TEST_F(Totals, AFailedReadEndsThePassWithTheMeansSoFar) {
