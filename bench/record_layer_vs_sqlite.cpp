@@ -6,7 +6,8 @@
 // blob beside the key columns, with one index per key (partial where the key
 // leaves out blank or zero values). Both sides must read back the same
 // records (their score sums are compared). Exits non-zero when a target is
-// missed.
+// missed. Each side's peak resident size at 100,000 rounds is measured apart,
+// in a child process of its own.
 #include "bench/round_samples.h"
 #include "recordfile/file_operation.h"
 #include "recordfile/table.h"
@@ -14,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <span>
@@ -78,19 +81,19 @@ public:
   std::int32_t placeholder() const { return placeholder_; }
 
   void bulkAdd(std::span<const RoundRecord> rounds) {
-    require(beginTransaction(table_) == 0, "begin transaction");
+    begin();
+    add(rounds);
+    end();
+  }
+  void begin() { require(beginTransaction(table_) == 0, "begin transaction"); }
+  // Outside a transaction each add commits alone.
+  void add(std::span<const RoundRecord> rounds) {
     for (const RoundRecord &r : rounds) {
       record_ = r;
       require(table_.add() == 0, "add");
     }
-    require(endTransaction(table_) == 0, "end transaction");
   }
-  void singleAdds(std::span<const RoundRecord> rounds) {
-    for (const RoundRecord &r : rounds) {
-      record_ = r;
-      require(table_.add() == 0, "single add");
-    }
-  }
+  void end() { require(endTransaction(table_) == 0, "end transaction"); }
   void reopen() { require(table_.close() == 0 && table_.open() == 0, "reopen"); }
   Seen reads(const std::vector<std::int32_t> &recnos) {
     Seen seen;
@@ -265,6 +268,15 @@ constexpr const char *kNumberWalk = "SELECT image FROM rounds ORDER BY recno";
 
 // ---- the run ----
 
+// The record numbers of the random reads.
+std::vector<std::int32_t> randomRecnos(int n, std::int32_t first, std::int32_t total) {
+  std::mt19937 random(n);
+  std::vector<std::int32_t> recnos;
+  for (int i = 0; i < kRandomReads; ++i)
+    recnos.push_back(first + static_cast<std::int32_t>(random() % total));
+  return recnos;
+}
+
 // Median time of writing one 4 KiB block and flushing it with fsync.
 double fsyncMilliseconds(const fs::path &dir) {
   const fs::path path = dir / "fsync.probe";
@@ -351,7 +363,7 @@ bool runWith(int n, const fs::path &dir) {
   const double fsyncBefore = fsyncMilliseconds(dir);
   for (int from = 0; from < kSingleAdds; from += kSingleAdds / 4) {
     const auto slice = singles.subspan(from, kSingleAdds / 4);
-    ourSingles += millisecondsOf([&] { ledger.singleAdds(slice); });
+    ourSingles += millisecondsOf([&] { ledger.add(slice); });
     theirSingles += millisecondsOf([&] { sqlite.add(slice, first + n + from); });
   }
   const double fsyncMs = (fsyncBefore + fsyncMilliseconds(dir)) / 2;
@@ -359,10 +371,7 @@ bool runWith(int n, const fs::path &dir) {
                   ">= 0.5x (rollback journal, FULL)"});
 
   const std::int32_t total = n + kSingleAdds;
-  std::mt19937 random(n);
-  std::vector<std::int32_t> recnos;
-  for (int i = 0; i < kRandomReads; ++i)
-    recnos.push_back(first + static_cast<std::int32_t>(random() % total));
+  const std::vector<std::int32_t> recnos = randomRecnos(n, first, total);
   sqlite.requireIndexOrder(kCourseKeyWalk);
   sqlite.requireIndexOrder(kNumberWalk);
   // Each round reopens both sides, then reads, walks by key and walks by
@@ -411,16 +420,136 @@ bool runWith(int n, const fs::path &dir) {
   return met;
 }
 
+// ---- peak resident size ----
+
+// The process's peak resident size since the last reset, in MiB.
+double peakResidentMib() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  throw std::runtime_error("no VmHWM in /proc/self/status");
+}
+
+// Starts the peak over from the present resident size.
+void resetPeakResident() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The peaks of one side's phases: as the child started, the bulk add, the
+// reads and walks after reopening.
+struct Peaks {
+  double start = 0, bulk = 0, reading = 0;
+};
+
+// Runs work in a child process, which notes the peak of each phase with
+// `phaseDone`, and returns them. The child starts with what the parent holds
+// at the moment, which is little: this runs before the timed passes.
+Peaks peaksInChild(const std::function<void(const std::function<void()> &phaseDone)> &work) {
+  int channel[2];
+  require(::pipe(channel) == 0, "pipe");
+  std::fflush(stdout);
+  const pid_t child = ::fork();
+  require(child >= 0, "fork");
+  if (child == 0) {
+    ::close(channel[0]);
+    std::vector<double> peaks;
+    int status = 0;
+    try {
+      const auto phaseDone = [&] {
+        peaks.push_back(peakResidentMib());
+        resetPeakResident();
+      };
+      resetPeakResident();
+      phaseDone();
+      work(phaseDone);
+    } catch (const std::exception &e) {
+      std::fprintf(stderr, "peak measurement failed: %s\n", e.what());
+      status = 1;
+    }
+    const auto size = static_cast<ssize_t>(peaks.size() * sizeof(double));
+    if (::write(channel[1], peaks.data(), peaks.size() * sizeof(double)) != size) status = 1;
+    ::_exit(status);
+  }
+  ::close(channel[1]);
+  double peaks[3] = {};
+  const ssize_t got = ::read(channel[0], peaks, sizeof peaks);
+  ::close(channel[0]);
+  int status = 0;
+  require(::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+              got == sizeof peaks,
+          "peak measurement child failed");
+  return {peaks[0], peaks[1], peaks[2]};
+}
+
+// The benchmark's rounds, made a thousand at a time so the child holds few.
+void forEachThousand(int n, const std::function<void(std::span<const RoundRecord>)> &take) {
+  RoundSamples samples(1801);
+  std::vector<RoundRecord> chunk;
+  for (int done = 0; done < n; done += static_cast<int>(chunk.size())) {
+    chunk.clear();
+    while (chunk.size() < 1000 && done + static_cast<int>(chunk.size()) < n)
+      chunk.push_back(samples.next());
+    take(chunk);
+  }
+}
+
+void printPeaks(int n, const fs::path &dir) {
+  const fs::path ledgerPath = dir / "peak.rlg", sqlitePath = dir / "peak.sqlite";
+  const Peaks ours = peaksInChild([&](const std::function<void()> &phaseDone) {
+    LedgerSide side(ledgerPath);
+    side.begin();
+    forEachThousand(n, [&](std::span<const RoundRecord> rounds) { side.add(rounds); });
+    side.end();
+    phaseDone();
+    side.reopen();
+    side.reads(randomRecnos(n, side.placeholder() + 1, n));
+    side.walk(kCourseKeyKey);
+    side.walk(-1);
+    phaseDone();
+  });
+  const Peaks theirs = peaksInChild([&](const std::function<void()> &phaseDone) {
+    SqliteSide side(sqlitePath);
+    side.exec("BEGIN");
+    std::int32_t recno = 1;
+    forEachThousand(n, [&](std::span<const RoundRecord> rounds) {
+      side.add(rounds, recno);
+      recno += static_cast<std::int32_t>(rounds.size());
+    });
+    side.exec("COMMIT");
+    phaseDone();
+    side.reopen();
+    side.reads(randomRecnos(n, 1, n));
+    side.walk(kCourseKeyWalk);
+    side.walk(kNumberWalk);
+    phaseDone();
+  });
+  fs::remove(ledgerPath);
+  fs::remove(sqlitePath);
+  std::printf("\npeak resident size, N = %d, each side in a child process of its own\n", n);
+  std::printf("%-34s %10s %10s\n", "", "ours MiB", "sqlite MiB");
+  std::printf("%-34s %10.1f %10.1f\n", "as the child started", ours.start, theirs.start);
+  std::printf("%-34s %10.1f %10.1f\n", "bulk add, one transaction", ours.bulk, theirs.bulk);
+  std::printf("%-34s %10.1f %10.1f\n", "reads and walks after reopening", ours.reading,
+              theirs.reading);
+}
+
 } // namespace
 
-int main() {
+// Arguments: the numbers of rounds to run with (10,000 and 100,000 when none
+// are given); the peak resident sizes are measured at the largest.
+int main(int argc, char **argv) {
   const fs::path dir =
       fs::temp_directory_path() / ("roundledger-bench-" + std::to_string(getpid()));
   fs::create_directories(dir);
   bool met = true;
   try {
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+      sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty()) sizes = {10000, 100000};
     std::printf("files in %s\n", dir.c_str());
-    for (int n : {10000, 100000})
+    printPeaks(*std::max_element(sizes.begin(), sizes.end()), dir);
+    for (int n : sizes)
       met = runWith(n, dir) && met;
   } catch (const std::exception &e) {
     std::fprintf(stderr, "benchmark failed: %s\n", e.what());
