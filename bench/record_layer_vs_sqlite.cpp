@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -430,8 +431,11 @@ double peakResidentMib() {
   throw std::runtime_error("no VmHWM in /proc/self/status");
 }
 
-// Starts the peak over from the present resident size.
+// Starts the peak over from the present resident size, with the memory the
+// allocator keeps for reuse given back first, so a phase's peak does not
+// count what the phase before it freed.
 void resetPeakResident() {
+  ::malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
