@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -147,8 +148,10 @@ inline void writeSampleCourses(const std::vector<SampleCourse> &courses) {
 
 // A player file of `count` sample rounds on the sample courses. stale: every
 // round holds a course name its course no longer has, as after the player
-// renamed every course, so the load writes every round back.
-inline void writeSampleRounds(const std::string &name, int count, bool stale = false) {
+// renamed every course, so the load writes every round back. adjust, when
+// given, changes round i (from 0) before it is written.
+inline void writeSampleRounds(const std::string &name, int count, bool stale = false,
+                              const std::function<void(int, RoundRecord &)> &adjust = {}) {
   RoundSamples samples(2026);
   RoundRecord buffer = placeholderRound(Stamp{78000, 1});
   Table table(roundLedgerDeclaration(), &buffer);
@@ -160,6 +163,7 @@ inline void writeSampleRounds(const std::string &name, int count, bool stale = f
   for (int i = 0; i < count; ++i) {
     buffer = samples.next();
     if (stale) setText(buffer.COURSE, "Renamed Since");
+    if (adjust) adjust(i, buffer);
     table.add();
   }
   endTransaction(table);

@@ -37,6 +37,15 @@ void selectAndCheck(Script &main, std::size_t row, std::function<void(Driven &)>
   main.chooseRow(c::GOLFLIST, row).check(std::move(check));
 }
 
+// Selects the listed round of this score (the second cell of its row).
+void selectScore(Script &main, int score) {
+  main.then([score](Driven &w) {
+    for (std::size_t r = 1; r <= w.rowCount(c::GOLFLIST); ++r)
+      if (w.row(c::GOLFLIST, r).at(1) == std::to_string(score)) return w.chooseRow(c::GOLFLIST, r);
+    ADD_FAILURE() << "no round of score " << score;
+  });
+}
+
 class PhotoCommandsTest : public PhotoCommands {
 protected:
   // A photo made here, width by height pixels, in the test's folder.
@@ -154,6 +163,84 @@ TEST_F(PhotoCommandsTest, ThePickDialogStartsAtTheSlotsPathWithTheSevenKinds) {
   const auto after = readPlayerFile("Mine.RLG");
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(photoPath(after.back(), 2), sample("sample.bmp"));
+}
+
+TEST_F(PhotoCommandsTest, APickedPhotoIsSavedAsANewVersionOfTheRoundWithItsFullPath) {
+  writeCourseFile({kHome});
+  writePlayerFile("Mine.RLG", {roundWithPhotos(85, sample("sample.gif")), roundWithPhotos(88, "")});
+  remember(path("Mine.RLG"));
+  // A file in a folder of the player's, with spaces in its names.
+  fs::create_directories(dir() / "Course photos");
+  const std::string green = path("Course photos/eighteenth green.pcx");
+  fs::copy_file(sample("sample.pcx"), green);
+  ui::TestDriver driver;
+  for (int pick = 0; pick < 3; ++pick)
+    driver.answerFile(green);
+  struct Shown {
+    std::int32_t record;
+    Stamp changed;
+    ui::Rect box;
+  } before{};
+  const auto noteShown = [&](Driven &w) {
+    before = {state_->CURRENTPOINTER, state_->RLG.CHANGED, box(w)};
+  };
+  // Each save writes a new version; the stamp is compared with the one the
+  // file was written with only (two saves may fall in one hundredth).
+  const auto savedAgain = [&](Driven &w) {
+    EXPECT_GT(state_->CURRENTPOINTER, before.record);
+    noteShown(w);
+  };
+  const auto savedFirst = [&](Driven &w) {
+    EXPECT_FALSE(state_->RLG.CHANGED.DATE == before.changed.DATE &&
+                 state_->RLG.CHANGED.TIME == before.changed.TIME);
+    savedAgain(w);
+  };
+  start(driver, [&](Script &main) {
+    selectScore(main, 85);
+    main.check(noteShown).press(c::ADDBUTTON2).check([&](Driven &w) {
+      // Slot 2 is not the main photo: slot 1 and the box stay as they were.
+      EXPECT_EQ(photoPath(state_->RLG, 1), sample("sample.gif"));
+      EXPECT_EQ(photoPath(state_->RLG, 2), green);
+      EXPECT_EQ(w.window().picture(c::GHOLE), sample("sample.gif"));
+      EXPECT_EQ(box(w), before.box);
+      savedFirst(w);
+    });
+    // The same file again, in slot 3 through the menu.
+    main.press(c::ITEM_NEW_PHOTO3).check(savedAgain);
+    // Viewing from the menu saves the round too; from a button it does not.
+    main.press(c::ITEM_VIEW_PHOTO2);
+    driver.when("Display Graphic").press(viewgraphicwin::OKAY);
+    main.check(savedAgain);
+    // The same file in a second round, as its main photo: the box shows it.
+    selectScore(main, 88);
+    main.check(noteShown).press(c::ADDBUTTON).check([&](Driven &w) {
+      savedFirst(w);
+      EXPECT_EQ(w.window().picture(c::GHOLE), green);
+    });
+  });
+
+  // The file holds the full paths, and so does the next start after it
+  // drops the old versions.
+  const auto checkFile = [&] {
+    const std::vector<RoundRecord> live = liveRounds(path("Mine.RLG"));
+    ASSERT_EQ(live.size(), 2u);
+    for (const RoundRecord &round : live) {
+      SCOPED_TRACE(round.SCORE);
+      const std::vector<std::string> paths = {photoPath(round, 1), photoPath(round, 2),
+                                              photoPath(round, 3)};
+      if (round.SCORE == 85)
+        EXPECT_EQ(paths, (std::vector<std::string>{sample("sample.gif"), green, green}));
+      else
+        EXPECT_EQ(paths, (std::vector<std::string>{green, "", ""}));
+    }
+  };
+  checkFile();
+  ui::TestDriver again;
+  start(again, [&](Script &main) {
+    selectScore(main, 88);
+    main.check([&](Driven &w) { EXPECT_EQ(w.window().picture(c::GHOLE), green); });
+  });
+  checkFile();
 }
 
 TEST_F(PhotoCommandsTest, APathTheFieldCannotHoldIsRefusedWholeWithAMessage) {

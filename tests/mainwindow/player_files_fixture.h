@@ -47,6 +47,15 @@ inline std::vector<std::string> tabsOf(Driven &w) {
   return tabs;
 }
 
+// The live rounds of a player file (after its placeholder).
+inline std::vector<RoundRecord> liveRounds(const std::string &file) {
+  std::vector<RoundRecord> live;
+  const std::vector<RoundRecord> all = readPlayerFile(file);
+  for (std::size_t i = 1; i < all.size(); ++i)
+    if (all[i].DELETED == 0) live.push_back(all[i]);
+  return live;
+}
+
 class PlayerFilesTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { ensureWideScreenApp(); }

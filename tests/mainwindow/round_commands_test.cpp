@@ -25,15 +25,6 @@ std::string bytesOf(const std::string &file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The live rounds of a player file (after its placeholder).
-std::vector<RoundRecord> liveRounds(const std::string &file) {
-  std::vector<RoundRecord> live;
-  const std::vector<RoundRecord> all = readPlayerFile(file);
-  for (std::size_t i = 1; i < all.size(); ++i)
-    if (all[i].DELETED == 0) live.push_back(all[i]);
-  return live;
-}
-
 // Types an 18-hole card in the Add Round or Edit Round window.
 void typeCard(Driven &w, const std::vector<int> &strokes) {
   for (std::size_t i = 0; i < strokes.size(); ++i) {

@@ -66,12 +66,16 @@ TEST_F(ViewGraphicTest, ABlankSlotOpensTheSmallestWindowWithOnlyOk) {
 }
 
 TEST_F(ViewGraphicTest, EachKindOpensAtItsNaturalSize) {
-  for (const char *file :
-       {"sample.gif", "sample.jpg", "sample.bmp", "sample.pcx", "sample.wmf", "sample.ico"}) {
-    SCOPED_TRACE(file);
-    view(sample(file), [](Driven &w) {
+  const struct {
+    const char *file;
+    QSize pixels;
+  } kinds[] = {{"sample.gif", {48, 32}}, {"sample.jpg", {60, 40}}, {"sample.bmp", {36, 24}},
+               {"sample.pcx", {50, 30}}, {"sample.wmf", {96, 64}}, {"sample.ico", {48, 48}}};
+  for (const auto &kind : kinds) {
+    SCOPED_TRACE(kind.file);
+    view(sample(kind.file), [&](Driven &w) {
       const ui::Rect natural = w.window().naturalSize(IMAGE);
-      EXPECT_GT(natural.width, 0);
+      EXPECT_EQ(w.window().widget(IMAGE)->size(), kind.pixels);
       EXPECT_EQ(w.position(IMAGE).width, natural.width);
       EXPECT_EQ(w.position(IMAGE).height, natural.height);
       // The samples are small: the window keeps its least size.
