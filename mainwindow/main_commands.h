@@ -74,6 +74,8 @@ void ZEROTOTALS(MainWindow &m); // every overall figure to its reset value
 void TOTALSWINDOW(MainWindow &m);
 // TOTALS, or ZEROTOTALS when the player file has no rounds.
 void RECOMPUTETOTALS(MainWindow &m);
+// The Handicap Index window on the player file and the course file.
+void HANDICAPINDEXCOMMAND(MainWindow &m);
 
 // --- courses (course_commands.cpp)
 void COURSECOMMAND(MainWindow &m); // the course window, then the figures again

@@ -90,4 +90,8 @@ inline constexpr int ADDBUTTON2 = 597;
 inline constexpr int IMAGEBUTTON3 = 598;
 inline constexpr int ADDBUTTON3 = 599;
 
+// Menu items added after the window's first design, numbered after its
+// controls so that no number above changes.
+inline constexpr int ITEM_HANDICAP_INDEX = 601; // Round menu
+
 } // namespace rl::mainwin

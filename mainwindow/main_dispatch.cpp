@@ -128,6 +128,9 @@ void dispatchAccepted(MainWindow &m, int control) {
   case c::TOTALSBUTTON:
     TOTALSWINDOW(m);
     break;
+  case c::ITEM_HANDICAP_INDEX:
+    HANDICAPINDEXCOMMAND(m);
+    break;
   default:
     break;
   }

@@ -43,6 +43,8 @@ void addMenus(ui::Layout &l) {
   l.item("&New", ITEM_NEW_ROUND).keys("Ctrl+N");
   l.item("Edit Round", ITEM_EDIT_ROUND);
   l.item("&Delete", ITEM_DELETE_ROUND).keys("Ctrl+D");
+  l.separator();
+  l.item("&Handicap Index...", ITEM_HANDICAP_INDEX);
   l.end();
 
   l.menu("&Reports", kUnnumbered);

@@ -1,9 +1,11 @@
-// The overall pass on the program's files, and the Totals window.
+// The overall pass on the program's files, the Totals window and the
+// Handicap Index window.
 //
 // TOTALS reads the player file in record-number order inside a transaction
 // on it, and the course records it needs from the course file by record
 // number (stats/file_sources.h); CURRENTTAB is set to the selected tab on
 // the way.
+#include "handicap/window/handicap_window.h"
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_steps.h"
 #include "stats/file_sources.h"
@@ -21,6 +23,12 @@ void TOTALS(MainWindow &m) {
 
 void TOTALSWINDOW(MainWindow &m) {
   totalswin::showTotals(m.figures.overall);
+}
+
+// The window reads both files afresh through opens of its own, which share
+// them with the main window's, so a player file open read-only works too.
+void HANDICAPINDEXCOMMAND(MainWindow &m) {
+  handicapwin::showHandicapIndex(m.files.ROUNDLEDGER.name(), m.files.COURSE.name());
 }
 
 } // namespace rl

@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   desktop-file-utils appstream shared-mime-info
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev libxcb1-dev
+  qt6-charts-dev libqt6opengl6-dev
   fonts-liberation fonts-liberation2
   libgtest-dev libgmock-dev
   libmagick++-6.q16-dev libmagickcore-6.q16-6-extra

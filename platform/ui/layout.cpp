@@ -29,13 +29,17 @@ Layout::Layout(std::string caption, std::pair<int, int> size) {
 ControlSpec &Layout::add(ControlKind kind, Rect at, int number) {
   if (kind == ControlKind::Separator) number = kUnnumbered;
   if (number == kNextNumber) {
-    number = ++last_;
+    number = last_ + 1;
   } else if (number == kUnnumbered) {
     number = kFirstUnnumbered + static_cast<int>(controls_.size());
-  } else {
-    if (number <= last_ || number >= kFirstUnnumbered)
+  } else if (number <= 0 || number >= kFirstUnnumbered) {
+    throw std::logic_error("control number " + std::to_string(number) + " of \"" + window_.caption +
+                           "\" is out of range");
+  }
+  if (number < kFirstUnnumbered) {
+    if (!used_.insert(number).second)
       throw std::logic_error("control number " + std::to_string(number) + " of \"" +
-                             window_.caption + "\" is not above " + std::to_string(last_));
+                             window_.caption + "\" is declared twice");
     last_ = number;
   }
   const bool inMenu = !scopes_.empty() && control(scopes_.back()).kind == ControlKind::Menu;
@@ -162,6 +166,10 @@ ControlSpec &Layout::progress(Binding binding, Rect at, int number) {
 
 ControlSpec &Layout::image(std::string picture, Rect at, int number) {
   return add(ControlKind::Image, at, number).caption(std::move(picture));
+}
+
+ControlSpec &Layout::custom(Rect at, int number) {
+  return add(ControlKind::Custom, at, number);
 }
 
 ControlSpec &Layout::toolBar(int height, int number) {

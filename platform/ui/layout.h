@@ -4,8 +4,10 @@
 // dialog units, texts, font, colours, icon, tooltip, picture and binding.
 //
 // Control numbers follow declaration order: each declaration takes the number
-// after the previous one, or the number it is given (numbers only grow, and
-// give room for controls created at run time, such as course tabs 32 + i).
+// after the previous one, or the number it is given (leaving room for
+// controls created at run time, such as course tabs 32 + i). A given number
+// need only be unused, so an item added to a menu later can take a number
+// above the window's last control without renumbering those after it.
 // kUnnumbered declares a control that reports nothing (e.g. a menu title).
 // Positions are relative to the window's client area, also for controls on a
 // tab: a control declared between tab(...) and end() shows only while its
@@ -26,6 +28,7 @@
 
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +66,7 @@ enum class ControlKind {
   Progress,   // bar from its range's low to high
   Image,      // a picture, drawn centred
   ToolBar,    // a strip above the client area holding the controls declared in it
+  Custom,     // an area the program fills with a widget of its own (Window::setContent)
 };
 
 struct Range {
@@ -333,6 +337,9 @@ public:
   ControlSpec &groupBox(std::string text, Rect at, int number = kNextNumber);
   ControlSpec &progress(Binding binding, Rect at, int number = kNextNumber);
   ControlSpec &image(std::string picture, Rect at, int number = kNextNumber);
+  // An empty area the window's procedure fills with a widget the runtime
+  // does not know (a chart, say) through Window::setContent.
+  ControlSpec &custom(Rect at, int number = kNextNumber);
   // A tool bar this many dialog units high between the menu bar and the
   // client area; it opens a scope: the controls declared until end() stand
   // on it, placed relative to its top left corner.
@@ -353,6 +360,7 @@ private:
   std::deque<ControlSpec> controls_;
   std::vector<int> scopes_; // open menus and tabs, innermost last
   int last_ = 0;
+  std::set<int> used_; // numbers declared so far
   int lastGroup_ = kUnnumbered;
   int lastSheet_ = kUnnumbered;
 };

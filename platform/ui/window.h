@@ -154,6 +154,12 @@ public:
   // Which scroll bars a scrolling image control offers (both at first).
   void setScrollBars(int image, bool horizontal, bool vertical);
 
+  // --- custom controls
+  // Puts the widget (owned by the window from now on) into the custom
+  // control's area, filling it, in place of any widget put there before.
+  void setContent(int custom, QWidget *content);
+  QWidget *content(int custom) const; // nullptr before setContent
+
   // --- controls created and destroyed at run time
   void create(const ControlSpec &spec); // spec.number must be free
   void destroy(int control);            // and the controls it holds

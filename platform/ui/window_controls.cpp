@@ -347,6 +347,14 @@ struct ControlBuilder {
     c.widget = strip;
   }
 
+  // An empty area; the procedure fills it (Window::setContent).
+  void custom() {
+    auto *area = new QWidget(parentWidget());
+    auto *fill = new QVBoxLayout(area);
+    fill->setContentsMargins(0, 0, 0, 0);
+    c.widget = area;
+  }
+
   void image() {
     auto *view = new PictureView(nullptr);
     c.pictureView = view;
@@ -429,6 +437,9 @@ void Window::build(const ControlSpec &spec) {
     break;
   case ControlKind::ToolBar:
     b.toolBar();
+    break;
+  case ControlKind::Custom:
+    b.custom();
     break;
   }
   if (!c.widget || spec.kind == ControlKind::Tab) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMenu>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -145,6 +146,23 @@ void Window::setScrollBars(int image, bool horizontal, bool vertical) {
   if (!area) throw std::invalid_argument("control " + std::to_string(image) + " does not scroll");
   area->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   area->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+// --- custom controls
+
+void Window::setContent(int custom, QWidget *content) {
+  QWidget *area = state(custom).widget;
+  QLayout *fill = area->layout();
+  while (QLayoutItem *old = fill->takeAt(0)) {
+    delete old->widget();
+    delete old;
+  }
+  fill->addWidget(content);
+}
+
+QWidget *Window::content(int custom) const {
+  QLayoutItem *item = state(custom).widget->layout()->itemAt(0);
+  return item ? item->widget() : nullptr;
 }
 
 // --- run-time controls

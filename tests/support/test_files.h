@@ -3,6 +3,7 @@
 // layer as the program writes them (placeholder first), and read back whole.
 // Names are relative to the current directory (a ScratchFolder).
 #include "recordfile/table.h"
+#include "records/ratings_record.h"
 #include "records/round_rules.h"
 #include "records/round_save.h"
 #include "records/table_declarations.h"
@@ -85,6 +86,22 @@ inline void writeCourseFile(const std::vector<TestCourse> &courses) {
   for (const TestCourse &c : courses)
     records.push_back(courseRecord(c));
   writeTable(courseDeclaration(), "CourseFl", placeholderCourse(), records);
+}
+
+// The tees' ratings in the RATINGS table of the course file (no placeholder:
+// every record is a tee's).
+inline void writeRatings(const std::vector<RatingsRecord> &ratings,
+                         const std::string &courseFile = "CourseFl") {
+  RatingsRecord buffer{};
+  Table table(ratingsDeclaration(), &buffer);
+  table.setName(ratingsTableName(courseFile));
+  ASSERT_EQ(table.create(), 0);
+  ASSERT_EQ(table.open(), 0);
+  for (const RatingsRecord &r : ratings) {
+    buffer = r;
+    ASSERT_EQ(table.add(), 0);
+  }
+  ASSERT_EQ(table.close(), 0);
 }
 
 inline void writePlayerFile(const std::string &name, const std::vector<RoundRecord> &rounds) {

@@ -41,7 +41,14 @@ TEST(LayoutNumbers, FollowDeclarationOrderWithRoomForRunTimeControls) {
   EXPECT_FALSE(reportsEvents(layout.controls()[4].number));
   EXPECT_EQ(layout.control(32).parent, 31);
   EXPECT_EQ(layout.numberOf("?GOLFLIST"), 534);
-  EXPECT_THROW(layout.text("Out of order", {}, 100), std::logic_error);
+  // A menu added later takes free numbers, below and above the last.
+  layout.menu("&Round", 7);
+  layout.item("Added later", 600);
+  layout.item("Next"); // 601
+  layout.end();
+  EXPECT_EQ(layout.control(600).parent, 7);
+  EXPECT_EQ(layout.control(601).text, "Next");
+  EXPECT_THROW(layout.text("Twice", {}, 534), std::logic_error);
   EXPECT_THROW(layout.item("Outside a menu"), std::logic_error);
   EXPECT_THROW(layout.end(), std::logic_error);
 }

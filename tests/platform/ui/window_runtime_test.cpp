@@ -12,10 +12,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -206,6 +208,26 @@ TEST_F(Runtime, ControlsCreatedAtRunTimeShowAndGoWithTheirNumbers) {
   window.nextEvent(); // Open
   const auto click = window.nextEvent();
   EXPECT_EQ(click->control, 205);
+  window.close();
+}
+
+TEST_F(Runtime, ACustomControlHoldsTheProgramsWidgetInItsDeclaredRectangle) {
+  Layout layout("Custom", {200, 150});
+  layout.custom({10, 20, 120, 80}); // 1
+  Window window(layout);
+  EXPECT_EQ(window.content(1), nullptr);
+  QPointer<QWidget> first = new QLineEdit;
+  window.setContent(1, first);
+  auto *second = new QFrame;
+  window.setContent(1, second); // replaces and deletes the first
+  EXPECT_TRUE(first.isNull());
+  EXPECT_EQ(window.content(1), second);
+  window.open();
+  const DialogUnits &du = window.units();
+  EXPECT_EQ(window.widget(1)->geometry(),
+            QRect(du.toPixelsX(10), du.toPixelsY(20), du.toPixelsX(120), du.toPixelsY(80)));
+  EXPECT_EQ(second->size(), window.widget(1)->size());
+  EXPECT_TRUE(second->isVisible());
   window.close();
 }
 

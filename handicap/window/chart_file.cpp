@@ -1,0 +1,77 @@
+// Saving the Handicap Index plot; see chart_file.h.
+#include "handicap/window/chart_file.h"
+
+#include "handicap/window/handicap_chart.h"
+
+#include <QChart>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace rl::handicapwin {
+
+namespace {
+
+// The plot is drawn at this size whatever the window's, so saved files look
+// alike: 1200 by 800 pixels, or scaled to fill an A4 landscape page.
+const QSizeF kPlotSize(1200, 800);
+
+bool isPdf(const QString &path) {
+  return QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0;
+}
+
+void draw(QGraphicsScene &scene, QPainter &painter, const QRectF &target) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  scene.render(&painter, target, scene.sceneRect(), Qt::KeepAspectRatio);
+}
+
+} // namespace
+
+std::string plotFileName(const std::string &chosen) {
+  const QString suffix = QFileInfo(QString::fromStdString(chosen)).suffix();
+  const bool known = suffix.compare("png", Qt::CaseInsensitive) == 0 ||
+                     suffix.compare("pdf", Qt::CaseInsensitive) == 0;
+  return known ? chosen : chosen + ".png";
+}
+
+std::string savePlot(const handicap::HandicapFigures &figures, const std::string &path) {
+  QGraphicsScene scene;
+  QChart *chart = makeHandicapChart(figures);
+  scene.addItem(chart); // the scene owns it
+  chart->setGeometry(QRectF(QPointF(0, 0), kPlotSize));
+  scene.setSceneRect(chart->geometry());
+
+  const QString name = QString::fromStdString(path);
+  QSaveFile file(name);
+  if (!file.open(QIODevice::WriteOnly))
+    return path + " cannot be written: " + file.errorString().toStdString();
+  if (isPdf(name)) {
+    QPdfWriter pdf(&file);
+    pdf.setTitle("Handicap Index");
+    pdf.setCreator("Roundledger");
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    pdf.setResolution(300);
+    QPainter painter(&pdf);
+    draw(scene, painter, QRectF(painter.viewport()));
+  } else {
+    QImage image(kPlotSize.toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(scene, painter, image.rect());
+    painter.end();
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+      file.cancelWriting();
+      return path + " cannot be written: " + writer.errorString().toStdString();
+    }
+  }
+  if (!file.commit()) return path + " cannot be written: " + file.errorString().toStdString();
+  return {};
+}
+
+} // namespace rl::handicapwin

@@ -1,0 +1,104 @@
+// The Handicap Index window's wording; see handicap_texts.h.
+#include "handicap/window/handicap_texts.h"
+
+#include "platform/picture.h"
+
+#include <algorithm>
+
+namespace rl::handicapwin {
+
+using handicap::HandicapFigures;
+using handicap::kRecentScores;
+using handicap::ScoredRound;
+using handicap::tenthsText;
+
+namespace {
+
+inline constexpr int kScoresForAnIndex = 3;
+
+std::string dateText(std::int32_t day) {
+  static const Picture date("d01");
+  return date.format(Decimal(day));
+}
+
+std::string differentialText(const ScoredRound &s) {
+  std::string text = tenthsText(s.usedDifferential());
+  if (s.adjustmentTenths) text += " (" + tenthsText(s.adjustmentTenths) + ")";
+  return text;
+}
+
+std::string courseAndTee(const handicap::RoundOfIndex &r) {
+  return r.tee.empty() ? r.course : r.course + " (" + r.tee + ")";
+}
+
+// The scores the index is made of now: the most recent 20 at most.
+std::size_t recentCount(const HandicapFigures &f) {
+  return std::min<std::size_t>(f.history.rounds.size(), kRecentScores);
+}
+
+} // namespace
+
+std::string indexText(int tenths) {
+  return tenths < 0 ? "+" + tenthsText(-tenths) : tenthsText(tenths);
+}
+
+std::string indexHeading(const HandicapFigures &f) {
+  if (!f.history.indexTenths) return "No Handicap Index yet";
+  return "Handicap Index: " + indexText(*f.history.indexTenths);
+}
+
+std::string indexNote(const HandicapFigures &f) {
+  const std::size_t scores = recentCount(f);
+  if (!f.history.indexTenths) {
+    const std::string recorded =
+        scores == 0 ? "none is recorded yet"
+                    : std::to_string(scores) + (scores == 1 ? " is" : " are") + " recorded, " +
+                          std::to_string(kScoresForAnIndex - scores) + " more " +
+                          (kScoresForAnIndex - scores == 1 ? "is" : "are") + " needed";
+    return "An index needs " + std::to_string(kScoresForAnIndex) +
+           " scores of 18 holes: " + recorded + ".";
+  }
+  const auto counting = std::count_if(f.history.rounds.end() - long(scores), f.history.rounds.end(),
+                                      [](const ScoredRound &s) { return s.counts; });
+  const std::string of = scores == std::size_t(kRecentScores)
+                             ? " of the " + std::to_string(scores) + " most recent"
+                             : " of " + std::to_string(scores);
+  std::string note = counting == 1 ? "Your lowest" + of + " Score Differentials (marked)"
+                                   : "The average of your lowest " + std::to_string(counting) + of +
+                                         " Score Differentials (marked)";
+  if (scores == 3) note += ", less 2.0";
+  if (scores == 4 || scores == 6) note += ", less 1.0";
+  const ScoredRound &last = f.history.rounds.back();
+  if (last.hardCapped)
+    note += "; the hard cap holds its rise";
+  else if (last.softCapped)
+    note += "; the soft cap slows its rise";
+  return note + ".";
+}
+
+RecentRows recentRows(const HandicapFigures &f) {
+  RecentRows rows;
+  const std::size_t total = f.history.rounds.size();
+  for (std::size_t k = total; k > total - recentCount(f); --k) {
+    const ScoredRound &s = f.history.rounds[k - 1];
+    const handicap::RoundOfIndex &r = f.rounds[s.source];
+    rows.cells.push_back({s.counts ? "Yes" : "", dateText(r.day), r.course, r.tee,
+                          std::to_string(s.adjustedGross), differentialText(s),
+                          r.rated ? "Rated" : "Unrated"});
+    rows.scored.push_back(k - 1);
+  }
+  return rows;
+}
+
+std::string roundText(const HandicapFigures &f, std::size_t scored) {
+  const ScoredRound &s = f.history.rounds.at(scored);
+  const handicap::RoundOfIndex &r = f.rounds[s.source];
+  std::string text = dateText(r.day) + " " + courseAndTee(r) + (r.rated ? ", rated" : ", unrated") +
+                     ": adjusted gross " + std::to_string(s.adjustedGross) + ", differential " +
+                     differentialText(s);
+  if (s.counts) text += ", counts";
+  if (s.indexTenths) text += ", index after it " + indexText(*s.indexTenths);
+  return text;
+}
+
+} // namespace rl::handicapwin

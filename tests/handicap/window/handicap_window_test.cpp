@@ -1,0 +1,219 @@
+// The Handicap Index window on real files, driven headless: the index and
+// the rounds that count against the library and a hand-worked value, too few
+// scores, the rounds left out, the hover text of the plot's points, and the
+// plot saved as PNG and PDF.
+#include "handicap/window/handicap_window.h"
+
+#include "handicap/window/handicap_chart.h"
+#include "handicap/window/handicap_texts.h"
+#include "platform/clock.h"
+#include "platform/ui/test_driver.h"
+#include "tests/support/gui_app.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QImage>
+#include <QTest>
+#include <QXYSeries>
+
+#include <chrono>
+#include <map>
+
+namespace {
+
+using namespace rl;
+using namespace rl::handicapwin;
+using namespace rl::test;
+using ui::Driven;
+
+RatingsRecord ratings(std::int32_t number, const char *rating, int slope, bool reversed) {
+  RatingsRecord r{};
+  r.NUMBER = number;
+  r.COURSERATING = Decimal(rating);
+  r.SLOPE = static_cast<std::int16_t>(slope);
+  for (int h = 0; h < kHoles; ++h)
+    r.STROKEINDEX[h] = static_cast<std::uint8_t>(reversed ? kHoles - h : h + 1);
+  return r;
+}
+
+// 18 holes over par by `over` strokes: a bogey on the first holes, a double
+// bogey on the first ones again past 18, so no hole reaches its maximum.
+std::vector<int> strokesOver(const TestCourse &course, int over) {
+  std::vector<int> strokes(course.holePars.begin(), course.holePars.end());
+  for (int k = 0; k < over; ++k)
+    ++strokes[std::size_t(k % kHoles)];
+  return strokes;
+}
+
+std::int32_t weeksOn(int weeks) {
+  using namespace std::chrono;
+  return dayNumber(2024y / March / 1) + 7 * weeks;
+}
+
+class HandicapWindow : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { ensureGuiApp(); }
+  void SetUp() override {
+    writeCourseFile({pine, oak});
+    writeRatings({ratings(1, "71.4", 125, true), ratings(2, "69.8", 118, false)});
+  }
+
+  // The rounds played, by course and score, a week apart.
+  std::vector<RoundRecord> played(const std::vector<std::pair<const TestCourse *, int>> &scores) {
+    std::vector<RoundRecord> rounds;
+    for (std::size_t k = 0; k < scores.size(); ++k)
+      rounds.push_back(roundOn(
+          *scores[k].first, strokesOver(*scores[k].first, scores[k].second - 72), weeksOn(int(k))));
+    return rounds;
+  }
+
+  handicap::HandicapFigures libraryFigures() {
+    std::vector<RoundRecord> rounds;
+    handicap::CoursesByNumber courses;
+    handicap::RatingsByNumber tees;
+    EXPECT_EQ(handicap::readPlayerRounds("Me.RLG", rounds), 0);
+    EXPECT_EQ(handicap::readCourses("CourseFl", courses), 0);
+    EXPECT_EQ(handicap::readRatings("CourseFl", tees), 0);
+    return handicap::handicapFigures(rounds, courses, tees);
+  }
+
+  ScratchFolder folder;
+  ui::TestDriver driver;
+  const TestCourse pine{"Pine Valley", 1, 72, "Blue"};
+  const TestCourse oak{"Oak Hills", 2, 72, "Red"};
+};
+
+// 22 rounds; the index is made of the most recent 20. Pine Valley Blue is
+// 71.4 / 125 and Oak Hills Red 69.8 / 118, so a differential is
+// 113/125 x (score - 71.4) or 113/118 x (score - 69.8). The lowest 8 of the
+// last 20: 84 at Pine 11.4; 85 at Pine twice 12.3; 83 at Oak 12.6; 86 at
+// Pine 13.2; 84 at Oak 13.6; 87 at Pine twice 14.1. Their sum is 103.6, the
+// average 12.95, rounded to 13.0. No cap applies: the lowest index of the
+// year is 11.3 (after the fourth round: 12.3 - 1.0).
+TEST_F(HandicapWindow, ShowsTheIndexOfTheLowestEightOfTheLastTwentyAndMarksThem) {
+  const TestCourse *p = &pine, *o = &oak;
+  writePlayerFile("Me.RLG",
+                  played({{o, 88}, {p, 90}, {o, 86}, {p, 85}, {o, 89}, {p, 87}, {o, 84}, {p, 91},
+                          {o, 87}, {p, 86}, {o, 90}, {p, 88}, {o, 85}, {p, 84}, {o, 88}, {p, 92},
+                          {o, 86}, {p, 87}, {o, 89}, {p, 85}, {o, 83}, {p, 89}}));
+  const handicap::HandicapFigures library = libraryFigures();
+  ASSERT_EQ(library.history.indexTenths, 130);
+
+  driver.when("Handicap Index")
+      .check([&](Driven &w) {
+        EXPECT_EQ(w.text(INDEXHEADING), "Handicap Index: 13.0");
+        EXPECT_EQ(w.text(INDEXNOTE), "The average of your lowest 8 of the 20 most recent Score "
+                                     "Differentials (marked).");
+        EXPECT_EQ(w.text(LEFTOUT), "");
+        ASSERT_EQ(w.rowCount(DIFFERENTIALLIST), 20u);
+        EXPECT_EQ(w.row(DIFFERENTIALLIST, 1),
+                  (std::vector<std::string>{"", "07/26/24", "Pine Valley", "Blue", "89", "15.9",
+                                            "Rated"}));
+        // Newest first: the rows that count are the rounds the library counts.
+        std::vector<std::string> counted;
+        for (std::size_t row = 1; row <= 20; ++row) {
+          const auto cells = w.row(DIFFERENTIALLIST, row);
+          const auto &scored = library.history.rounds[22 - row];
+          EXPECT_EQ(cells[Counts - 1] == "Yes", scored.counts) << row;
+          EXPECT_EQ(cells[Differential - 1], handicap::tenthsText(scored.usedDifferential()));
+          if (scored.counts) counted.push_back(cells[Differential - 1]);
+        }
+        EXPECT_EQ(counted, (std::vector<std::string>{"12.6", "12.3", "14.1", "11.4", "13.2", "13.6",
+                                                     "14.1", "12.3"}));
+      })
+      .press(CLOSE);
+  showHandicapIndex("Me.RLG", "CourseFl");
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
+}
+
+TEST_F(HandicapWindow, TooFewScoresSayHowManyAreNeededAndLeftOutRoundsAreNamed) {
+  const TestCourse gone{"Closed Links", 3, 72, "White"}; // not in the course file
+  std::vector<RoundRecord> rounds = played({{&pine, 90}, {&oak, 86}});
+  rounds.push_back(roundOn(pine, std::vector<int>(9, 5), weeksOn(3))); // nine holes
+  rounds.push_back(roundOn(oak, strokesOver(oak, 14)));                // no date
+  rounds.push_back(roundOn(gone, strokesOver(gone, 10), weeksOn(4)));
+  writePlayerFile("Me.RLG", rounds);
+
+  driver.when("Handicap Index")
+      .check([](Driven &w) {
+        EXPECT_EQ(w.text(INDEXHEADING), "No Handicap Index yet");
+        EXPECT_EQ(w.text(INDEXNOTE),
+                  "An index needs 3 scores of 18 holes: 2 are recorded, 1 more is needed.");
+        EXPECT_EQ(w.text(LEFTOUT), "1 nine-hole round, 1 round without a date and 1 round "
+                                   "whose course is not in the course file are left out.");
+        ASSERT_EQ(w.rowCount(DIFFERENTIALLIST), 2u);
+        // 113/118 x (86 - 69.8) = 15.51; 113/125 x (90 - 71.4) = 16.81.
+        EXPECT_EQ(w.row(DIFFERENTIALLIST, 1)[Differential - 1], "15.5");
+        EXPECT_EQ(w.row(DIFFERENTIALLIST, 2)[Differential - 1], "16.8");
+        EXPECT_EQ(w.row(DIFFERENTIALLIST, 2)[Counts - 1], "");
+      })
+      .key(0, ui::Key::Escape);
+  showHandicapIndex("Me.RLG", "CourseFl");
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
+}
+
+TEST_F(HandicapWindow, AFileThatCannotBeReadIsNamed) {
+  driver.answerMessage(ui::kButtonOk);
+  showHandicapIndex("Missing.RLG", "CourseFl");
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].caption, "Handicap Index");
+  EXPECT_NE(driver.messages()[0].text.find("Missing.RLG cannot be read"), std::string::npos)
+      << driver.messages()[0].text;
+}
+
+TEST_F(HandicapWindow, PointingAtAPointShowsItsRoundAndThePlotSavesAsPngAndPdf) {
+  writePlayerFile("Me.RLG", played({{&pine, 90}, {&oak, 86}, {&pine, 85}, {&oak, 89}}));
+  driver.answerFile(folder.path("plot.png"));
+  driver.answerFile(folder.path("plot.PDF"));
+  driver.answerFile(folder.path("plot")); // saved as plot.png: replaces the first
+  driver.answerFile(folder.path("no such folder/plot.png"));
+  driver.answerMessage(ui::kButtonOk);
+  driver.when("Handicap Index")
+      .check([&](Driven &w) {
+        EXPECT_EQ(w.text(ROUNDSHOWN), kHoverHint);
+        // The last point of each series: the fourth round's differential and
+        // the index after it (12.3 - 1.0); the third round's, which counts.
+        const std::map<QString, std::string> lastRound = {
+            {"Score Differential", "03/22/24 Oak Hills (Red), rated: adjusted gross 89, "
+                                   "differential 18.4, index after it 11.3"},
+            {"Handicap Index", "03/22/24 Oak Hills (Red), rated: adjusted gross 89, "
+                               "differential 18.4, index after it 11.3"},
+            {"Counts in today's index", "03/15/24 Pine Valley (Blue), rated: adjusted gross 85, "
+                                        "differential 12.3, counts, index after it 10.3"}};
+        auto *view = static_cast<HandicapChart *>(w.window().content(PLOT));
+        ASSERT_EQ(view->chart()->series().size(), 3);
+        for (QAbstractSeries *series : view->chart()->series()) {
+          auto *points = static_cast<QXYSeries *>(series);
+          const QPointF at = view->chart()->mapToPosition(points->points().back(), series);
+          QTest::mouseMove(view->viewport(), view->mapFromScene(at));
+          EXPECT_EQ(w.text(ROUNDSHOWN), lastRound.at(series->name()))
+              << series->name().toStdString();
+          QTest::mouseMove(view->viewport(), {2, 2});
+          EXPECT_EQ(w.text(ROUNDSHOWN), kHoverHint);
+        }
+      })
+      .press(SAVEPLOT)
+      .press(SAVEPLOT)
+      .press(SAVEPLOT)
+      .press(SAVEPLOT)
+      .press(CLOSE);
+  showHandicapIndex("Me.RLG", "CourseFl");
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
+
+  const QImage png(QString::fromStdString(folder.path("plot.png")));
+  EXPECT_EQ(png.size(), QSize(1200, 800));
+  EXPECT_TRUE(pdfText(QString::fromStdString(folder.path("plot.PDF")))
+                  .contains("Handicap Index and Score")); // "Differentials" comes with a ligature
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_NE(driver.messages()[0].text.find(
+                "The plot was not saved: " + folder.path("no such folder/plot.png") +
+                " cannot be written"),
+            std::string::npos)
+      << driver.messages()[0].text;
+}
+
+} // namespace
