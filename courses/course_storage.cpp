@@ -1,9 +1,12 @@
 // The course window's file and list changes; see course_storage.h.
 #include "courses/course_storage.h"
 
+#include "courses/ratings_trouble.h"
 #include "messages/error_check.h"
 #include "platform/ui/dialogs.h"
 #include "recordfile/error_text.h"
+#include "recordfile/table_name.h"
+#include "records/ratings_table.h"
 #include "records/replace_record.h"
 #include "records/round_save.h"
 #include "records/table_declarations.h"
@@ -77,8 +80,16 @@ bool CourseStorage::deleteCourse(std::int32_t shown) {
   }
   if (!written) CHECKERROR("Can't Delete Course");
   s_.COU = course;
-  if (written) DELETECOURSEQUEUE(shown);
-  return written;
+  if (!written) return false;
+  DELETECOURSEQUEUE(shown);
+  // The tee's ratings go with it: a later course may be given its number.
+  const std::string path = trimmedName(file_.name());
+  const std::int32_t number = course.NUMBER;
+  if (const int e = RatingsTable(path, file_.fileSystem()).erase([number](std::int32_t n) {
+        return n == number;
+      }))
+    tellRatingsTrouble("The ratings of the deleted course could not be removed from", path, e);
+  return true;
 }
 
 void CourseStorage::DELETECOURSEQUEUE(std::int32_t record) {

@@ -41,7 +41,8 @@ public:
   void DELETEPENDINGCOURSEADD();
 
   // Marks the course stored as `shown` deleted and removes its list
-  // entries. False when the write failed (reported; the course stays).
+  // entries and its tee's ratings. False when the write failed (reported;
+  // the course stays); ratings that cannot be removed are reported.
   bool deleteCourse(std::int32_t shown);
 
   // Removes every list entry that points at the record.

@@ -6,16 +6,13 @@
 #include "recordfile/error_text.h"
 #include "recordfile/table.h"
 #include "records/data_files.h"
+#include "records/ratings_table.h"
 #include "records/round_rules.h"
 #include "records/table_declarations.h"
 
 namespace rl::handicap {
 
 namespace {
-
-int tenthsOf(const Decimal &value) {
-  return int((value * Decimal(10)).wholePart());
-}
 
 std::string counted(int n, const char *one, const char *many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -86,7 +83,7 @@ HandicapFigures handicapFigures(const std::vector<RoundRecord> &rounds,
     const auto rating = ratings.find(r.NUMBER);
     const bool rated = rating != ratings.end();
     if (rated) {
-      p.ratingTenths = tenthsOf(rating->second.COURSERATING);
+      p.ratingTenths = courseRatingTenths(rating->second);
       p.slope = rating->second.SLOPE;
       for (int h = 0; h < kHoles; ++h)
         p.strokeIndex[h] = rating->second.STROKEINDEX[h];
@@ -119,19 +116,7 @@ int readCourses(const std::string &courseFile, CoursesByNumber &courses) {
 }
 
 int readRatings(const std::string &courseFile, RatingsByNumber &ratings) {
-  // The ratings table holds no placeholder record: every record is a tee's.
-  RatingsRecord record;
-  clearRecord(record);
-  Table table(ratingsDeclaration(), &record);
-  table.setName(ratingsTableName(courseFile));
-  int e = table.open(openmode::ReadOnly | openmode::DenyNone);
-  if (e == err::FileNotFound) return 0; // no tee rated yet
-  if (e) return e;
-  table.set();
-  while ((e = table.next()) == 0)
-    ratings[record.NUMBER] = record;
-  table.close();
-  return e == err::RecordNotAvailable ? 0 : e;
+  return RatingsTable(courseFile).read(ratings);
 }
 
 } // namespace rl::handicap

@@ -12,13 +12,13 @@
 
 #include "handicap/whs.h"
 #include "records/course_record.h"
-#include "records/ratings_record.h"
+#include "records/ratings_table.h"
 #include "records/round_record.h"
 
 namespace rl::handicap {
 
 using CoursesByNumber = std::map<std::int32_t, CourseRecord>;
-using RatingsByNumber = std::map<std::int32_t, RatingsRecord>;
+using RatingsByNumber = rl::RatingsByNumber;
 
 struct RoundOfIndex {
   std::int32_t day = 0;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "messages/message_box.h"
+#include "messages/read_only_refusal.h"
 #include "platform/text.h"
 #include "recordfile/error_text.h"
 #include "records/data_files.h"
@@ -89,9 +90,7 @@ bool refusedReadOnly(MainWindow &m, bool courseFile) {
   const bool course = courseFile && m.state.COURSEREADONLY;
   if (!course && !m.state.PLAYERREADONLY) return false;
   const std::string path = course ? m.files.COURSE.name() : m.files.ROUNDLEDGER.name();
-  MESSAGE({"The " + std::string(course ? "course file " : "player file ") + quoted(path) +
-               " is open read-only, so this change cannot be saved.",
-           "Read-Only File", MessageIcon::Exclamation});
+  refuseReadOnlyChange(course ? "course file" : "player file", path);
   return true;
 }
 

@@ -10,6 +10,10 @@ std::string ratingsTableName(const std::string &courseFile) {
   return courseFile + std::string(kTableSeparator) + "RATINGS";
 }
 
+int courseRatingTenths(const RatingsRecord &ratings) {
+  return int((Decimal(ratings.COURSERATING) * Decimal(10)).wholePart());
+}
+
 std::string ratingsProblem(int ratingTenths, int slope, const std::uint8_t (&strokeIndex)[kHoles]) {
   if (ratingTenths < kLowestCourseRatingTenths || ratingTenths > kHighestCourseRatingTenths)
     return "The Course Rating must be between 40.0 and 99.9.";

@@ -32,6 +32,9 @@ inline constexpr int kHighestCourseRatingTenths = 999; // 99.9, what the field h
 inline constexpr int kLowestSlope = 55;
 inline constexpr int kHighestSlope = 155;
 
+// The Course Rating in tenths (71.4 -> 714).
+int courseRatingTenths(const RatingsRecord &ratings);
+
 // What is wrong with the ratings, in words for the golfer; empty when they
 // are sound (rating and slope in range, every stroke index 1-18 once).
 std::string ratingsProblem(int ratingTenths, int slope, const std::uint8_t (&strokeIndex)[kHoles]);

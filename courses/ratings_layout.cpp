@@ -1,0 +1,96 @@
+// The ratings window's layout; see ratings_layout.h.
+#include "courses/ratings_layout.h"
+
+#include "courses/course_list.h"
+
+namespace rl::ratingswin {
+
+using ui::kBold;
+using ui::kUnnumbered;
+
+namespace {
+
+const ui::FontSpec kLabelFont{"", 8, kBold};
+const ui::FontSpec kHoleNumberFont{"", 9, kBold};
+
+// A row of nine holes: the hole numbers, then the pars, then the stroke
+// index entries.
+void addHoleRow(ui::Layout &l, CourseRecord &tee, RatingsRecord &r, int first, int y) {
+  for (int i = 0; i < 9; ++i)
+    l.text(std::to_string(first + i), {63 + 22 * i, y}, kUnnumbered)
+        .withFont(kHoleNumberFont)
+        .textColour(ui::kNavy);
+  l.text("Par:", {13, y + 12}, kUnnumbered).withFont(kLabelFont);
+  for (int i = 0; i < 9; ++i)
+    l.value(ui::bind(tee, &CourseRecord::HAND, hole(first + i)), "n3",
+            {56 + 22 * i, y + 12, 20, 10}, holeParControl(first + i))
+        .align(ui::Justify::Centre);
+  l.text("Index:", {13, y + 26}, kUnnumbered).withFont(kLabelFont);
+  for (int i = 0; i < 9; ++i)
+    l.entry(ui::bind(r, &RatingsRecord::STROKEINDEX, hole(first + i)), "n2B",
+            {56 + 22 * i, y + 25, 20, 10}, strokeIndexControl(first + i))
+        .use("?RAT:STROKEINDEX" + std::to_string(first + i))
+        .tooltip("Stroke index of hole " + std::to_string(first + i) + ": 1 is the hardest hole");
+}
+
+} // namespace
+
+int holeParControl(int h) {
+  return h <= 9 ? 10 + (h - 1) : 30 + (h - 10);
+}
+
+int strokeIndexControl(int h) {
+  return h <= 9 ? 20 + (h - 1) : 40 + (h - 10);
+}
+
+bool isRatingsField(int control) {
+  if (control == COURSERATING || control == SLOPE) return true;
+  for (int h = 1; h <= kHoles; ++h)
+    if (control == strokeIndexControl(h)) return true;
+  return false;
+}
+
+ui::Layout ratingsWindowLayout(CourseRecord &tee, RatingsRecord &r, std::string &note) {
+  ui::Layout l("Course Ratings", {314, 222});
+  l.icon("ghole.ico").systemMenu().font({"MS Sans Serif", 8, ui::kPlain});
+
+  l.text("Course:", {10, 10}, kUnnumbered).withFont(kLabelFont);
+  l.value(ui::bind(tee.COURSENAME), "s40", {44, 10, 160, 10}, COURSENAME);
+  l.text("Tee:", {10, 24}, kUnnumbered).withFont(kLabelFont);
+  l.value(ui::bind(tee.TEES), "s30", {44, 24, 120, 10}, TEES);
+  l.text("Par:", {204, 24}, kUnnumbered).withFont(kLabelFont);
+  l.value(ui::bind(tee, &CourseRecord::RATING), "n3", {224, 24, 20, 10}, PAR);
+
+  l.text("Course Rating:", {10, 41}, kUnnumbered).withFont(kLabelFont);
+  l.entry(ui::bind(r, &RatingsRecord::COURSERATING), "n4.1B", {72, 40, 24, 10}, COURSERATING)
+      .use("?RAT:COURSERATING")
+      .tooltip("Course Rating of the tee, 40.0 to 99.9");
+  l.text("Slope Rating:", {124, 41}, kUnnumbered).withFont(kLabelFont);
+  l.entry(ui::bind(r, &RatingsRecord::SLOPE), "n3B", {182, 40, 20, 10}, SLOPE)
+      .use("?RAT:SLOPE")
+      .tooltip("Slope Rating of the tee, 55 to 155");
+  l.value(ui::bind(note), "s80", {10, 55, 255, 10}, NOTE).textColour(ui::kNavy);
+
+  l.panel({5, 68, 255, 94}, PANEL);
+  addHoleRow(l, tee, r, 1, 74);
+  addHoleRow(l, tee, r, 10, 118);
+
+  l.list({5, 168, 255, 48}, COURSELIST)
+      .use("?COURSELIST")
+      .listFormat(kCourseListFormat)
+      .statusHint("Course Names");
+
+  l.button("Save", {272, 16, 33, 37}, RATINGSSAVE)
+      .use("?RATINGSSAVE")
+      .withIcon("save.ICO")
+      .tooltip("Save Ratings")
+      .fontSize(6);
+  l.button("Exit", {272, 61, 33, 37}, CANCEL)
+      .use("?CANCEL")
+      .withIcon("check3.ICO")
+      .tooltip("Exit")
+      .fontSize(6);
+  return l;
+}
+
+} // namespace rl::ratingswin

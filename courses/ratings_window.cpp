@@ -1,0 +1,221 @@
+// The ratings window's procedure; see ratings_window.h.
+#include "courses/ratings_window.h"
+
+#include "courses/course_list.h"
+#include "courses/ratings_layout.h"
+#include "courses/ratings_trouble.h"
+#include "messages/error_check.h"
+#include "messages/message_box.h"
+#include "messages/read_only_refusal.h"
+#include "platform/charset.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/window.h"
+#include "recordfile/error_text.h"
+#include "recordfile/table_name.h"
+#include "records/ratings_table.h"
+#include "records/table_declarations.h"
+
+namespace rl::ratingswin {
+
+namespace {
+
+using ui::EventKind;
+
+inline constexpr char kCaption[] = "Course Ratings";
+inline constexpr char kUnratedNote[] =
+    "Not rated yet: the handicap index counts this tee at its par and slope 113.";
+inline constexpr char kNoCoursesNote[] =
+    "No courses yet: add them with Edit/Add Course in the Course menu.";
+
+template <class Record> Record cleared() {
+  Record record;
+  clearRecord(record);
+  return record;
+}
+
+// Every field blank: the tee is to have no ratings.
+bool allBlank(const RatingsRecord &r) {
+  if (courseRatingTenths(r) != 0 || r.SLOPE != 0) return false;
+  for (const std::uint8_t index : r.STROKEINDEX)
+    if (index != 0) return false;
+  return true;
+}
+
+class RatingsWindow {
+public:
+  RatingsWindow(ProgramState &state, DataFiles &files)
+      : s_(state), course_(files.COURSE), path_(trimmedName(files.COURSE.name())),
+        table_(path_, files.COURSE.fileSystem()), window_(ratingsWindowLayout(tee_, form_, note_)),
+        rows_(courseListRows(state.CQUEUE)) {
+    window_.setListSource(COURSELIST, &rows_);
+  }
+
+  void run() {
+    const CourseRecord kept = s_.COU;
+    while (auto e = window_.nextEvent())
+      handle(*e);
+    s_.COU = kept;
+  }
+
+private:
+  void handle(const ui::Event &e) {
+    switch (e.kind) {
+    case EventKind::Open:
+      if (s_.COURSEREADONLY) window_.setCaption(std::string(kCaption) + " - read-only");
+      readRatings();
+      window_.display(COURSELIST);
+      window_.select(COURSELIST, 1);
+      showSelectedTee();
+      window_.focus(COURSELIST);
+      break;
+    case EventKind::Focus:
+      if (isRatingsField(e.control) && shownRow_ != 0) {
+        touched_ = true;
+        window_.enable(RATINGSSAVE);
+      }
+      break;
+    case EventKind::Rejected:
+      // What the field cannot hold is refused: the field shows its value again.
+      ui::beep();
+      window_.display(e.control);
+      window_.focus(e.control);
+      break;
+    case EventKind::NewSelection:
+      if (e.control == COURSELIST) otherTeeChosen();
+      break;
+    case EventKind::Accepted:
+      if (e.control == RATINGSSAVE) save();
+      if (e.control == CANCEL && mayLeave()) window_.close();
+      break;
+    case EventKind::CloseRequest:
+      if (!mayLeave()) window_.cancelClose();
+      break;
+    default:
+      break;
+    }
+  }
+
+  void readRatings() {
+    if (const int e = table_.read(rated_))
+      tellRatingsTrouble("The tees are shown without ratings: they could not be read from", path_,
+                         e);
+  }
+
+  // Reads the highlighted entry's course and shows it with its ratings,
+  // untouched. With an empty list the fields are blank and disabled.
+  void showSelectedTee() {
+    tee_ = cleared<CourseRecord>();
+    form_ = cleared<RatingsRecord>();
+    shownRow_ = window_.selectedRow(COURSELIST);
+    CourseQueueEntry entry;
+    if (shownRow_ != 0 && s_.CQUEUE.get(shownRow_, entry) == 0 &&
+        course_.get(entry.POINTER) == err::None) {
+      tee_ = s_.COU;
+      const auto stored = rated_.find(tee_.NUMBER);
+      if (stored != rated_.end()) form_ = stored->second;
+      form_.NUMBER = tee_.NUMBER;
+    } else {
+      if (shownRow_ != 0) CHECKERROR("Can't Get Course");
+      shownRow_ = 0;
+    }
+    for (const int field : {COURSERATING, SLOPE})
+      window_.enable(field, shownRow_ != 0);
+    for (int h = 1; h <= kHoles; ++h)
+      window_.enable(strokeIndexControl(h), shownRow_ != 0);
+    touched_ = false;
+    window_.disable(RATINGSSAVE);
+    showNote();
+    window_.display();
+  }
+
+  void showNote() {
+    if (s_.CQUEUE.count() == 0)
+      note_ = kNoCoursesNote;
+    else
+      note_ = shownRow_ != 0 && !rated_.count(tee_.NUMBER) ? kUnratedNote : "";
+    window_.display(NOTE);
+  }
+
+  // The player highlighted another entry: a touched tee is saved first; when
+  // that is refused, the tee being edited stays highlighted and shown as
+  // typed.
+  void otherTeeChosen() {
+    const std::size_t row = window_.selectedRow(COURSELIST);
+    if (row == 0 || row == shownRow_) return;
+    if (touched_ && !save()) {
+      window_.select(COURSELIST, shownRow_);
+      return;
+    }
+    showSelectedTee();
+  }
+
+  std::string teeName() const {
+    return fieldUtf8(tee_.COURSENAME) + " (" + fieldUtf8(tee_.TEES) + ")";
+  }
+
+  // Stores the shown tee's ratings (all fields blank: removes them). False,
+  // after saying why, when they are refused or cannot be written.
+  bool save() {
+    if (s_.COURSEREADONLY) {
+      refuseReadOnlyChange("course file", path_);
+      return false;
+    }
+    const bool removing = allBlank(form_);
+    if (!removing) {
+      const std::string problem =
+          ratingsProblem(courseRatingTenths(form_), form_.SLOPE, form_.STROKEINDEX);
+      if (!problem.empty()) {
+        MESSAGE({problem, kCaption, MessageIcon::Exclamation});
+        return false;
+      }
+    }
+    const std::int32_t number = form_.NUMBER;
+    const int e = removing ? table_.erase([number](std::int32_t n) { return n == number; })
+                           : table_.store({form_});
+    if (e) {
+      tellRatingsTrouble("The ratings of " + teeName() + " could not be saved in", path_, e);
+      return false;
+    }
+    if (removing)
+      rated_.erase(number);
+    else
+      rated_[number] = form_;
+    touched_ = false;
+    window_.disable(RATINGSSAVE);
+    window_.focus(COURSELIST);
+    showNote();
+    return true;
+  }
+
+  // Leaving with a touched tee asks whether to save it first; a refused
+  // save keeps the window open. A read-only file cannot be saved, so
+  // nothing is asked.
+  bool mayLeave() {
+    if (!touched_ || s_.COURSEREADONLY) return true;
+    const int answer = MESSAGE({"Save the changed ratings of " + teeName() + "?", kCaption,
+                                MessageIcon::Question, BUTTON_YES + BUTTON_NO, BUTTON_YES});
+    return answer != BUTTON_YES || save();
+  }
+
+  ProgramState &s_;
+  Table &course_;
+  const std::string path_; // the course file, as its table names it
+  RatingsTable table_;
+  RatingsByNumber rated_; // every rated tee, as stored
+  // The shown tee's course record, its ratings as typed, and the note.
+  CourseRecord tee_ = cleared<CourseRecord>();
+  RatingsRecord form_ = cleared<RatingsRecord>();
+  std::string note_;
+  ui::Window window_;
+  const ui::SortedListSource<CourseQueueEntry> rows_;
+  std::size_t shownRow_ = 0; // list entry of the shown tee; 0 when none
+  bool touched_ = false;
+};
+
+} // namespace
+
+void COURSERATINGS(ProgramState &state, DataFiles &files) {
+  RatingsWindow(state, files).run();
+}
+
+} // namespace rl::ratingswin
