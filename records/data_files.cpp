@@ -37,7 +37,8 @@ std::string temporaryNameBeside(const std::string &path) {
 } // namespace
 
 int createAtomically(Table &table, const std::function<int()> &addPlaceholder,
-                     const StepCheck &check, ExistingFile existing) {
+                     const StepCheck &check, ExistingFile existing, bool *made) {
+  if (made) *made = false;
   FileSystem &fs = table.fileSystem();
   const std::string name = trimmedName(table.name());
   const std::string path = completePath(name, fs);
@@ -58,6 +59,7 @@ int createAtomically(Table &table, const std::function<int()> &addPlaceholder,
   if (first || moved) fs.remove(temporary);
   table.setName(name);
   // Another process put its finished file there first: that file is used.
+  const bool madeHere = !first && !moved;
   if (moved == kAlreadyExists) moved = 0;
   if (first) return first;
   if (moved) {
@@ -68,6 +70,7 @@ int createAtomically(Table &table, const std::function<int()> &addPlaceholder,
     step(e, "Can't Open New File");
     return e;
   }
+  if (made) *made = madeHere;
   return 0;
 }
 

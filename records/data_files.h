@@ -62,20 +62,22 @@ enum class ExistingFile { Keep, Replace };
 // temporary name beside it, and only then moved into place. So nobody ever
 // sees the file without its placeholder, and a create that fails leaves no
 // file behind. The file is left open. Returns the first error (0 when every
-// step succeeded).
+// step succeeded). made, when given, tells whether the file left open is the
+// one this call made (not one another process put there first).
 int createAtomically(Table &table, const std::function<int()> &addPlaceholder,
-                     const StepCheck &check, ExistingFile existing);
+                     const StepCheck &check, ExistingFile existing, bool *made = nullptr);
 
 template <class Record>
 int createWithPlaceholder(Table &table, Record &buffer, const Record &placeholder,
-                          const StepCheck &check, ExistingFile existing = ExistingFile::Keep) {
+                          const StepCheck &check, ExistingFile existing = ExistingFile::Keep,
+                          bool *made = nullptr) {
   return createAtomically(
       table,
       [&] {
         buffer = placeholder;
         return table.add();
       },
-      check, existing);
+      check, existing, made);
 }
 
 // The records of a table after its first one, which is the file's

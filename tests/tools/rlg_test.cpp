@@ -183,12 +183,31 @@ TEST_F(Rlg, BadLinesLeaveTheFileUntouched) {
     EXPECT_NE(errors().find("bad.csv" + message), std::string::npos) << errors();
     EXPECT_EQ(read(path("Me.RLG")), before);
   }
-  write("badcourses.csv", courseHeader() + courseLine("Oak", "Red", 1000, 4));
-  EXPECT_EQ(rlg("import-courses CourseFl badcourses.csv").status, 1);
-  EXPECT_NE(errors().find("badcourses.csv:2: column par: expected a whole number from 0 to 999"),
-            std::string::npos)
-      << errors();
+  // The lines are added as they are read: a bad last line after enough good
+  // ones to fill many pages still leaves nothing of the import, and a file
+  // the import created for it is removed again.
+  std::string late = roundHeader();
+  for (int i = 0; i < 400; ++i)
+    late += roundLine("", "Pine Valley", "Blue", 4);
+  write("late.csv", late + roundLine("", "Pine Valley", "Blue", -1));
+  for (const std::string file : {"Me.RLG", "New.RLG"}) {
+    EXPECT_EQ(rlg("import-rounds " + file + " late.csv").status, 1);
+    EXPECT_NE(errors().find("late.csv:402: column strokes1: expected"), std::string::npos)
+        << errors();
+  }
+  EXPECT_EQ(read(path("Me.RLG")), before);
+  EXPECT_FALSE(std::filesystem::exists(path("New.RLG")));
+
+  write("badcourses.csv",
+        courseHeader() + courseLine("Elm", "Red", 70, 4) + courseLine("Oak", "Red", 1000, 4));
+  for (const std::string file : {"CourseFl", "Other"}) {
+    EXPECT_EQ(rlg("import-courses " + file + " badcourses.csv").status, 1);
+    EXPECT_NE(errors().find("badcourses.csv:3: column par: expected a whole number from 0 to 999"),
+              std::string::npos)
+        << errors();
+  }
   EXPECT_EQ(read(path("CourseFl.TPS")), courseBefore);
+  EXPECT_FALSE(std::filesystem::exists(path("Other.TPS")));
 }
 
 TEST_F(Rlg, CoursesAreNumberedAfterTheHighestLiveOne) {

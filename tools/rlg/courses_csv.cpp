@@ -114,8 +114,9 @@ int storeRatings(const std::string &courseFile, const std::vector<RatingsRecord>
   table.setName(ratingsTableName(courseFile));
   int e = table.open(openmode::Program);
   if (e == err::FileNotFound && !(e = table.create())) e = table.open(openmode::Program);
-  if (!e) e = addInOneTransaction(table, buffer, ratings);
-  if (!e) reportAdded(ratings.size(), "tee ratings", courseFile);
+  std::size_t added = 0;
+  if (!e) e = addInOneTransaction(table, buffer, eachOf(ratings), added);
+  if (!e) reportAdded(added, "tee ratings", courseFile);
   const int closed = table.close();
   if (!e) e = closed;
   if (e) reportFailure(courseFile, e);
@@ -133,9 +134,9 @@ int importCoursesCommand(const Arguments &given) {
   }
   const std::string &courseFile = args[0];
   const std::string &csvFile = args[1];
-  std::vector<CsvRow> rows;
+  CsvTable csv;
   std::string error;
-  if (!readCsvTable(csvFile, courseColumns(), ratingColumns(), rows, error)) {
+  if (!csv.open(csvFile, courseColumns(), ratingColumns(), error)) {
     std::cerr << "rlg: " << error << "\n";
     return 1;
   }
@@ -145,20 +146,25 @@ int importCoursesCommand(const Arguments &given) {
     return 1;
   }
   std::int32_t number = existing.highestNumber;
-  std::vector<CourseRecord> courses;
+  // The tees' ratings go in after the courses, in a transaction of their
+  // own on another table; they are small, so they wait in memory.
   std::vector<RatingsRecord> ratings;
-  for (const CsvRow &row : rows) {
-    CourseRecord course;
+  CsvRow row;
+  const auto nextCourse = [&](CourseRecord &course) {
+    if (!csv.next(row, error)) {
+      if (error.empty()) return Imported::End;
+      std::cerr << "rlg: " << error << "\n";
+      return Imported::Refused;
+    }
     clearRecord(course);
     std::string column;
     const std::string expected = readCourse(row.fields, course, column);
     if (!expected.empty()) {
       std::cerr << "rlg: " << columnError(csvFile, row.line, column, expected) << "\n";
-      return 1;
+      return Imported::Refused;
     }
     course.SLOPE = Decimal(113);
     course.NUMBER = ++number;
-    courses.push_back(course);
     RatingsRecord tee;
     clearRecord(tee);
     bool given = false;
@@ -166,15 +172,16 @@ int importCoursesCommand(const Arguments &given) {
         readRatings(row.fields, courseColumns().size(), tee, given, column);
     if (!ratingExpected.empty()) {
       std::cerr << "rlg: " << columnError(csvFile, row.line, column, ratingExpected) << "\n";
-      return 1;
+      return Imported::Refused;
     }
     if (given) {
       tee.NUMBER = course.NUMBER;
       ratings.push_back(tee);
     }
-  }
+    return Imported::Record;
+  };
 
-  if (int failed = storeImported(courseDeclaration(), courseFile, placeholderCourse(), courses,
+  if (int failed = storeImported(courseDeclaration(), courseFile, placeholderCourse(), nextCourse,
                                  "courses", force))
     return failed;
   if (ratings.empty()) return 0;

@@ -2,34 +2,53 @@
 #include "tools/rlg/csv_table.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "tools/rlg/csv.h"
 
 namespace rl::rlg {
 
-bool readCsvTable(const std::string &path, const std::vector<std::string> &columns,
-                  const std::vector<std::string> &ignoredTail, std::vector<CsvRow> &rows,
-                  std::string &error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+namespace {
+
+// Whether the rest of the stream holds a CR but no LF: lines ended the old
+// Mac way, which would read as one line. The read position stays where it
+// was. Only a file without any LF is read to its end.
+bool linesEndWithCrOnly(std::istream &in) {
+  const std::streampos start = in.tellg();
+  bool carriageReturn = false;
+  bool lineFeed = false;
+  char chunk[4096];
+  while (!lineFeed && (in.read(chunk, sizeof chunk) || in.gcount() > 0)) {
+    const std::string_view got(chunk, static_cast<std::size_t>(in.gcount()));
+    lineFeed = got.find('\n') != std::string_view::npos;
+    carriageReturn = carriageReturn || got.find('\r') != std::string_view::npos;
+  }
+  in.clear();
+  in.seekg(start);
+  return carriageReturn && !lineFeed;
+}
+
+} // namespace
+
+bool CsvTable::open(const std::string &path, const std::vector<std::string> &columns,
+                    const std::vector<std::string> &ignoredTail, std::string &error) {
+  path_ = path;
+  in_.open(path, std::ios::binary);
+  if (!in_) {
     error = path + ": cannot be read";
     return false;
   }
-  std::ostringstream whole;
-  whole << file.rdbuf();
-  std::string text = whole.str();
   // Spreadsheets often start a UTF-8 file with a byte-order mark.
-  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-  if (text.find('\n') == std::string::npos && text.find('\r') != std::string::npos) {
+  char mark[3] = {};
+  if (!in_.read(mark, 3) || std::string_view(mark, 3) != "\xEF\xBB\xBF") {
+    in_.clear();
+    in_.seekg(0);
+  }
+  if (linesEndWithCrOnly(in_)) {
     error = path + ": its lines end with CR only; save it with LF or CR LF line ends";
     return false;
   }
-  std::istringstream in(text);
-  int lines = 0;
   bool broken = false;
-  const auto header = readCsvRecord(in, lines, broken);
+  const auto header = readCsvRecord(in_, lines_, broken);
   std::vector<std::string> withTail = columns;
   withTail.insert(withTail.end(), ignoredTail.begin(), ignoredTail.end());
   if (!header || (*header != columns && *header != withTail)) {
@@ -39,25 +58,30 @@ bool readCsvTable(const std::string &path, const std::vector<std::string> &colum
     error = path + ":1: expected the header line " + names;
     return false;
   }
-  const std::size_t width = header->size();
+  width_ = header->size();
+  return true;
+}
+
+bool CsvTable::next(CsvRow &row, std::string &error) {
   while (true) {
-    const int first = lines + 1;
-    auto fields = readCsvRecord(in, lines, broken);
+    const int first = lines_ + 1;
+    bool broken = false;
+    auto fields = readCsvRecord(in_, lines_, broken);
     if (broken) {
-      error = path + ":" + std::to_string(first) + ": a quoted field is not closed";
+      error = path_ + ":" + std::to_string(first) + ": a quoted field is not closed";
       return false;
     }
-    if (!fields) return true;
+    if (!fields) return false;
     if (fields->size() == 1 && fields->front().empty()) continue; // a blank line
-    if (fields->size() != width) {
-      error = path + ":" + std::to_string(first) + ": expected " + std::to_string(width) +
+    if (fields->size() != width_) {
+      error = path_ + ":" + std::to_string(first) + ": expected " + std::to_string(width_) +
               " columns, found " + std::to_string(fields->size());
       return false;
     }
-    rows.push_back({first, std::move(*fields)});
+    row = {first, std::move(*fields)};
+    return true;
   }
 }
-
 std::string columnError(const std::string &path, int line, const std::string &column,
                         const std::string &expected) {
   return path + ":" + std::to_string(line) + ": column " + column + ": expected " + expected;

@@ -1,7 +1,9 @@
 #pragma once
 // A CSV file of an import: a header line naming the columns, then one record
 // per line. The header must give the expected columns in order, optionally
-// followed by the columns an export adds (whose values are ignored).
+// followed by the columns an export adds (whose values are ignored). The file
+// is read a record at a time, so an import of any size holds one line.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,11 +14,26 @@ struct CsvRow {
   std::vector<std::string> fields;
 };
 
-// False with a message naming the file and line when the file cannot be
-// read or a line has the wrong number of columns.
-bool readCsvTable(const std::string &path, const std::vector<std::string> &columns,
-                  const std::vector<std::string> &ignoredTail, std::vector<CsvRow> &rows,
-                  std::string &error);
+class CsvTable {
+public:
+  // Opens the file and reads its header line; false with a message naming
+  // the file (and the line) when the file cannot be read, ends its lines
+  // with CR only, or starts with another header.
+  bool open(const std::string &path, const std::vector<std::string> &columns,
+            const std::vector<std::string> &ignoredTail, std::string &error);
+  // The next record, blank lines passed over. False at the end of the file,
+  // or with a message naming the file and line when a quoted field is not
+  // closed or the line has the wrong number of columns.
+  bool next(CsvRow &row, std::string &error);
+
+  const std::string &path() const { return path_; }
+
+private:
+  std::string path_;
+  std::ifstream in_;
+  int lines_ = 0;
+  std::size_t width_ = 0;
+};
 
 // "FILE:LINE: column NAME: expected WHAT".
 std::string columnError(const std::string &path, int line, const std::string &column,

@@ -26,22 +26,33 @@ void reportAdded(std::size_t count, const char *what, const std::string &path);
 
 // Opens the table for reading and writing, others allowed only to read;
 // when the file or table is missing it is created and the placeholder record
-// (copied into the table's buffer) is added first.
+// (copied into the table's buffer) is added first. created tells whether this
+// call made the file.
 template <class Record>
-int openForWriting(Table &table, Record &buffer, const Record &placeholder) {
+int openForWriting(Table &table, Record &buffer, const Record &placeholder, bool &created) {
+  created = false;
   const int e = table.open(openmode::Program);
   if (e != err::FileNotFound) return e;
-  return createWithPlaceholder(table, buffer, placeholder, stopAtFailure);
+  return createWithPlaceholder(table, buffer, placeholder, stopAtFailure, ExistingFile::Keep,
+                               &created);
 }
 
-// Adds the records through the table's buffer in one transaction; on a
-// failure the transaction is rolled back and nothing of it stays.
-template <class Record>
-int addInOneTransaction(Table &table, Record &buffer, const std::vector<Record> &records) {
+// What the source of an import answers when asked for its next record:
+// Refused when the record cannot be imported (the source said why on stderr).
+enum class Imported { Record, End, Refused };
+// The outcome of addInOneTransaction when the source refused a record.
+inline constexpr int kRecordRefused = -1;
+
+// Adds in one transaction, through the table's buffer, each record `next`
+// puts into the buffer until it answers End; added counts them. When the
+// source refuses a record or an add fails, the transaction is rolled back and
+// nothing of it stays: the result is the add's error, or kRecordRefused.
+template <class Record, class Next>
+int addInOneTransaction(Table &table, Record &buffer, Next &&next, std::size_t &added) {
   if (int e = beginTransaction(table, 1)) return e;
-  for (const Record &record : records) {
-    buffer = record;
-    if (int e = table.add()) {
+  for (Imported got; (got = next(buffer)) != Imported::End; ++added) {
+    const int e = got == Imported::Refused ? kRecordRefused : table.add();
+    if (e) {
       table.rollback();
       table.unlock();
       return e;
@@ -50,31 +61,46 @@ int addInOneTransaction(Table &table, Record &buffer, const std::vector<Record> 
   return endTransaction(table);
 }
 
+// A source for addInOneTransaction that gives the records of a list in turn.
+template <class Record> auto eachOf(const std::vector<Record> &records) {
+  return [&records, at = std::size_t{0}](Record &buffer) mutable {
+    if (at == records.size()) return Imported::End;
+    buffer = records[at++];
+    return Imported::Record;
+  };
+}
+
 // Whether an import may write into the file at path, open for writing (so
 // that no other writer is changing it and an interrupted save is complete):
 // it must pass the structural check, unless forced. A refusal is explained
 // on stderr.
 bool mayImportInto(const std::string &path, bool force);
 
-// An import's last step: opens or creates the file and adds the records in
-// one transaction; reports the outcome on stderr and returns the exit code.
-template <class Record>
+// An import: opens or creates the file and adds the records `next` gives
+// (see addInOneTransaction) in one transaction, so that a record refused
+// anywhere, the last one too, leaves the file as it was; a file the import
+// created is removed again. Reports the outcome on stderr and returns the
+// exit code.
+template <class Record, class Next>
 int storeImported(const TableDeclaration &declaration, const std::string &path,
-                  const Record &placeholder, const std::vector<Record> &records, const char *what,
-                  bool force) {
+                  const Record &placeholder, Next &&next, const char *what, bool force) {
   Record buffer = placeholder;
   Table table(declaration, &buffer);
   table.setName(path);
-  int e = openForWriting(table, buffer, placeholder);
+  bool created = false;
+  int e = openForWriting(table, buffer, placeholder, created);
   if (!e && !mayImportInto(table.name(), force)) {
     table.close();
     return 1;
   }
-  if (!e) e = addInOneTransaction(table, buffer, records);
-  if (!e) reportAdded(records.size(), what, table.name());
+  std::size_t added = 0;
+  if (!e) e = addInOneTransaction(table, buffer, next, added);
+  if (!e) reportAdded(added, what, table.name());
+  const std::string name = table.name();
   const int closed = table.close();
   if (!e) e = closed;
-  if (e) reportFailure(path, e);
+  if (e && created) table.fileSystem().remove(name);
+  if (e && e != kRecordRefused) reportFailure(path, e);
   return e ? 1 : 0;
 }
 

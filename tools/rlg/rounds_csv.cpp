@@ -2,7 +2,6 @@
 // CSV, one line per round the program lists, and rounds from CSV added to a
 // player file in one transaction, derived exactly as a save derives them.
 #include <iostream>
-#include <utility>
 
 #include "platform/charset.h"
 #include "recordfile/error_text.h"
@@ -80,9 +79,9 @@ int importRoundsCommand(const Arguments &given) {
   }
   const std::string &playerFile = args[0];
   const std::string &csvFile = args[1];
-  std::vector<CsvRow> rows;
+  CsvTable csv;
   std::string error;
-  if (!readCsvTable(csvFile, names(roundColumns()), names(derivedColumns()), rows, error)) {
+  if (!csv.open(csvFile, names(roundColumns()), names(derivedColumns()), error)) {
     std::cerr << "rlg: " << error << "\n";
     return 1;
   }
@@ -93,16 +92,20 @@ int importRoundsCommand(const Arguments &given) {
   }
 
   const Stamp now = currentStamp();
-  std::vector<RoundRecord> rounds;
-  for (const CsvRow &row : rows) {
-    RoundRecord round;
+  CsvRow row;
+  const auto nextRound = [&](RoundRecord &round) {
+    if (!csv.next(row, error)) {
+      if (error.empty()) return Imported::End;
+      std::cerr << "rlg: " << error << "\n";
+      return Imported::Refused;
+    }
     clearRecord(round);
     for (std::size_t i = 0; i < roundColumns().size(); ++i) {
       const RoundColumn &column = roundColumns()[i];
       const std::string expected = column.set(round, row.fields[i]);
       if (!expected.empty()) {
         std::cerr << "rlg: " << columnError(csvFile, row.line, column.name, expected) << "\n";
-        return 1;
+        return Imported::Refused;
       }
     }
     const auto entry = courses.find(fieldText(round.COURSE), fieldText(round.TEES));
@@ -110,13 +113,12 @@ int importRoundsCommand(const Arguments &given) {
       std::cerr << "rlg: " << csvFile << ":" << row.line << ": column course: the course \""
                 << fieldUtf8(round.COURSE) << "\" with tee \"" << fieldUtf8(round.TEES)
                 << "\" is not in " << courseFile << "\n";
-      return 1;
+      return Imported::Refused;
     }
     deriveNewRound(round, courses.records.at(entry->POINTER), *entry, now);
-    rounds.push_back(round);
-  }
-
-  return storeImported(roundLedgerDeclaration(), playerFile, placeholderRound(now), rounds,
+    return Imported::Record;
+  };
+  return storeImported(roundLedgerDeclaration(), playerFile, placeholderRound(now), nextRound,
                        "rounds", force);
 }
 

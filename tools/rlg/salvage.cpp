@@ -70,7 +70,8 @@ int writeSalvaged(const TableDeclaration &declaration, const std::string &path,
   Table table(declaration, &buffer);
   table.setName(path);
   int e = createWithPlaceholder(table, buffer, placeholder, stopAtFailure);
-  if (!e) e = addInOneTransaction(table, buffer, records);
+  std::size_t added = 0;
+  if (!e) e = addInOneTransaction(table, buffer, eachOf(records), added);
   const int closed = table.close();
   saved = records.size();
   return e ? e : closed;
