@@ -1,8 +1,10 @@
-// The course command ("Course" button, "Edit/Add Course"): the course window
-// on the course list, then everything that depends on the courses again.
+// The course commands: the course window ("Course" button, "Edit/Add
+// Course") on the course list, then everything that depends on the courses
+// again; and the ratings window ("Ratings...").
 #include "mainwindow/main_commands.h"
 
 #include "courses/course_window.h"
+#include "courses/ratings_window.h"
 #include "mainwindow/main_controls.h"
 #include "records/data_files.h"
 
@@ -25,6 +27,10 @@ void COURSECOMMAND(MainWindow &m) {
     DISPLAYSELECTION(m);
   }
   m.window.display();
+}
+
+void RATINGSCOMMAND(MainWindow &m) {
+  ratingswin::COURSERATINGS(m.state, m.files);
 }
 
 } // namespace rl

@@ -79,6 +79,9 @@ void HANDICAPINDEXCOMMAND(MainWindow &m);
 
 // --- courses (course_commands.cpp)
 void COURSECOMMAND(MainWindow &m); // the course window, then the figures again
+// The window "Course Ratings" on the course list; it changes only the tees'
+// ratings, so nothing shown needs to follow.
+void RATINGSCOMMAND(MainWindow &m);
 
 // --- reports (report_commands.cpp): each reloads the files its run closed
 void COURSEREPORTCOMMAND(MainWindow &m);

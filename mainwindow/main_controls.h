@@ -92,6 +92,7 @@ inline constexpr int ADDBUTTON3 = 599;
 
 // Menu items added after the window's first design, numbered after its
 // controls so that no number above changes.
+inline constexpr int ITEM_RATINGS = 600;        // Course menu
 inline constexpr int ITEM_HANDICAP_INDEX = 601; // Round menu
 
 } // namespace rl::mainwin

@@ -55,6 +55,9 @@ void dispatchAccepted(MainWindow &m, int control) {
   case c::COURSENEW:
     COURSECOMMAND(m);
     break;
+  case c::ITEM_RATINGS: // refuses its own save when the course file is read-only
+    RATINGSCOMMAND(m);
+    break;
   case c::ITEM_NEW_ROUND:
   case c::NEW:
     NEWROUNDCOMMAND(m);

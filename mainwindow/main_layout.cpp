@@ -37,6 +37,7 @@ void addMenus(ui::Layout &l) {
 
   l.menu("&Course", kUnnumbered);
   l.item("Edit/Add Course", ITEM_EDIT_COURSE);
+  l.item("Ratings...", ITEM_RATINGS);
   l.end();
 
   l.menu("&Round", MENU_ROUND);

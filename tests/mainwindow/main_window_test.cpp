@@ -70,6 +70,7 @@ TEST_F(MainWindowTest, MenusCarryTheirTextsAndShortcuts) {
           {ITEM_SAVE_PLAYER_FILE_AS, "&Save Player File As ...", ""},
           {ITEM_EXIT, "E&xit", ""},
           {ITEM_EDIT_COURSE, "Edit/Add Course", ""},
+          {ITEM_RATINGS, "Ratings...", ""},
           {ITEM_NEW_ROUND, "&New", "Ctrl+N"},
           {ITEM_EDIT_ROUND, "Edit Round", ""},
           {ITEM_DELETE_ROUND, "&Delete", "Ctrl+D"},
