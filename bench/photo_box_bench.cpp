@@ -1,11 +1,11 @@
 // The photo box with 24-megapixel JPEG photos: changes of the selected round
 // between three rounds whose main photos are two different 6000 by 4000
 // JPEGs and none, each timed from the click on the list until the window
-// waits for input again with the photo box drawn. Also the parts alone:
-// reading a photo's header, decoding it at the box's size, and decoding it
-// whole for comparison. Offscreen unless QT_QPA_PLATFORM says otherwise.
-// Target: every selection change under 100 ms. Exits non-zero when it is
-// missed.
+// waits for input again with the photo box drawn, and until the photo,
+// decoded by a worker thread, is in the box. Also the parts alone: reading
+// a photo's header, decoding it at the box's size, and decoding it whole for
+// comparison. Offscreen unless QT_QPA_PLATFORM says otherwise. Target:
+// every selection change under 100 ms. Exits non-zero when it is missed.
 #include "bench/round_samples.h"
 #include "mainwindow/main_controls.h"
 #include "mainwindow/main_layout.h"
@@ -14,8 +14,10 @@
 #include "platform/picturefiles/picture_file.h"
 #include "platform/profile.h"
 #include "platform/ui/test_driver.h"
+#include "platform/ui/widgets.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QWidget>
 
@@ -79,8 +81,9 @@ bool measureParts(const std::string &photo) {
 }
 
 struct Change {
-  std::string shown; // the photo box's picture after the change
-  double milliseconds = 0;
+  std::string shown;   // the photo box's picture after the change
+  double answered = 0; // until the window waits for input again
+  double drawn = 0;    // until the photo is in the box
 };
 
 // Starts the main window on the player file and changes the selection
@@ -97,8 +100,13 @@ std::vector<Change> measureChanges(const std::vector<std::size_t> &rows) {
       w.chooseRow(c::GOLFLIST, row);
     });
     main.then([&](ui::Driven &w) {
-      w.window().widget(c::GHOLE)->grab(); // drawn, whatever the event loop left undone
-      changes.push_back({w.window().picture(c::GHOLE), millisecondsSince(mark)});
+      auto *box = static_cast<ui::PictureView *>(w.window().widget(c::GHOLE));
+      box->grab(); // drawn, whatever the event loop left undone
+      Change change{w.window().picture(c::GHOLE), millisecondsSince(mark)};
+      while (box->decoding())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      change.drawn = millisecondsSince(mark);
+      changes.push_back(change);
     });
   }
   main.press(c::ITEM_EXIT);
@@ -133,8 +141,9 @@ int main(int argc, char **argv) {
   for (const Change &change : changes) {
     const std::string name =
         change.shown == kDefaultPhoto ? "no photo" : fs::path(change.shown).filename().string();
-    std::printf("selection change to %-22s %6.1f ms\n", name.c_str(), change.milliseconds);
-    slowest = std::max(slowest, change.milliseconds);
+    std::printf("selection change to %-22s %6.1f ms, photo in the box after %6.1f ms\n",
+                name.c_str(), change.answered, change.drawn);
+    slowest = std::max(slowest, change.answered);
   }
   std::printf("slowest %.1f ms (target: under 100 ms)\n", slowest);
   ok = ok && changes.size() == 8 && slowest < 100;

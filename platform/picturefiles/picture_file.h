@@ -37,6 +37,14 @@ public:
   // null image when the file cannot be decoded after all.
   QImage image(QSize size) const;
 
+  // Large enough that decoding takes tens of milliseconds, too long for a
+  // window to wait for (a 24-megapixel JPEG takes over 100 ms even when the
+  // decoder scales it down: its compressed data is read whole).
+  bool decodesSlowly() const {
+    return qint64(naturalSize_.width()) * naturalSize_.height() > kQuickDecodePixels;
+  }
+  static constexpr qint64 kQuickDecodePixels = 2'000'000;
+
 private:
   enum class Decoder { Qt, Paintbrush, Metafile };
   QString path_;

@@ -95,6 +95,9 @@ void PictureView::setPicture(const std::string &nameOrPath) {
                                             : pictures::PictureFile(qs(nameOrPath));
   decoded_ = QImage();
   decodedFor_ = QSize();
+  decodingFor_ = QSize();
+  ++pictureCount_;
+  decoder_.clear(); // a decode not yet begun is no longer wanted
   updateGeometry();
   update();
 }
@@ -163,10 +166,34 @@ void PictureView::paintEvent(QPaintEvent *) {
   }
   const QSize pixels = (QSizeF(target) * devicePixelRatioF()).toSize();
   if (decodedFor_ != pixels) {
-    decoded_ = file_.image(pixels);
-    decodedFor_ = pixels;
+    if (file_.decodesSlowly()) {
+      decodeInWorker(pixels);
+      if (decoded_.isNull()) return;
+    } else {
+      decoded_ = file_.image(pixels);
+      decodedFor_ = pixels;
+    }
   }
   painter.drawImage(area, decoded_);
+}
+
+void PictureView::decodeInWorker(QSize pixels) {
+  if (decodingFor_ == pixels) return;
+  decodingFor_ = pixels;
+  decoder_.clear();
+  decoder_.start([this, file = file_, pixels, picture = pictureCount_] {
+    QImage image = file.image(pixels);
+    QMetaObject::invokeMethod(
+        this,
+        [this, pixels, picture, image = std::move(image)] {
+          if (picture != pictureCount_ || pixels != decodingFor_) return;
+          decoded_ = image;
+          decodedFor_ = pixels;
+          decodingFor_ = QSize();
+          update();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void BoxWidget::paintEvent(QPaintEvent *) {

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QThreadPool>
 #include <QValidator>
 
 #include <functional>
@@ -48,10 +49,12 @@ private:
 
 // A picture drawn centred: at the size asked for, else at its natural size,
 // shrunk to fit when the control is smaller. A picture file is decoded at the
-// size it is drawn, again only when that size changes.
+// size it is drawn, again only when that size changes. A large one is
+// decoded by a worker thread so that the window answers meanwhile: the view
+// stays empty (or shows the picture at its former size) until it is there.
 class PictureView : public QWidget {
 public:
-  explicit PictureView(QWidget *parent) : QWidget(parent) {}
+  explicit PictureView(QWidget *parent) : QWidget(parent) { decoder_.setMaxThreadCount(1); }
   ~PictureView() override;
   // A program image name or a file path; blank clears the picture.
   void setPicture(const std::string &nameOrPath);
@@ -64,6 +67,8 @@ public:
     update();
   }
   QSize sizeHint() const override;
+  // A decode by the worker thread is under way.
+  bool decoding() const { return decodingFor_.isValid(); }
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -76,6 +81,12 @@ private:
   QImage decoded_;   // file_ as decoded for the size last drawn
   QSize decodedFor_; // that size, in device pixels
   QSize drawSize_;
+  // The worker's decode: for which size, and of which picture set (a result
+  // for a picture since replaced is dropped).
+  void decodeInWorker(QSize pixels);
+  QSize decodingFor_;
+  int pictureCount_ = 0;
+  QThreadPool decoder_; // last: waits for a running decode before the rest goes
 };
 
 // A rectangle with a border colour and an optional fill.
