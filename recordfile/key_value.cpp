@@ -2,6 +2,7 @@
 #include "recordfile/key_value.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "recordfile/record_kinds.h"
 
@@ -14,28 +15,31 @@ bool isTextType(FieldType type) {
          type == FieldType::PString;
 }
 
-} // namespace
-
-std::string encodeComponent(const FieldDeclaration &field, std::string_view image, bool descending,
-                            bool caseInsensitive, const Collation &collation) {
-  std::string s(image.substr(field.offset, field.size));
-  if (s.empty()) return s;
+// Appends one component's encoding to out, transformed in place, so a key
+// value is built in one string without a string per component.
+void appendComponent(std::string &out, const FieldDeclaration &field, std::string_view image,
+                     bool descending, bool caseInsensitive, const Collation &collation) {
+  const std::size_t at = out.size();
+  out.append(image.substr(field.offset, field.size));
+  const std::size_t n = out.size() - at;
+  if (n == 0) return;
+  char *const s = out.data() + at;
   bool invert = descending;
   switch (field.type) {
   case FieldType::Short:
   case FieldType::Long:
-    std::reverse(s.begin(), s.end());
+    std::reverse(s, s + n);
     s[0] = static_cast<char>(s[0] ^ 0x80);
     break;
   case FieldType::UShort:
   case FieldType::Date:
   case FieldType::Time:
   case FieldType::ULong:
-    std::reverse(s.begin(), s.end());
+    std::reverse(s, s + n);
     break;
   case FieldType::SReal:
   case FieldType::Real:
-    std::reverse(s.begin(), s.end());
+    std::reverse(s, s + n);
     if (s[0] & 0x80)
       invert = !descending;
     else
@@ -48,27 +52,32 @@ std::string encodeComponent(const FieldDeclaration &field, std::string_view imag
     }
     s[0] = static_cast<char>(static_cast<std::uint8_t>(s[0]) + 0x80);
     break;
-  case FieldType::CString: {
-    const std::size_t end = s.find('\0');
-    if (end != std::string::npos)
-      std::fill(s.begin() + static_cast<std::ptrdiff_t>(end), s.end(), '\0');
+  case FieldType::CString:
+    std::fill(std::find(s, s + n, '\0'), s + n, '\0');
     break;
-  }
   case FieldType::PString: {
-    const std::size_t length = std::min<std::size_t>(static_cast<std::uint8_t>(s[0]), s.size() - 1);
-    std::string text = s.substr(1, length);
-    text.resize(s.size(), '\0');
-    s = std::move(text);
+    // The text after the length byte, zero-filled to the field's size.
+    const std::size_t length = std::min<std::size_t>(static_cast<std::uint8_t>(s[0]), n - 1);
+    std::memmove(s, s + 1, length);
+    std::fill(s + length, s + n, '\0');
     break;
   }
   default:
     break;
   }
   if (isTextType(field.type))
-    collation.treatKeyText(reinterpret_cast<std::uint8_t *>(s.data()), s.size(), caseInsensitive);
+    collation.treatKeyText(reinterpret_cast<std::uint8_t *>(s), n, caseInsensitive);
   if (invert)
-    for (char &c : s)
-      c = static_cast<char>(~c);
+    for (char *c = s; c != s + n; ++c)
+      *c = static_cast<char>(~*c);
+}
+
+} // namespace
+
+std::string encodeComponent(const FieldDeclaration &field, std::string_view image, bool descending,
+                            bool caseInsensitive, const Collation &collation) {
+  std::string s;
+  appendComponent(s, field, image, descending, caseInsensitive, collation);
   return s;
 }
 
@@ -76,8 +85,8 @@ std::string keyValue(const TableDeclaration &table, const KeyDeclaration &key,
                      std::string_view image, const Collation &collation) {
   std::string value;
   for (const KeyComponent &component : key.components)
-    value += encodeComponent(table.fields[component.field], image, component.descending,
-                             key.has(KeyFlag::CaseInsensitive), collation);
+    appendComponent(value, table.fields[component.field], image, component.descending,
+                    key.has(KeyFlag::CaseInsensitive), collation);
   return value;
 }
 

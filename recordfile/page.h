@@ -30,7 +30,10 @@ struct Page {
   std::uint64_t lastOperation = 0;
   bool touched = false; // since it joined the clean pages' recency order
   bool changed = false;
-  bool unlinked = false;  // out of the tree, its slot not yet freed
+  bool unlinked = false; // out of the tree, its slot not yet freed
+  // Read with an earlier page and not checked yet: `stored` holds the image
+  // as read, and nothing else is filled.
+  bool readAhead = false;
   std::uint8_t level = 0; // 0 for leaves
   // 13 + the sum of cost() over the records: an upper bound of the
   // uncompressed image.

@@ -53,11 +53,19 @@ void PageCache::touch(Page *page) {
 }
 
 Page *PageCache::find(std::int64_t number) {
-  const std::vector<std::unique_ptr<Page>> &table = number < 0 ? temporary_ : placed_;
-  const std::size_t at = number < 0 ? temporaryIndex(number) : static_cast<std::size_t>(number);
-  Page *page = at < table.size() ? table[at].get() : nullptr;
+  Page *page = lookup(number);
   if (page) touch(page);
   return page;
+}
+
+bool PageCache::holds(std::int64_t number) const {
+  return lookup(number) != nullptr;
+}
+
+Page *PageCache::lookup(std::int64_t number) const {
+  const std::vector<std::unique_ptr<Page>> &table = number < 0 ? temporary_ : placed_;
+  const std::size_t at = number < 0 ? temporaryIndex(number) : static_cast<std::size_t>(number);
+  return at < table.size() ? table[at].get() : nullptr;
 }
 
 // A touched page at the old end goes to the new end untouched; one of the

@@ -41,6 +41,8 @@ public:
 
   // The page with that number, touched.
   Page *find(std::int64_t number);
+  // Whether a page with that number is cached (touches nothing).
+  bool holds(std::int64_t number) const;
   // Touches a page known to be cached.
   void hold(Page *page) { touch(page); }
   // A temporary page number no page holds.
@@ -66,6 +68,7 @@ public:
   std::uint64_t generation() const { return generation_; }
 
 private:
+  Page *lookup(std::int64_t number) const;
   void touch(Page *page);
   Page *add(std::unique_ptr<Page> page);
 

@@ -238,6 +238,12 @@ int StoredRecords::take(Record &record) {
   return in_.take(n, record.bytes.data() + kept_);
 }
 
+void StoredIndex::reserve(std::size_t count) {
+  entries_.reserve(count);
+  rests_.reserve(count);
+  kept_.reserve(count * kMaxSharedPrefix);
+}
+
 void StoredIndex::add(const StoredRecords &records) {
   entries_.push_back({static_cast<std::uint32_t>(kept_.size()),
                       static_cast<std::uint16_t>(records.kept_), records.headerLength_,
@@ -287,6 +293,7 @@ int checkStoredImage(std::string_view image, StoredIndex *index) {
   ImageLayout layout;
   if (int failed = layout.read(image)) return failed;
   StoredRecords records(image);
+  if (index) index->reserve(std::min(layout.count, image.size())); // a damaged count claims no more
   bool disordered = false;
   if (int failed = walkAll(records, index, disordered)) {
     if (int stream = layout.area(image).checkStream()) return stream;

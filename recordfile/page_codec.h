@@ -88,6 +88,8 @@ private:
 // reads).
 class StoredIndex {
 public:
+  // Room for count records, so filling the index allocates once per part.
+  void reserve(std::size_t count);
   // Notes the record the reader stands on (filled by checkStoredImage).
   void add(const StoredRecords &records);
   // The position of the first record at or above key, or size().

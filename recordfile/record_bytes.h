@@ -3,7 +3,8 @@
 // short (key records, separators, counters): up to kInline bytes they are
 // held inside the object, so a page's records lie together in one array and
 // a search through them touches no other memory. Longer ones (data records)
-// live on the heap.
+// live on the heap. The object holds no pointer into itself, so its bytes may
+// be moved elsewhere whole (pages shift their records that way).
 #include <cstdint>
 #include <cstring>
 #include <ostream>

@@ -1,6 +1,7 @@
 // Disk access of an open record file: the header at open and after other
 // writers' commits, bounded page reads, block writes and the byte-range lock
 // protocol between processes.
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -36,10 +37,12 @@ int RecordFileImpl::readSome(std::uint64_t offset, std::size_t length, std::stri
   return failed;
 }
 
-void RecordFileImpl::readExact(std::uint64_t offset, std::size_t length, std::string &out) {
+void RecordFileImpl::readExact(std::uint64_t offset, std::size_t length, std::string &out,
+                               std::size_t upTo) {
   if (length % kTransferGrain != 0) failCheck(check::ReadLengthNotAligned);
-  if (readSome(offset, length, out) != 0) failCheck(check::ReadFailure);
-  if (out.size() != length) failCheck(check::ShortRead);
+  if (readSome(offset, std::max(length, upTo), out) != 0) failCheck(check::ReadFailure);
+  if (out.size() < length) failCheck(check::ShortRead);
+  out.resize(out.size() / length * length);
 }
 
 int RecordFileImpl::writeBlock(std::uint64_t offset, std::string_view bytes) {

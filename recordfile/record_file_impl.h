@@ -49,8 +49,9 @@ public:
   // Before an operation of a file shared with writers: re-reads the header
   // when the change counter on disk grew.
   int refreshHeader();
-  // Reads exactly length bytes or throws check 2172 / 2277 / 2272.
-  void readExact(std::uint64_t offset, std::size_t length, std::string &out);
+  // Reads exactly length bytes or throws check 2172 / 2277 / 2272. With upTo
+  // larger than length, reads up to upTo bytes, whole multiples of length.
+  void readExact(std::uint64_t offset, std::size_t length, std::string &out, std::size_t upTo = 0);
   // Reads up to length bytes; got tells how many. Operating-system error or 0.
   int readSome(std::uint64_t offset, std::size_t length, std::string &out);
   int writeBlock(std::uint64_t offset, std::string_view bytes);
@@ -64,6 +65,8 @@ public:
   Page *load(std::int64_t number);
   // The page as cached: a leaf may still be in its stored form.
   Page *fetch(std::int64_t number, std::string *expanded = nullptr);
+  // Checks a page's image as read (in `stored`) and makes it the page.
+  void admit(Page &page, std::string *expanded);
   void decode(Page *page);
   Page *child(Page *parent, std::size_t index, bool decodeLeaf = true);
   Page *newPage(std::uint8_t level);

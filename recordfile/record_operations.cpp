@@ -78,14 +78,14 @@ OperationResult walk(TableState &t, bool forward) {
   if (!e && !found) e = err::RecordNotAvailable;
   if (!e && t.order >= 0) {
     const std::uint32_t recno = readBig32(found->bytes, found->bytes.size() - 4);
-    t.position = std::string(found->header());
+    t.position.assign(found->header());
     t.walk = TableState::Walk::After;
     std::optional<Record> &data = t.data;
     e = readData(t, recno, data);
     if (!e && !data) e = err::RecordNotFound;
     if (!e) load(t, *data);
   } else if (!e) {
-    t.position = std::string(found->header());
+    t.position.assign(found->header());
     t.walk = TableState::Walk::After;
     load(t, *found);
   }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 
 #include "recordfile/consistency.h"
 #include "recordfile/page_codec.h"
@@ -22,6 +23,7 @@ constexpr std::uint32_t kSplitAbove = 15094;
 constexpr std::uint32_t kSplitManyAbove = 4096;
 constexpr std::size_t kManyRecords = 20;
 constexpr std::size_t kIndexAtLoad = 12;
+constexpr std::size_t kReadAheadBytes = 64u << 10;
 
 std::size_t upperBound(const Page &page, std::string_view key) {
   return std::upper_bound(page.records.begin(), page.records.end(), key,
@@ -37,6 +39,27 @@ std::size_t lowerBound(const Page &page, std::string_view key) {
                             return compareHeaders(r.header(), k) < 0;
                           }) -
          page.records.begin();
+}
+
+// Records shift within a page by their bytes in one step rather than one
+// move per record: a Record holds no pointer into itself (see RecordBytes),
+// so its bytes may move anywhere, as long as each one is destroyed once.
+void insertRecord(std::vector<Record> &records, std::size_t at, Record &&record) {
+  records.emplace_back(); // holds nothing to free, so its bytes may be overwritten
+  Record *const slots = records.data();
+  std::memmove(static_cast<void *>(slots + at + 1), static_cast<const void *>(slots + at),
+               (records.size() - 1 - at) * sizeof(Record));
+  ::new (static_cast<void *>(slots + at)) Record(std::move(record));
+}
+
+void eraseRecord(std::vector<Record> &records, std::size_t at) {
+  Record *const slots = records.data();
+  const std::size_t last = records.size() - 1;
+  slots[at].~Record();
+  std::memmove(static_cast<void *>(slots + at), static_cast<const void *>(slots + at + 1),
+               (last - at) * sizeof(Record));
+  ::new (static_cast<void *>(slots + last)) Record(); // the moved last one's old bytes
+  records.pop_back();
 }
 
 Record separatorFor(std::string_view header) {
@@ -93,49 +116,81 @@ int compareHeaders(std::string_view a, std::string_view b) {
 // decoding would check it, until something needs its records decoded.
 // `expanded`, when given, receives the records area of a leaf in stored form
 // expanded (the expansion is then the check of a leaf read from disk).
+//
+// A page missing from the cache is read together with the pages after it in
+// its block that are neither cached nor logged, up to kReadAheadBytes in one
+// read: a walk asks for them soon, and a read costs far more than its bytes.
+// Those pages wait in the cache as read, and are checked when first fetched.
 Page *RecordFileImpl::fetch(std::int64_t number, std::string *expanded) {
   if (Page *page = cache.find(number)) {
-    if (expanded && !page->isIndex() && !page->decoded())
+    if (page->readAhead) {
+      admit(*page, expanded);
+      cache.reweigh(page);
+    } else if (expanded && !page->isIndex() && !page->decoded()) {
       if (int failed = expandStoredImage(page->stored, *expanded)) failCheck(failed);
+    }
     return page;
   }
   if (number < 0) failCheck(check::TreeShapeBroken);
   const int cls = header.classOf(number);
   if (cls == 0) failCheck(check::PageOutsideBlocks);
   cache.evictBeforeLoad();
+  const std::size_t size = cls * kUnit;
   std::uint64_t at = pageOffset(number);
-  if (auto logged = logMap.find(at); logged != logMap.end()) at = logged->second;
-  std::string image;
-  readExact(at, cls * kUnit, image);
+  std::size_t pages = 1;
+  if (auto logged = logMap.find(at); logged != logMap.end()) {
+    at = logged->second;
+  } else {
+    const auto readable = [&](std::int64_t next) {
+      return next < header.end[cls] && !cache.holds(next) && !logMap.contains(pageOffset(next));
+    };
+    while (pages < kReadAheadBytes / size &&
+           readable(number + static_cast<std::int64_t>(pages) * cls))
+      ++pages;
+  }
+  std::string bytes;
+  readExact(at, size, bytes, pages * size);
+  for (std::size_t k = 1; k < bytes.size() / size; ++k) {
+    auto waiting = std::make_unique<Page>();
+    waiting->number = number + static_cast<std::int64_t>(k) * cls;
+    waiting->readAhead = true;
+    waiting->stored.assign(bytes, k * size, size);
+    cache.addClean(std::move(waiting));
+  }
+  bytes.resize(size);
   auto page = std::make_unique<Page>();
   page->number = number;
-  page->serial = ++loads_;
-  if (image[12] == 0) {
-    // A leaf of few (so large) records, such as data records, is indexed at
-    // once: its records are read in no order, and the check walks them anyway.
-    page->stored = std::move(image);
-    if (expanded) {
-      if (int failed = expandStoredImage(page->stored, *expanded)) failCheck(failed);
-      page->estimate = readLittle16(page->stored, 8);
-      return cache.addClean(std::move(page));
-    }
-    auto index =
-        recordCount(page->stored) <= kIndexAtLoad ? std::make_shared<StoredIndex>() : nullptr;
-    if (int failed = checkStoredImage(page->stored, index.get())) failCheck(failed);
-    page->estimate = readLittle16(page->stored, 8);
-    if (index) page->indexBytes = index->bytes(), page->index = std::move(index);
-    Page *added = cache.addClean(std::move(page));
-    if (added->index) noteLeafOf(*added);
-    return added;
-  }
-  if (int failed = decodePage(image, *page)) failCheck(failed);
-  // Searches rely on the order: a walk over unordered records could repeat
-  // itself forever.
-  for (std::size_t j = 1; j < page->records.size(); ++j) {
-    if (compareHeaders(page->records[j - 1].header(), page->records[j].header()) >= 0)
-      failCheck(check::TreeShapeBroken);
-  }
+  page->stored = std::move(bytes);
+  admit(*page, expanded);
   return cache.addClean(std::move(page));
+}
+
+// Checks the image a page holds as read and makes it the page. A leaf of few
+// (so large) records, such as data records, is indexed at once: its records
+// are read in no order, and the check walks them anyway.
+void RecordFileImpl::admit(Page &page, std::string *expanded) {
+  page.serial = ++loads_;
+  if (page.stored[12] != 0) {
+    if (int failed = decodePage(page.stored, page)) failCheck(failed);
+    // Searches rely on the order: a walk over unordered records could repeat
+    // itself forever.
+    for (std::size_t j = 1; j < page.records.size(); ++j) {
+      if (compareHeaders(page.records[j - 1].header(), page.records[j].header()) >= 0)
+        failCheck(check::TreeShapeBroken);
+    }
+    std::string().swap(page.stored);
+  } else if (expanded) {
+    if (int failed = expandStoredImage(page.stored, *expanded)) failCheck(failed);
+    page.estimate = readLittle16(page.stored, 8);
+  } else {
+    auto index =
+        recordCount(page.stored) <= kIndexAtLoad ? std::make_shared<StoredIndex>() : nullptr;
+    if (int failed = checkStoredImage(page.stored, index.get())) failCheck(failed);
+    page.estimate = readLittle16(page.stored, 8);
+    if (index) page.indexBytes = index->bytes(), page.index = std::move(index);
+  }
+  page.readAhead = false;
+  if (page.index) noteLeafOf(page);
 }
 
 Page *RecordFileImpl::load(std::int64_t number) {
@@ -442,7 +497,7 @@ void RecordFileImpl::insert(std::string_view header, std::string_view data) {
   Record record{std::string(header), static_cast<std::uint16_t>(header.size())};
   record.bytes.append(data);
   leaf->estimate += leaf->cost(record);
-  leaf->records.insert(leaf->records.begin() + at, std::move(record));
+  insertRecord(leaf->records, at, std::move(record));
   cache.markChanged(leaf);
   if (at == 0) firstRecordChanged(path, path.size() - 1);
   splitUpward(path, path.size() - 1);
@@ -462,7 +517,7 @@ bool RecordFileImpl::remove(std::string_view header) {
   while (true) {
     Page *page = path[depth].page;
     shrinkEstimate(*page, page->cost(page->records[at]));
-    page->records.erase(page->records.begin() + at);
+    eraseRecord(page->records, at);
     if (page->isIndex()) page->children.erase(page->children.begin() + at);
     cache.markChanged(page);
     if (!page->records.empty() || depth == 0) break;
@@ -527,7 +582,7 @@ void RecordFileImpl::splitUpward(Path &path, std::size_t depth) {
       for (std::size_t k = 1; k < pieces.size(); ++k) {
         Record separator = separatorFor(pieces[k]->records.front().header());
         up.page->estimate += up.page->cost(separator);
-        up.page->records.insert(up.page->records.begin() + up.index + k, std::move(separator));
+        insertRecord(up.page->records, up.index + k, std::move(separator));
         up.page->children.insert(up.page->children.begin() + up.index + k, pieces[k]->number);
       }
       cache.markChanged(up.page);
