@@ -15,6 +15,8 @@
 #include "records/ratings_table.h"
 #include "records/table_declarations.h"
 
+#include <cstring>
+
 namespace rl::ratingswin {
 
 namespace {
@@ -136,17 +138,28 @@ private:
     window_.display(NOTE);
   }
 
-  // The player highlighted another entry: a touched tee is saved first; when
+  // The player highlighted another entry: changed ratings are saved first; when
   // that is refused, the tee being edited stays highlighted and shown as
   // typed.
   void otherTeeChosen() {
     const std::size_t row = window_.selectedRow(COURSELIST);
     if (row == 0 || row == shownRow_) return;
-    if (touched_ && !save()) {
+    if (changed() && !save()) {
       window_.select(COURSELIST, shownRow_);
       return;
     }
     showSelectedTee();
+  }
+
+  // Whether the fields hold other ratings than the stored ones (none: all
+  // blank).
+  bool changed() const {
+    if (!touched_) return false;
+    const auto stored = rated_.find(form_.NUMBER);
+    RatingsRecord before = cleared<RatingsRecord>();
+    before.NUMBER = form_.NUMBER;
+    if (stored != rated_.end()) before = stored->second;
+    return std::memcmp(&before, &form_, sizeof before) != 0;
   }
 
   std::string teeName() const {
@@ -187,11 +200,11 @@ private:
     return true;
   }
 
-  // Leaving with a touched tee asks whether to save it first; a refused
+  // Leaving with changed ratings asks whether to save them first; a refused
   // save keeps the window open. A read-only file cannot be saved, so
   // nothing is asked.
   bool mayLeave() {
-    if (!touched_ || s_.COURSEREADONLY) return true;
+    if (!changed() || s_.COURSEREADONLY) return true;
     const int answer = MESSAGE({"Save the changed ratings of " + teeName() + "?", kCaption,
                                 MessageIcon::Question, BUTTON_YES + BUTTON_NO, BUTTON_YES});
     return answer != BUTTON_YES || save();

@@ -4,8 +4,8 @@
 // stroke index of every hole, kept in the course file's RATINGS table.
 //
 // The fields are untouched ("Save" disabled) until the player enters one.
-// A touched tee is saved when another entry is chosen, and the player is
-// asked whether to save it when the window is left. A save that is refused
+// Changed ratings are saved when another entry is chosen, and the player is
+// asked whether to save them when the window is left. A save that is refused
 // (values out of range, a stroke index given twice, a read-only course
 // file) or fails says why and keeps what was typed, with the tee still
 // highlighted. Saving with every field blank removes the tee's ratings.

@@ -147,6 +147,7 @@ TEST_F(RatingsWindowTest, ShowsEachTeesRatingsAndSavesNewOnesLeavingTheCourseTab
       })
       .chooseRow(COURSELIST, 1)
       .check([](Driven &w) { EXPECT_EQ(w.text(SLOPE), "125"); })
+      .then([](Driven &w) { w.focus(SLOPE); }) // entered, not changed: nothing to ask
       .press(CANCEL);
   run();
   EXPECT_EQ(rated(),
