@@ -6,8 +6,10 @@
 
 #include "messages/message_box.h"
 #include "messages/read_only_refusal.h"
+#include "platform/file_errors.h"
 #include "platform/text.h"
 #include "recordfile/error_text.h"
+#include "recordfile/table_name.h"
 #include "records/data_files.h"
 
 namespace rl {
@@ -40,6 +42,19 @@ std::string reason(const std::string &path, int error) {
   default:
     return "cannot be opened (" + errorText(error) + ", " + std::to_string(error) + ")";
   }
+}
+
+std::string folderOf(const std::string &path) {
+  const fs::path folder = fs::absolute(fs::path(path)).parent_path();
+  return folder.string();
+}
+
+std::string createReason(const std::string &path, int error) {
+  const std::string folder = folderOf(path);
+  if (::access(folder.c_str(), W_OK) != 0)
+    return "you may not write in the folder " + quoted(folder);
+  if (error == kDiskFull) return "the disk is full";
+  return errorText(error) + " (" + std::to_string(error) + ")";
 }
 
 std::string salvageAdvice(const std::string &path) {
@@ -86,11 +101,22 @@ void tellReadOnly(const std::string &what, const std::string &path) {
            "Read-Only File", MessageIcon::Information});
 }
 
+StepCheck tellCreateFailure(const std::string &what, const std::string &path) {
+  return [what, path](int error, std::string_view) {
+    if (error == err::None) return true;
+    MESSAGE({"The " + what + " " + quoted(path) +
+                 " cannot be created: " + createReason(path, error) + ".",
+             "Can't Create File", MessageIcon::Exclamation});
+    return false;
+  };
+}
+
 bool refusedReadOnly(MainWindow &m, bool courseFile) {
   const bool course = courseFile && m.state.COURSEREADONLY;
   if (!course && !m.state.PLAYERREADONLY) return false;
-  const std::string path = course ? m.files.COURSE.name() : m.files.ROUNDLEDGER.name();
-  refuseReadOnlyChange(course ? "course file" : "player file", path);
+  Table &file = course ? static_cast<Table &>(m.files.COURSE) : m.files.ROUNDLEDGER;
+  refuseReadOnlyChange(course ? "course file" : "player file",
+                       completePath(trimmedName(file.name()), file.fileSystem()));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mainwindow/main_window.h"
+#include "records/data_files.h"
 
 namespace rl {
 
@@ -25,6 +26,11 @@ std::string freshPlayerFileName(const std::string &path);
 void tellPlayerFileDamaged(const std::string &path);
 // Tells that the file is shown read-only because it cannot be written.
 void tellReadOnly(const std::string &what, const std::string &path);
+
+// The step check of creating a data file ("player file", "course file"):
+// the first failed step is told once in plain words naming the file (a
+// folder that may not be written, a full disk) and the create stops there.
+StepCheck tellCreateFailure(const std::string &what, const std::string &path);
 
 // For a command that would change the player file (or the course file):
 // true, after saying why, when that file is open only for reading.

@@ -8,7 +8,6 @@
 
 #include "mainwindow/file_trouble.h"
 #include "messages/check_open.h"
-#include "messages/error_check.h"
 #include "messages/message_box.h"
 #include "recordfile/error_text.h"
 #include "recordfile/table_name.h"
@@ -18,6 +17,7 @@
 
 #include <cstdlib>
 #include <unistd.h>
+#include <utility>
 
 namespace rl {
 
@@ -27,11 +27,14 @@ bool opened(int error) {
   return error == err::None || error == err::FileAlreadyOpen;
 }
 
-void createCourseFile(MainWindow &m) {
+// False, after saying why, when the file cannot be made (a folder that may
+// not be written): the program then runs without courses to change.
+bool createCourseFile(MainWindow &m, const std::string &path) {
   m.files.COURSE.close();
-  createWithPlaceholder(m.files.COURSE, m.state.COU, placeholderCourse(), checkAndGoOn);
+  const int error = createWithPlaceholder(m.files.COURSE, m.state.COU, placeholderCourse(),
+                                          tellCreateFailure("course file", path));
   m.files.COURSE.close();
-  m.files.COURSE.open();
+  return error == err::None && opened(m.files.COURSE.open());
 }
 
 // Another copy of the program holds the course file: say so and end, with a
@@ -44,19 +47,21 @@ void createCourseFile(MainWindow &m) {
   std::abort(); // the exit hook never returns
 }
 
+// The course file is opened again before each report and after the course
+// window; that it cannot be written is told only the first time.
 void openCourseFile(MainWindow &m) {
   CountedTable &course = m.files.COURSE;
   course.close();
-  m.state.COURSEREADONLY = false;
+  const bool toldReadOnly = std::exchange(m.state.COURSEREADONLY, false);
   const int error = course.open();
   if (opened(error)) return;
   const std::string path = completePath(trimmedName(course.name()), course.fileSystem());
   if (error == err::FileNotFound) {
-    createCourseFile(m);
+    m.state.COURSEREADONLY = toldReadOnly || !createCourseFile(m, path);
   } else if (error == err::AccessDenied && readableButNotWritable(path) &&
              opened(course.open(openmode::ReadOnly | openmode::DenyNone))) {
     m.state.COURSEREADONLY = true;
-    tellReadOnly("course file", path);
+    if (!toldReadOnly) tellReadOnly("course file", path);
   } else if (error == err::AccessDenied && ::access(path.c_str(), R_OK | W_OK) == 0) {
     endCourseFileInUse(path);
   } else {

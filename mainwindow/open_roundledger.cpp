@@ -10,13 +10,14 @@
 #include "mainwindow/file_trouble.h"
 #include "mainwindow/main_controls.h"
 #include "mainwindow/main_layout.h"
-#include "messages/error_check.h"
 #include "messages/message_box.h"
 #include "platform/profile.h"
 #include "recordfile/error_text.h"
+#include "recordfile/table_name.h"
 #include "records/round_rules.h"
 
 #include <cstring>
+#include <utility>
 
 namespace rl {
 
@@ -90,10 +91,12 @@ void OPENROUNDLEDGER(MainWindow &m) {
   m.files.ROUNDLEDGER.close();
   m.files.namePlayerFile(m.state);
   const std::string path = std::string(trimmedText(s.ROUNDLEDGERFILE));
+  const bool toldNotCreated = std::exchange(s.PLAYERNOTCREATED, false);
   if (const int error = openPlayerFile(m, path)) {
     // Say why, then offer New under a name that is not this file's, so that
     // a Save in the dialog can never replace the file that would not open.
-    MESSAGE({playerFileProblem(path, error), "Can't Open Player File", MessageIcon::Exclamation});
+    if (!toldNotCreated || error != err::FileNotFound)
+      MESSAGE({playerFileProblem(path, error), "Can't Open Player File", MessageIcon::Exclamation});
     setText(s.ROUNDLEDGERFILE, freshPlayerFileName(path));
     m.window.post(ui::EventKind::Accepted, mainwin::ITEM_NEW_PLAYER_FILE);
     return;
@@ -119,11 +122,14 @@ void OPENROUNDLEDGER(MainWindow &m) {
 }
 
 bool CREATEPLAYERFILE(MainWindow &m, ExistingFile existing) {
-  m.files.ROUNDLEDGER.close();
+  Table &player = m.files.ROUNDLEDGER;
+  player.close();
   m.files.namePlayerFile(m.state);
-  const int error = createWithPlaceholder(m.files.ROUNDLEDGER, m.state.RLG,
-                                          placeholderRound(currentStamp()), checkAndGoOn, existing);
-  m.files.ROUNDLEDGER.close();
+  const std::string path = completePath(trimmedName(player.name()), player.fileSystem());
+  const int error = createWithPlaceholder(player, m.state.RLG, placeholderRound(currentStamp()),
+                                          tellCreateFailure("player file", path), existing);
+  player.close();
+  m.state.PLAYERNOTCREATED = error != err::None;
   return error == err::None;
 }
 

@@ -5,7 +5,7 @@
 namespace rl {
 
 void refuseReadOnlyChange(const std::string &what, const std::string &path) {
-  MESSAGE({"The " + what + " \"" + path + "\" is open read-only, so this change cannot be saved.",
+  MESSAGE({"The " + what + " \"" + path + "\" cannot be written, so this change cannot be saved.",
            "Read-Only File", MessageIcon::Exclamation});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The refusal of a change to a data file that is open only for reading.
+// The refusal of a change to a data file that cannot be written (open only
+// for reading, or never made in a folder that may not be written).
 #include <string>
 
 namespace rl {

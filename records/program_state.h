@@ -62,6 +62,9 @@ struct ProgramState {
   // commands that would change it are refused.
   bool PLAYERREADONLY = false;
   bool COURSEREADONLY = false;
+  // The player file could not be created, and the player was told why: the
+  // load that follows does not say again that it is missing.
+  bool PLAYERNOTCREATED = false;
   // The request and outcome procedures hand each other: 1 = completed (for
   // the print preview: print), 2 = cancelled.
   std::int32_t GLOBALREQUEST;

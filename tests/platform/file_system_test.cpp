@@ -4,6 +4,7 @@
 #include "platform/file.h"
 #include "platform/file_errors.h"
 #include "tests/support/fault_file_system.h"
+#include "tests/support/unprivileged_run.h"
 
 #include <gtest/gtest.h>
 
@@ -337,7 +338,7 @@ TEST(PosixFileSystem, ErrnoTableKeepsConditionsDistinct) {
 }
 
 TEST(PosixFileSystem, ReadOnlyFileOpensForReadingAndStillLocks) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  RUN_AS_UNPRIVILEGED_USER(); // permissions do not bind the superuser
   TempDirectory directory;
   const std::string path = directory.file("readonly.tps");
   writeText(path, "x");

@@ -1,4 +1,5 @@
 #include "platform/profile.h"
+#include "tests/support/unprivileged_run.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +176,7 @@ TEST_F(Profile, AFailedWriteReportsFalseAndKeepsTheOldFile) {
 }
 
 TEST_F(Profile, AnUnreadableFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  RUN_AS_UNPRIVILEGED_USER(); // permissions do not bind the superuser
   spill(settingsFile(), "[Other]\nkeep=1\n");
   ::chmod(settingsFile().c_str(), 0200);
   EXPECT_FALSE(rl::writeProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile", "x"));
