@@ -233,7 +233,7 @@ TEST_F(RatingsWindowTest, ReadOnlyCourseFileRefusesTheSaveNamingTheFile) {
   driver.answerMessage(ui::kButtonOk);
   run();
   ASSERT_EQ(driver.messages().size(), 1u);
-  EXPECT_EQ(driver.messages()[0].text, "The course file \"/data/CourseFl.TPS\" is open read-only, "
+  EXPECT_EQ(driver.messages()[0].text, "The course file \"/data/CourseFl.TPS\" cannot be written, "
                                        "so this change cannot be saved.");
   EXPECT_EQ(rated(), (std::map<std::int32_t, std::string>{{2, kAspen}}));
 }
