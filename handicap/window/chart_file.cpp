@@ -16,9 +16,10 @@ namespace rl::handicapwin {
 
 namespace {
 
-// The plot is drawn at this size whatever the window's, so saved files look
-// alike: 1200 by 800 pixels, or scaled to fill an A4 landscape page.
-const QSizeF kPlotSize(1200, 800);
+// The plot is laid out at this size whatever the window's, so saved files
+// look alike, and drawn twice as large in a picture (1600 by 1000 pixels) or
+// scaled to fill an A4 landscape page.
+const QSizeF kPlotSize(800, 500);
 
 bool isPdf(const QString &path) {
   return QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0;
@@ -59,7 +60,7 @@ std::string savePlot(const handicap::HandicapFigures &figures, const std::string
     QPainter painter(&pdf);
     draw(scene, painter, QRectF(painter.viewport()));
   } else {
-    QImage image(kPlotSize.toSize(), QImage::Format_ARGB32);
+    QImage image(2 * kPlotSize.toSize(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     draw(scene, painter, image.rect());

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QToolTip>
@@ -62,13 +63,17 @@ QChart *makeHandicapChart(const HandicapFigures &f) {
   auto *chart = new QChart;
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->legend()->setAlignment(Qt::AlignBottom);
+  // Square and close to the edges: the plot fills its place in the window.
+  chart->setBackgroundRoundness(0);
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  chart->setMargins(QMargins(6, 6, 6, 6));
   if (f.history.rounds.empty()) {
     chart->setTitle("No 18-hole rounds with a date to plot yet");
     return chart;
   }
   chart->setTitle("Handicap Index and Score Differentials");
-  auto *differentials = points("Score Differential", QColor(110, 150, 200), 8);
-  auto *counting = points("Counts in today's index", QColor(0, 128, 64), 11);
+  auto *differentials = points("Differential", QColor(110, 150, 200), 8);
+  auto *counting = points("Counting", QColor(0, 128, 64), 11);
   auto *index = new QLineSeries;
   index->setName("Handicap Index");
   index->setPen(QPen(QColor(0, 0, 128), 2.5));
@@ -93,7 +98,9 @@ QChart *makeHandicapChart(const HandicapFigures &f) {
     chart->addSeries(series);
 
   auto *time = new QDateTimeAxis;
-  time->setFormat("MMM yy");
+  // Months name the ticks of a long record; a few months' need the day too.
+  const qreal span = times.back() - times.front();
+  time->setFormat(span < 180 * 24 * kHour ? "d MMM yy" : "MMM yy");
   const qreal margin = 10 * 24 * kHour;
   time->setRange(QDateTime::fromMSecsSinceEpoch(qint64(times.front() - margin)),
                  QDateTime::fromMSecsSinceEpoch(qint64(times.back() + margin)));
@@ -102,7 +109,6 @@ QChart *makeHandicapChart(const HandicapFigures &f) {
   value->setRange(std::floor(low) - 2, std::ceil(high) + 2);
   value->applyNiceNumbers();
   value->setLabelFormat("%.0f");
-  value->setTitleText("Strokes");
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(value, Qt::AlignLeft);
   for (QAbstractSeries *series : chart->series()) {

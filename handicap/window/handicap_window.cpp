@@ -66,18 +66,18 @@ void savePlotAs(const HandicapFigures &figures) {
 } // namespace
 
 ui::Layout handicapWindowLayout() {
-  ui::Layout l(kCaption, {612, 300});
+  ui::Layout l(kCaption, {612, 312});
   l.font({"MS Sans Serif", 8, ui::kPlain}).icon("ghole.ico").systemMenu();
   l.alert({ui::Key::Escape}); // leaves as "Close" does
   l.text("", {8, 6, 400, 16}, INDEXHEADING).fontSize(14).style(kBold).textColour(ui::kNavy);
   l.text("", {8, 24, 596, 10}, INDEXNOTE);
   l.text("", {8, 35, 596, 10}, LEFTOUT);
   l.text("Most recent Score Differentials, newest first", {8, 50, 330, 10}, LISTTITLE).style(kBold);
-  l.list({8, 61, 334, 214}, DIFFERENTIALLIST).listFormat(kListFormat);
-  l.custom({348, 50, 256, 212}, PLOT);
-  l.text(kHoverHint, {348, 265, 256, 10}, ROUNDSHOWN);
-  l.button("Save as PNG/PDF...", {438, 280, 80, 14}, SAVEPLOT);
-  l.button("Close", {524, 280, 80, 14}, CLOSE).defaultButton();
+  l.list({8, 61, 334, 226}, DIFFERENTIALLIST).listFormat(kListFormat); // 20 rows
+  l.custom({348, 50, 256, 237}, PLOT);
+  l.text(kHoverHint, {8, 295, 420, 10}, ROUNDSHOWN);
+  l.button("&Save as PNG/PDF...", {438, 292, 80, 14}, SAVEPLOT);
+  l.button("&Close", {524, 292, 80, 14}, CLOSE).defaultButton();
   return l;
 }
 

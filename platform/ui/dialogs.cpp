@@ -60,6 +60,15 @@ std::string anyCase(std::string_view pattern) {
   return out;
 }
 
+// The ending a pattern gives every name it matches: "*.pdf" -> "pdf"; empty
+// for a pattern such as "*.*" or "*.rl?".
+std::string plainSuffix(std::string_view pattern) {
+  if (pattern.substr(0, 2) != "*.") return {};
+  const std::string_view suffix = pattern.substr(2);
+  return suffix.find_first_of("*?[;") == std::string_view::npos ? std::string(suffix)
+                                                                : std::string();
+}
+
 // Runs a modal dialog or menu. Without a screen nobody can answer it, so
 // after the headless limit it is closed and the wait counts as a fault.
 template <class Modal, class Run> auto runModal(Modal &modal, std::string_view what, Run run) {
@@ -96,6 +105,21 @@ std::optional<std::string> runFileDialog(const FileDialog &spec, bool save) {
   dialog.setFileMode(save || !spec.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (save && !spec.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!spec.startName.empty()) dialog.selectFile(qs(spec.startName));
+  if (save) {
+    // A name typed without an ending gets the chosen file type's, as on any
+    // desktop: "plot" saved as a PDF document is "plot.pdf". The dialog names
+    // a type by its whole filter or, hiding the details, by its name alone.
+    const auto followType = [&dialog, patterns = splitValues(spec.filter)](const QString &type) {
+      const QStringList types = dialog.nameFilters();
+      std::string suffix;
+      for (qsizetype i = 0; i < types.size() && std::size_t(2 * i + 1) < patterns.size(); ++i)
+        if (types[i] == type || types[i].startsWith(type + " ("))
+          suffix = plainSuffix(patterns[std::size_t(2 * i + 1)]);
+      dialog.setDefaultSuffix(qs(suffix));
+    };
+    followType(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followType);
+  }
   const int result = runModal(dialog, spec.title, [&] { return dialog.exec(); });
   if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString chosen = QFileInfo(dialog.selectedFiles().front()).absoluteFilePath();

@@ -21,6 +21,7 @@
 #include <QXYSeries>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -71,6 +72,15 @@ protected:
     return rounds;
   }
 
+  // 22 rounds a week apart, alternating between the two tees.
+  void writeTwentyTwoRounds() {
+    const TestCourse *p = &pine, *o = &oak;
+    writePlayerFile("Me.RLG",
+                    played({{o, 88}, {p, 90}, {o, 86}, {p, 85}, {o, 89}, {p, 87}, {o, 84}, {p, 91},
+                            {o, 87}, {p, 86}, {o, 90}, {p, 88}, {o, 85}, {p, 84}, {o, 88}, {p, 92},
+                            {o, 86}, {p, 87}, {o, 89}, {p, 85}, {o, 83}, {p, 89}}));
+  }
+
   handicap::HandicapFigures libraryFigures() {
     std::vector<RoundRecord> rounds;
     handicap::CoursesByNumber courses;
@@ -95,11 +105,7 @@ protected:
 // average 12.95, rounded to 13.0. No cap applies: the lowest index of the
 // year is 11.3 (after the fourth round: 12.3 - 1.0).
 TEST_F(HandicapWindow, ShowsTheIndexOfTheLowestEightOfTheLastTwentyAndMarksThem) {
-  const TestCourse *p = &pine, *o = &oak;
-  writePlayerFile("Me.RLG",
-                  played({{o, 88}, {p, 90}, {o, 86}, {p, 85}, {o, 89}, {p, 87}, {o, 84}, {p, 91},
-                          {o, 87}, {p, 86}, {o, 90}, {p, 88}, {o, 85}, {p, 84}, {o, 88}, {p, 92},
-                          {o, 86}, {p, 87}, {o, 89}, {p, 85}, {o, 83}, {p, 89}}));
+  writeTwentyTwoRounds();
   const handicap::HandicapFigures library = libraryFigures();
   ASSERT_EQ(library.history.indexTenths, 130);
 
@@ -178,12 +184,12 @@ TEST_F(HandicapWindow, PointingAtAPointShowsItsRoundAndThePlotSavesAsPngAndPdf) 
         // The last point of each series: the fourth round's differential and
         // the index after it (12.3 - 1.0); the third round's, which counts.
         const std::map<QString, std::string> lastRound = {
-            {"Score Differential", "03/22/24 Oak Hills (Red), rated: adjusted gross 89, "
-                                   "differential 18.4, index after it 11.3"},
+            {"Differential", "03/22/24 Oak Hills (Red), rated: adjusted gross 89, "
+                             "differential 18.4, index after it 11.3"},
             {"Handicap Index", "03/22/24 Oak Hills (Red), rated: adjusted gross 89, "
                                "differential 18.4, index after it 11.3"},
-            {"Counts in today's index", "03/15/24 Pine Valley (Blue), rated: adjusted gross 85, "
-                                        "differential 12.3, counts, index after it 10.3"}};
+            {"Counting", "03/15/24 Pine Valley (Blue), rated: adjusted gross 85, "
+                         "differential 12.3, counts, index after it 10.3"}};
         auto *view = static_cast<HandicapChart *>(w.window().content(PLOT));
         ASSERT_EQ(view->chart()->series().size(), 3);
         for (QAbstractSeries *series : view->chart()->series()) {
@@ -205,7 +211,7 @@ TEST_F(HandicapWindow, PointingAtAPointShowsItsRoundAndThePlotSavesAsPngAndPdf) 
   EXPECT_TRUE(driver.finished()) << driver.unfinished();
 
   const QImage png(QString::fromStdString(folder.path("plot.png")));
-  EXPECT_EQ(png.size(), QSize(1200, 800));
+  EXPECT_EQ(png.size(), QSize(1600, 1000));
   EXPECT_TRUE(pdfText(QString::fromStdString(folder.path("plot.PDF")))
                   .contains("Handicap Index and Score")); // "Differentials" comes with a ligature
   ASSERT_EQ(driver.messages().size(), 1u);
@@ -214,6 +220,23 @@ TEST_F(HandicapWindow, PointingAtAPointShowsItsRoundAndThePlotSavesAsPngAndPdf) 
                 " cannot be written"),
             std::string::npos)
       << driver.messages()[0].text;
+}
+
+TEST_F(HandicapWindow, Screenshots) {
+  const char *folder = std::getenv("ROUNDLEDGER_SCREENSHOTS");
+  if (!folder) GTEST_SKIP() << "ROUNDLEDGER_SCREENSHOTS not set";
+  writeTwentyTwoRounds();
+  driver.when("Handicap Index")
+      .then([](Driven &w) {
+        auto *view = static_cast<HandicapChart *>(w.window().content(PLOT));
+        QAbstractSeries *index = view->chart()->series().back();
+        const QPointF last = static_cast<QXYSeries *>(index)->points().back();
+        QTest::mouseMove(view->viewport(),
+                         view->mapFromScene(view->chart()->mapToPosition(last, index)));
+      })
+      .savePng(std::string(folder) + "/handicap-index.png")
+      .press(CLOSE);
+  showHandicapIndex("Me.RLG", "CourseFl");
 }
 
 } // namespace
