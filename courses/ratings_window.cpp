@@ -85,6 +85,9 @@ private:
     case EventKind::NewSelection:
       if (e.control == COURSELIST) otherTeeChosen();
       break;
+    case EventKind::AlertKey:
+      if (e.control == 0 && e.key == ui::Key::Escape && mayLeave()) window_.close();
+      break;
     case EventKind::Accepted:
       if (e.control == RATINGSSAVE) save();
       if (e.control == CANCEL && mayLeave()) window_.close();
@@ -202,8 +205,13 @@ private:
 
   // Leaving with changed ratings asks whether to save them first; a refused
   // save keeps the window open. A read-only file cannot be saved, so
-  // nothing is asked.
+  // nothing is asked. Escape and the title bar's close button leave the
+  // focus where it is, so what is being typed is taken first.
   bool mayLeave() {
+    window_.acceptEdit(COURSERATING);
+    window_.acceptEdit(SLOPE);
+    for (int h = 1; h <= kHoles; ++h)
+      window_.acceptEdit(strokeIndexControl(h));
     if (!changed() || s_.COURSEREADONLY) return true;
     const int answer = MESSAGE({"Save the changed ratings of " + teeName() + "?", kCaption,
                                 MessageIcon::Question, BUTTON_YES + BUTTON_NO, BUTTON_YES});

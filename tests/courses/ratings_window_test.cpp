@@ -9,6 +9,8 @@
 #include "records/ratings_table.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include <map>
 
@@ -211,15 +213,41 @@ TEST_F(RatingsWindowTest, RefusalsKeepWhatWasTypedAndStoreNothing) {
   EXPECT_EQ(courseTable(), before);
 }
 
-// Emptying every field and leaving with Yes removes the tee's ratings.
+// Emptying every field and leaving (Escape, as Exit) with Yes removes the
+// tee's ratings.
 TEST_F(RatingsWindowTest, SavingEveryFieldBlankRemovesTheTeesRatings) {
   typeIndexes(window().type(COURSERATING, "").type(SLOPE, ""), std::vector<std::string>(kHoles, ""))
-      .press(CANCEL);
+      .key(0, ui::Key::Escape);
   driver.answerMessage(ui::kButtonYes);
   run();
   EXPECT_TRUE(rated().empty());
   EXPECT_EQ(courseTable(), before);
   EXPECT_TRUE(passesRlgCheck());
+}
+
+// Escape and the title bar's close button leave without the focus leaving
+// the entry being typed in: its text is asked about and saved all the same.
+TEST_F(RatingsWindowTest, TextStillBeingTypedIsSavedOnLeaving) {
+  const struct {
+    const char *what;
+    std::function<void(Script &)> leave;
+  } ways[] = {{"Escape", [](Script &w) { w.key(0, ui::Key::Escape); }},
+              {"close button", [](Script &w) { w.closeWindow(); }}};
+  int slope = 130;
+  for (const auto &way : ways) {
+    SCOPED_TRACE(way.what);
+    const std::string typed = std::to_string(++slope);
+    Script &script = window().then([&typed](Driven &w) {
+      w.focus(SLOPE);
+      auto *line = static_cast<QLineEdit *>(w.window().widget(SLOPE));
+      line->selectAll();
+      QTest::keyClicks(line, QString::fromStdString(typed));
+    });
+    way.leave(script);
+    driver.answerMessage(ui::kButtonYes);
+    run();
+    EXPECT_EQ(rated().at(2).substr(0, 8), "71.4/" + typed);
+  }
 }
 
 TEST_F(RatingsWindowTest, ReadOnlyCourseFileRefusesTheSaveNamingTheFile) {
