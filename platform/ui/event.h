@@ -30,6 +30,8 @@ enum class Key {
   Enter,
   PageUp,
   PageDown,
+  Home,
+  End,
   Escape,
   MouseLeft,   // left button pressed
   MouseRight,  // right button pressed

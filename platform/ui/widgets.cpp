@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTabWidget>
 
 #include <algorithm>
 
@@ -33,7 +34,8 @@ Qt::Alignment toAlignment(Justify justify, Qt::Alignment fallback) {
 namespace {
 const std::pair<Key, Qt::Key> kKeys[] = {
     {Key::Insert, Qt::Key_Insert}, {Key::Delete, Qt::Key_Delete},     {Key::Enter, Qt::Key_Return},
-    {Key::PageUp, Qt::Key_PageUp}, {Key::PageDown, Qt::Key_PageDown}, {Key::Escape, Qt::Key_Escape},
+    {Key::PageUp, Qt::Key_PageUp}, {Key::PageDown, Qt::Key_PageDown}, {Key::Home, Qt::Key_Home},
+    {Key::End, Qt::Key_End},       {Key::Escape, Qt::Key_Escape},
 };
 } // namespace
 
@@ -75,7 +77,25 @@ void WindowWidget::closeEvent(QCloseEvent *event) {
 
 void WindowWidget::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_Escape) return event->ignore();
+  // Ctrl+Tab and Ctrl+Shift+Tab switch the tabs of the window's sheet from
+  // anywhere in the window, as they do from within the sheet: the sheet
+  // itself moves on, wrapping round, and reports the change as a click would.
+  const bool tabKey = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+  if (tabKey && (event->modifiers() & Qt::ControlModifier)) {
+    // Only a sheet that takes the key: one that refuses it would hand it
+    // back up to this window.
+    auto *sheet = findChild<QTabWidget *>();
+    if (sheet && sheet->isEnabled() && sheet->isVisible() && sheet->count() > 1) {
+      QCoreApplication::sendEvent(sheet, event);
+      return;
+    }
+  }
   QDialog::keyPressEvent(event);
+}
+
+QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+  return QTableView::moveCursor(action, modifiers);
 }
 
 void WindowWidget::resizeEvent(QResizeEvent *event) {

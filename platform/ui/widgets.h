@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QThreadPool>
 #include <QValidator>
 
@@ -123,6 +124,17 @@ public:
 
 protected:
   StepEnabled stepEnabled() const override;
+};
+
+// A list box: Home and End go to its first and last row, as the arrows go
+// to the next one (a table would stay in the row and go to its first or
+// last column).
+class ListView : public QTableView {
+public:
+  using QTableView::QTableView;
+
+protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 };
 
 // Rows of a ListSource through the columns of a format string.

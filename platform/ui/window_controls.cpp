@@ -284,7 +284,7 @@ struct ControlBuilder {
   }
 
   void list() {
-    auto *view = new QTableView(parentWidget());
+    auto *view = new ListView(parentWidget());
     c.view = view;
     c.model = new ListModel(view);
     c.delegate = new IndentDelegate(view);

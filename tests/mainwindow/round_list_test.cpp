@@ -5,6 +5,8 @@
 
 #include "platform/picture.h"
 
+#include <QTest>
+
 namespace rl::test {
 namespace {
 
@@ -107,6 +109,52 @@ TEST_F(RoundList, CourseTabShowsItsRoundsAndKeepsThemAcrossAnOrderChange) {
           EXPECT_EQ(w.rowCount(c::GOLFLIST), 5u);
           EXPECT_EQ(w.text(c::TOT18ROUNDS), "5");
         });
+  });
+}
+
+TEST_F(RoundList, KeysGoToTheEndsOfTheListAndSwitchTheTabs) {
+  writeFiles();
+  remember(path("Rounds.RLG"));
+  // Ctrl+Tab and Ctrl+Shift+Tab typed in the list, where the focus rests.
+  const auto switchTab = [](bool forward) {
+    return [forward](Driven &w) {
+      QTest::keyClick(w.window().widget(c::GOLFLIST), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                      forward ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+    };
+  };
+  const auto onTab = [](int position, const std::string &caption) {
+    return [=](Driven &w) {
+      EXPECT_EQ(ui::valueNumber(w.window().value(c::SHEET)), Decimal(position));
+      EXPECT_EQ(w.text(w.window().tabAt(c::SHEET, position)), caption);
+    };
+  };
+  ui::TestDriver driver;
+  start(driver, [&](Script &main) {
+    main.then([](Driven &w) { w.focus(c::GOLFLIST); })
+        .key(c::GOLFLIST, ui::Key::End)
+        .check([&](Driven &w) {
+          EXPECT_EQ(w.selectedRow(c::GOLFLIST), 5u);
+          EXPECT_EQ(w.text(c::RSTROKES), "78"); // shown, as an arrow key shows it
+        })
+        .key(c::GOLFLIST, ui::Key::Home)
+        .check([&](Driven &w) {
+          EXPECT_EQ(w.selectedRow(c::GOLFLIST), 1u);
+          EXPECT_EQ(w.text(c::RSTROKES), "88");
+        })
+        .then(switchTab(true))
+        .check(onTab(2, "Deleted"))
+        .check([&](Driven &w) {
+          EXPECT_EQ(trimmedText(state_->CURRENTTEXT), "Deleted"); // as a click on the tab
+          EXPECT_EQ(rowsOf(w), std::vector<std::string>{"Deleted | 88 | " + date(80150)});
+        })
+        .then(switchTab(false))
+        .check(onTab(1, "ALL"))
+        .then(switchTab(false)) // wraps round to the last tab
+        .check(onTab(5, "oak hollow"))
+        .check([&](Driven &w) { EXPECT_EQ(w.text(c::RSTROKES), "78"); })
+        .then(switchTab(true))
+        .check(onTab(1, "ALL"))
+        .check([&](Driven &w) { EXPECT_EQ(w.rowCount(c::GOLFLIST), 5u); });
   });
 }
 
