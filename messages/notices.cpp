@@ -46,7 +46,7 @@ ui::Layout noCoursesLayout() {
 
 ui::Layout newFileOpenedLayout() {
   ui::Layout l("New File Opened", {202, 180});
-  l.systemMenu().icon("ghole.ico").font({"MS Sans Serif", 8, kBold});
+  l.systemMenu().frame(ui::WindowFrame::Double).icon("ghole.ico").font({"MS Sans Serif", 8, kBold});
   l.prompt("First Time User", {60, 8}, notice::TEXT)
       .withFont({"Ariel", 14, kBold})
       .textColour(kRed);
@@ -72,7 +72,7 @@ ui::Layout newFileOpenedLayout() {
 
 ui::Layout pressAddLayout() {
   ui::Layout l("How to Add Golf Course Entries", {155, 65});
-  l.systemMenu().icon("ghole.ico").font({"MS Sans Serif", 8, kBold});
+  l.systemMenu().frame(ui::WindowFrame::Double).icon("ghole.ico").font({"MS Sans Serif", 8, kBold});
   l.prompt("Please press NEW to enter a new Course.", {12, 14}, notice::TEXT);
   l.button("&OK", {57, 45, 40, 14}, notice::PRESSADD_OK).defaultButton();
   return l;
@@ -80,7 +80,7 @@ ui::Layout pressAddLayout() {
 
 ui::Layout aboutLayout() {
   ui::Layout l("About Roundledger", {240, 160});
-  l.systemMenu().icon("ghole.ico");
+  l.systemMenu().frame(ui::WindowFrame::Double).icon("ghole.ico");
   l.panel({5, 5, 230, 132}, about::PANEL).fill(ui::kWhite);
   l.text("Roundledger " + std::string(kVersionText), {50, 12}, about::TITLE)
       .withFont({"Ariel", 14, kBold})

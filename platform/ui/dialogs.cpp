@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -166,6 +169,11 @@ int message(std::string_view text, std::string_view caption, MessageIcon icon, i
     if (code == defaultButton) box.setDefaultButton(button);
   }
   if (!box.defaultButton()) box.setDefaultButton(static_cast<QPushButton *>(first));
+  // The box sizes itself to its text and buttons when shown; a spacer as
+  // wide as the caption needs keeps a short text from cutting the caption.
+  if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+    grid->addItem(new QSpacerItem(captionWidth(caption), 0), grid->rowCount(), 0, 1,
+                  grid->columnCount());
   box.setEscapeButton(box.button((buttons & kButtonNo) ? QMessageBox::No : QMessageBox::Ok));
   runModal(box, caption, [&] { return box.exec(); });
   switch (box.standardButton(box.clickedButton())) {
@@ -178,6 +186,16 @@ int message(std::string_view text, std::string_view caption, MessageIcon icon, i
   default:
     return (buttons & kButtonNo) ? kButtonNo : kButtonOk;
   }
+}
+
+int captionWidth(std::string_view caption) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  // The icon, minimize, maximize and close: each about as wide as a line of
+  // the title font, with the frame's padding round them.
+  const int decorations = 4 * (metrics.height() + 6);
+  return metrics.horizontalAdvance(qs(caption)) + decorations;
 }
 
 std::string qtFileFilter(std::string_view filter) {

@@ -21,6 +21,11 @@ enum class MessageIcon { None, Information, Question, Exclamation, Hand };
 int message(std::string_view text, std::string_view caption, MessageIcon icon = MessageIcon::None,
             int buttons = kButtonOk, int defaultButton = 0);
 
+// How wide (in pixels) a window must be for the desktop to show its whole
+// caption in the title bar: the caption in the title font, bold as most
+// desktops draw it, with room for the window icon and the frame's buttons.
+int captionWidth(std::string_view caption);
+
 struct FileDialog {
   std::string title;
   std::string filter;    // "Player Files|*.rlg|All Files|*.*": name, pattern, name, pattern ...

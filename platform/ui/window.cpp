@@ -52,6 +52,9 @@ Window::Window(const Layout &layout) : d_(std::make_unique<Impl>()) {
   auto *column = new QVBoxLayout(d_->top);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
+  // A window the player cannot resize says so to the desktop, which then
+  // offers no resizing and no maximizing either.
+  if (!d_->spec.resizable) column->setSizeConstraint(QLayout::SetFixedSize);
   const auto &controls = layout.controls();
   if (std::any_of(controls.begin(), controls.end(),
                   [](const ControlSpec &c) { return c.kind == ControlKind::Menu; })) {

@@ -100,6 +100,36 @@ TEST_F(NoticesTest, OnlyNoticesWithASystemMenuCloseFromIt) {
   }
 }
 
+// Windows that only inform are dialogs of a fixed size: the desktop offers
+// neither minimize nor maximize on them.
+TEST_F(NoticesTest, AreFixedSizeDialogsWithoutMinimizeOrMaximize) {
+  const struct {
+    const char *caption;
+    std::function<void()> open;
+    int ok;
+  } windows[] = {
+      {"No Rounds to Edit Screen", NOROUNDS, notice::OK},
+      {"No Golf Courses Entered", NOCOURSES, notice::NOCOURSES_OK},
+      {"New File Opened", NEWFILEOPENED, notice::NEWFILE_OK},
+      {"How to Add Golf Course Entries", PRESSADD, notice::PRESSADD_OK},
+      {"About Roundledger", ABOUTROUNDLEDGER, about::OK},
+  };
+  for (const auto &window : windows) {
+    SCOPED_TRACE(window.caption);
+    driver.when(window.caption)
+        .check([](Driven &w) {
+          const QWidget *top = w.window().widget();
+          const Qt::WindowFlags flags = top->windowFlags();
+          EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+          EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+          EXPECT_EQ(top->minimumSize(), top->maximumSize());
+          EXPECT_EQ(top->size(), top->minimumSize());
+        })
+        .press(window.ok);
+    window.open();
+  }
+}
+
 TEST_F(NoticesTest, AboutOpensTheMakersPageAndStaysOpen) {
   std::vector<ui::HelpRequest> asked;
   const auto previous = ui::setHelpHandler([&](const ui::HelpRequest &r) { asked.push_back(r); });

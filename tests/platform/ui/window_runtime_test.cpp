@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
@@ -301,6 +303,29 @@ TEST(MessageBoxes, ShowLinesButtonsAndTheDefaultAndAnswerTheButtonPressed) {
   EXPECT_EQ(answer, kButtonYes);
   EXPECT_EQ(shown, "Delete this round?\nIt cannot be undone.");
   EXPECT_EQ(defaultText, QMessageBox().addButton(QMessageBox::No)->text());
+}
+
+// The desktop draws the caption in the title bar with the frame's buttons:
+// a box with a short text must still be wide enough for all of it. The box
+// offers neither minimize nor maximize.
+TEST(MessageBoxes, AreWideEnoughForTheirWholeCaptionAndOfFixedSize) {
+  rl::test::ensureGuiApp();
+  const std::string caption = "Can't Select Roundledger - File System Error";
+  const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+  EXPECT_GT(captionWidth(caption),
+            title.horizontalAdvance(QString::fromStdString(caption)) + 3 * title.height());
+  int width = 0;
+  QTimer::singleShot(0, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    width = box->width();
+    EXPECT_FALSE(box->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(box->minimumSize(), box->maximumSize());
+    box->button(QMessageBox::Ok)->click();
+  });
+  message("Not found.", caption, MessageIcon::Exclamation);
+  EXPECT_GE(width, captionWidth(caption));
 }
 
 } // namespace
