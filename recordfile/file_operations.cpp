@@ -238,6 +238,8 @@ int lockTable(TableState &t, int seconds) {
 int releaseFile(TableState &t, bool commitFirst) {
   int e = 0;
   if (t.file) {
+    if (t.holdsAccess) t.file->releaseAccess();
+    t.holdsAccess = false;
     if (transaction().table == &t) {
       if (commitFirst)
         e = writeHeldCounters();

@@ -77,19 +77,29 @@ int RecordFileImpl::writeCommit(const FileHeader &old) {
   header.changeCounter += 1;
 
   // Readers in other processes must not read while pages are written; the
-  // slots are given back however the commit ends.
-  struct ReaderSlots {
-    File *locked = nullptr;
-    ~ReaderSlots() {
-      if (locked) locked->unlock(kLockBase, kReaderSlots);
+  // slots are given back however the commit ends. A writer that holds no
+  // writer lock for its operations (others may not write) takes it while it
+  // waits for the slots, so that a reader holding its slot for a batch of
+  // operations lets it in when the batch ends (giveWayToWriter).
+  struct CommitLocks {
+    File *file;
+    bool readerSlots = false;
+    bool writerLock = false;
+    ~CommitLocks() {
+      if (readerSlots) file->unlock(kLockBase, kReaderSlots);
+      if (writerLock) file->unlock(kLockBase + kWriterSlot, 1);
     }
-  } readerSlots;
-  int failed = othersMayRead() ? lockWait(kLockBase, kReaderSlots) : 0;
+  } locks{file.get()};
+  int failed = 0;
+  if (othersMayRead()) {
+    locks.writerLock = heldLength == 0 && lockWait(kLockBase + kWriterSlot, 1) == 0;
+    failed = lockWait(kLockBase, kReaderSlots);
+    locks.readerSlots = failed == 0;
+  }
   if (failed) {
     discardChanges();
     return failed;
   }
-  if (othersMayRead()) readerSlots.locked = file.get();
 
   // Phase 1.
   std::vector<Page *> held;

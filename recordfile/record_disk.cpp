@@ -119,4 +119,12 @@ void RecordFileImpl::endAccess() {
   heldLength = 0;
 }
 
+void RecordFileImpl::giveWayToWriter() {
+  if (!othersMayWrite()) return;
+  const std::uint64_t writer = kLockBase + kWriterSlot;
+  int result = file->lock(writer, 1);
+  if (result == kLockBusy) result = lockWait(writer, 1);
+  if (result == 0) file->unlock(writer, 1);
+}
+
 } // namespace rl

@@ -23,15 +23,17 @@ std::map<RegistryKey, RecordFile *> &registry() {
 
 // Runs one operation: refuses it on a failure-marked file, holds the lock the
 // sharing mode asks for, re-reads the header after another writer's commit,
-// and turns a failed consistency check into 90 and the failure mark.
+// and turns a failed consistency check into 90 and the failure mark. Under
+// holdAccess() the lock and the header of the hold serve.
 template <typename Body> int guarded(RecordFileImpl &file, bool changes, Body &&body) {
   if (file.failure) return err::FileSystemError;
   if (changes && !file.writable()) return err::AccessDenied;
   file.cache.beginOperation();
-  int result = file.beginAccess();
+  const bool held = file.accessHolds > 0;
+  int result = held ? 0 : file.beginAccess();
   if (result) return result;
   try {
-    result = file.refreshHeader();
+    if (!held) result = file.refreshHeader();
     if (result == 0) result = body();
   } catch (const ConsistencyFailure &failed) {
     file.failure = failed.check;
@@ -46,7 +48,7 @@ template <typename Body> int guarded(RecordFileImpl &file, bool changes, Body &&
     }
     result = err::InsufficientMemory;
   }
-  file.endAccess();
+  if (!held) file.endAccess();
   return result;
 }
 
@@ -193,6 +195,29 @@ int RecordFile::commit() {
 
 int RecordFile::discard() {
   return guarded(*impl_, false, [&] { return impl_->discardChanges(); });
+}
+
+int RecordFile::holdAccess() {
+  RecordFileImpl &file = *impl_;
+  if (file.writable()) return 0;
+  if (file.accessHolds > 0) {
+    ++file.accessHolds;
+    return 0;
+  }
+  if (file.failure) return err::FileSystemError;
+  file.giveWayToWriter();
+  if (int failed = file.beginAccess()) return failed;
+  file.accessHolds = 1;
+  if (int failed = guarded(file, false, [&] { return file.refreshHeader(); })) {
+    releaseAccess();
+    return failed;
+  }
+  return 0;
+}
+
+void RecordFile::releaseAccess() {
+  RecordFileImpl &file = *impl_;
+  if (file.accessHolds > 0 && --file.accessHolds == 0) file.endAccess();
 }
 
 int RecordFile::lockNumber(std::uint32_t number) {

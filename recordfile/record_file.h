@@ -142,6 +142,17 @@ public:
   // Drops every change and cached page and reads the header again.
   int discard();
 
+  // Keeps the reader slot a file open for reading takes for each operation
+  // while others may write, with the header as read when taking it, from
+  // holdAccess() to the matching releaseAccess(): a walk then locks and
+  // re-reads the header once per batch of operations, not once per
+  // operation. No writer commits while a reader holds a slot, so a batch
+  // reads one state of the file; writers wait, so hold it for a bounded
+  // batch only. Taking the slot first lets a writer that is waiting to
+  // commit go ahead. Holds nest; on a file open for writing they do nothing.
+  int holdAccess();
+  void releaseAccess();
+
   // Byte-range lock of a record or table number (single attempt; kLockBusy
   // when another open holds it).
   int lockNumber(std::uint32_t number);

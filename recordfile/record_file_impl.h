@@ -59,6 +59,9 @@ public:
   // Holds the lock the protocol asks for around one operation.
   int beginAccess();
   void endAccess();
+  // Before a reader takes a slot for a batch: while a writer holds the
+  // writer lock (it may be waiting to commit), waits for it to finish.
+  void giveWayToWriter();
 
   // --- pages and tree (record_tree.cpp)
   // The page with its records decoded.
@@ -121,6 +124,9 @@ public:
   std::map<std::uint64_t, std::uint64_t> logMap;
   std::uint64_t heldLock = 0; // lock offset held for the running operation
   std::uint64_t heldLength = 0;
+  // holdAccess() calls not yet released: while above 0, the lock taken and
+  // the header read by the first stay for every operation.
+  int accessHolds = 0;
 
 private:
   // Changes whenever a record is inserted or removed or a page leaves memory

@@ -137,6 +137,19 @@ int Table::reget(int key, const std::string &position) {
   return fileOperation(op::REGETkey, *this, textArgs(position, key)).error;
 }
 
+int Table::holdAccess() {
+  TableState &t = *state_;
+  if (!t.open || t.holdsAccess) return 0;
+  const int e = t.file->holdAccess();
+  t.holdsAccess = e == 0;
+  return e;
+}
+void Table::releaseAccess() {
+  TableState &t = *state_;
+  if (t.holdsAccess) t.file->releaseAccess();
+  t.holdsAccess = false;
+}
+
 int Table::lock(int seconds) {
   OperationArgs a;
   a.seconds = seconds;

@@ -60,6 +60,12 @@ public:
   int reget(const std::string &position);
   int reget(int key, const std::string &position);
 
+  // Keeps the file's reader slot across the operations from holdAccess() to
+  // releaseAccess() or close() (see RecordFile::holdAccess); a second hold
+  // of the same table does nothing.
+  int holdAccess();
+  void releaseAccess();
+
   int lock(int seconds);
   int logout();
   int commit();

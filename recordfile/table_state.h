@@ -39,6 +39,7 @@ struct TableState {
   bool locked = false;
   bool building = false;
   bool fullBuild = false;
+  bool holdsAccess = false; // Table::holdAccess
 
   bool current = false;
   std::uint32_t recno = 0;

@@ -81,7 +81,22 @@ bool stopAtFailure(int error, std::string_view) {
 int readPastPlaceholder(Table &table, const std::function<void()> &each) {
   int error = table.set();
   if (error) return error;
-  forEachPastPlaceholder([&] { return (error = table.next()) == err::None; }, each);
+  // The walk keeps its reader slot for a batch of records at a time rather
+  // than locking for each: a writer waits at most one batch to commit, and
+  // the batches after its commit read what it wrote.
+  constexpr int kBatch = 256;
+  int read = 0;
+  table.holdAccess();
+  forEachPastPlaceholder(
+      [&] {
+        if (++read % kBatch == 0) {
+          table.releaseAccess();
+          table.holdAccess();
+        }
+        return (error = table.next()) == err::None;
+      },
+      each);
+  table.releaseAccess();
   return error == err::RecordNotAvailable ? err::None : error;
 }
 
