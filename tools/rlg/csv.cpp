@@ -1,24 +1,43 @@
 // CSV reading and writing.
 #include "tools/rlg/csv.h"
 
+#include <charconv>
+
 namespace rl::rlg {
 
-std::string csvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string out = "\"";
-  for (char c : text) {
+namespace {
+
+bool needsQuotes(std::string_view text) {
+  for (const char c : text)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
+} // namespace
+
+void appendCsvField(std::string &out, std::string_view text) {
+  if (!needsQuotes(text)) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
     if (c == '"') out += '"';
     out += c;
   }
   out += '"';
-  return out;
+}
+
+void appendCsvNumber(std::string &out, long number) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
 std::string csvLine(const std::vector<std::string> &fields) {
   std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i) line += ',';
-    line += csvField(fields[i]);
+    appendCsvField(line, fields[i]);
   }
   return line + "\n";
 }

@@ -10,7 +10,8 @@
 
 namespace rl::rlg {
 
-std::string csvField(std::string_view text);
+void appendCsvField(std::string &out, std::string_view text);
+void appendCsvNumber(std::string &out, long number);
 std::string csvLine(const std::vector<std::string> &fields);
 
 // Reads one record (which may span lines inside quotes); nullopt at the end

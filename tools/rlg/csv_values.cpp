@@ -12,17 +12,15 @@
 namespace rl::rlg {
 
 std::string readWhole(std::string_view text, long min, long max, long &value) {
-  const std::string expected =
-      "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
   text = withoutBlanks(text);
-  if (text.empty()) {
-    value = 0;
-    return min <= 0 && 0 <= max ? std::string() : expected;
+  value = 0;
+  bool fits = min <= 0 && 0 <= max; // an empty text is 0
+  if (!text.empty()) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    fits = ec == std::errc() && end == text.data() + text.size() && value >= min && value <= max;
   }
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
-    return expected;
-  return {};
+  if (fits) return {};
+  return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
 }
 
 std::string readFlag(std::string_view text, std::uint8_t &value) {

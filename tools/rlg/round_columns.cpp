@@ -4,6 +4,7 @@
 #include "platform/charset.h"
 #include "platform/text.h"
 #include "records/hole_fields.h"
+#include "tools/rlg/csv.h"
 #include "tools/rlg/csv_values.h"
 
 namespace rl::rlg {
@@ -12,7 +13,10 @@ namespace {
 
 template <std::size_t N>
 RoundColumn textColumn(std::string name, char (RoundRecord::*field)[N], bool required) {
-  return {std::move(name), [field](const RoundRecord &r) { return fieldUtf8(r.*field); },
+  return {std::move(name),
+          [field](const RoundRecord &r, std::string &line) {
+            appendCsvField(line, fieldUtf8(r.*field));
+          },
           [field, required](RoundRecord &r, std::string_view text) {
             return readTextInto(r.*field, text, required);
           }};
@@ -38,12 +42,13 @@ void addHoleColumns(std::vector<RoundColumn> &columns, const HoleField &field) {
   std::visit(
       [&](auto member) {
         for (int h = 1; h <= kHoles; ++h)
-          columns.push_back(
-              {std::string(field.column) + std::to_string(h),
-               [member, h](const RoundRecord &r) { return std::to_string((r.*member)[hole(h)]); },
-               [member, h](RoundRecord &r, std::string_view text) {
-                 return readHoleValue(text, (r.*member)[hole(h)]);
-               }});
+          columns.push_back({std::string(field.column) + std::to_string(h),
+                             [member, h](const RoundRecord &r, std::string &line) {
+                               appendCsvNumber(line, (r.*member)[hole(h)]);
+                             },
+                             [member, h](RoundRecord &r, std::string_view text) {
+                               return readHoleValue(text, (r.*member)[hole(h)]);
+                             }});
       },
       field.member);
 }
@@ -54,7 +59,10 @@ constexpr std::string_view kCsvHoleOrder[] = {"strokes", "putts", "drive", "fair
 
 std::vector<RoundColumn> makeRoundColumns() {
   std::vector<RoundColumn> c;
-  c.push_back({"date", [](const RoundRecord &r) { return dateColumn(fieldText(r.DATE)); },
+  c.push_back({"date",
+               [](const RoundRecord &r, std::string &line) {
+                 appendCsvField(line, dateColumn(fieldText(r.DATE)));
+               },
                [](RoundRecord &r, std::string_view text) {
                  std::string digits;
                  std::string expected = readDate(text, digits);
@@ -63,7 +71,8 @@ std::vector<RoundColumn> makeRoundColumns() {
                }});
   c.push_back(textColumn("course", &RoundRecord::COURSE, true));
   c.push_back(textColumn("tee", &RoundRecord::TEES, false));
-  c.push_back({"fees", [](const RoundRecord &r) { return std::to_string(r.MONEY); },
+  c.push_back({"fees",
+               [](const RoundRecord &r, std::string &line) { appendCsvNumber(line, r.MONEY); },
                [](RoundRecord &r, std::string_view text) { return readCount(text, r.MONEY); }});
   for (std::string_view column : kCsvHoleOrder)
     addHoleColumns(c, *holeField(column));
@@ -75,11 +84,17 @@ std::vector<RoundColumn> makeRoundColumns() {
 
 std::vector<RoundColumn> makeDerivedColumns() {
   return {
-      {"score", [](const RoundRecord &r) { return std::to_string(r.SCORE); }, nullptr},
-      {"holes", [](const RoundRecord &r) { return std::to_string(r.HOLES); }, nullptr},
-      {"par", [](const RoundRecord &r) { return std::to_string(r.PARHOLES); }, nullptr},
+      {"score", [](const RoundRecord &r, std::string &line) { appendCsvNumber(line, r.SCORE); },
+       nullptr},
+      {"holes", [](const RoundRecord &r, std::string &line) { appendCsvNumber(line, r.HOLES); },
+       nullptr},
+      {"par", [](const RoundRecord &r, std::string &line) { appendCsvNumber(line, r.PARHOLES); },
+       nullptr},
       {"differential",
-       [](const RoundRecord &r) { return r.HANDICAP.value().rounded(1).toString(); }, nullptr},
+       [](const RoundRecord &r, std::string &line) {
+         line += r.HANDICAP.value().rounded(1).toString();
+       },
+       nullptr},
   };
 }
 

@@ -14,7 +14,8 @@ namespace rl::rlg {
 
 struct RoundColumn {
   std::string name;
-  std::function<std::string(const RoundRecord &)> get;
+  // Appends the round's value as a CSV field to a line.
+  std::function<void(const RoundRecord &, std::string &line)> write;
   // Stores the text; returns what was expected when it does not fit. Empty
   // for the derived columns of an export.
   std::function<std::string(RoundRecord &, std::string_view)> set;

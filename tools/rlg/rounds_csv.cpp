@@ -1,6 +1,7 @@
 // rlg export-rounds and rlg import-rounds: the rounds of a player file as
 // CSV, one line per round the program lists, and rounds from CSV added to a
 // player file in one transaction, derived exactly as a save derives them.
+#include <algorithm>
 #include <iostream>
 
 #include "platform/charset.h"
@@ -51,15 +52,20 @@ int exportRoundsCommand(const Arguments &given) {
   for (const RoundColumn &c : derivedColumns())
     header.push_back(c.name);
   std::string out = csvLine(header);
+  // Room for about what each round's line takes, so that the text is seldom
+  // moved as it grows (room never written is never touched).
+  out.reserve(out.size() + static_cast<std::size_t>(std::max(table.records(), 0)) * 512);
   const int e = readPastPlaceholder(table, [&] {
     if (purgedAtLoad(round)) return;
     if (!courseFile.empty()) relinkToCourse(round, courses.queue);
-    std::vector<std::string> fields;
-    for (const RoundColumn &c : roundColumns())
-      fields.push_back(c.get(round));
-    for (const RoundColumn &c : derivedColumns())
-      fields.push_back(c.get(round));
-    out += csvLine(fields);
+    const char *separator = "";
+    for (const auto *columns : {&roundColumns(), &derivedColumns()})
+      for (const RoundColumn &c : *columns) {
+        out += separator;
+        c.write(round, out);
+        separator = ",";
+      }
+    out += '\n';
   });
   if (e) {
     std::cerr << "rlg: " << fileMessage(args[0], e) << "\n";
