@@ -15,28 +15,28 @@ namespace {
 
 class KeyChanges {
 public:
-  explicit KeyChanges(const TableContext &t) : t_(t) {}
+  explicit KeyChanges(const TableContext &t) : t_(t) { done_.reserve(t.declaration.keys.size()); }
 
   // Inserts a key record, refusing a duplicate under a key without them.
-  int insert(std::size_t k, const KeyRecord &record) {
+  int insert(std::size_t k, KeyRecord &&record) {
     if (!t_.declaration.keys[k].has(KeyFlag::Duplicates)) {
       std::optional<Record> existing;
       if (int e = t_.file.findExact(record.header, existing)) return e;
       if (existing) return err::DuplicateKey;
     }
     if (int e = t_.file.insert(record.header, record.data)) return e;
-    done_.push_back({k, record, true});
+    done_.push_back({k, std::move(record), true});
     return addToCount(t_.file, t_.table, static_cast<std::uint8_t>(k), 1);
   }
 
   // Removes the key record when it exists and carries its record number.
-  int remove(std::size_t k, const KeyRecord &record) {
+  int remove(std::size_t k, KeyRecord &&record) {
     std::optional<Record> existing;
     if (int e = t_.file.findExact(record.header, existing)) return e;
     if (!existing || readBig32(existing->bytes, existing->bytes.size() - 4) != record.recno())
       return 0;
     if (int e = t_.file.remove(record.header)) return e;
-    done_.push_back({k, record, false});
+    done_.push_back({k, std::move(record), false});
     return addToCount(t_.file, t_.table, static_cast<std::uint8_t>(k), -1);
   }
 
@@ -101,13 +101,13 @@ int updateKeys(const TableContext &t, std::optional<std::string_view> oldImage,
       if (int e = noteIndexChange(t, k, recno)) return changes.fail(e);
       continue;
     }
-    const auto before = oldImage ? keyRecordFor(t, k, *oldImage, recno) : std::nullopt;
-    const auto after = newImage ? keyRecordFor(t, k, *newImage, recno) : std::nullopt;
+    auto before = oldImage ? keyRecordFor(t, k, *oldImage, recno) : std::nullopt;
+    auto after = newImage ? keyRecordFor(t, k, *newImage, recno) : std::nullopt;
     if (before && after && before->header == after->header) continue;
     if (after)
-      if (int e = changes.insert(k, *after)) return changes.fail(e);
+      if (int e = changes.insert(k, std::move(*after))) return changes.fail(e);
     if (before)
-      if (int e = changes.remove(k, *before)) return changes.fail(e);
+      if (int e = changes.remove(k, std::move(*before))) return changes.fail(e);
   }
   return 0;
 }

@@ -37,12 +37,18 @@ int RecordFileImpl::readSome(std::uint64_t offset, std::size_t length, std::stri
   return failed;
 }
 
-void RecordFileImpl::readExact(std::uint64_t offset, std::size_t length, std::string &out,
-                               std::size_t upTo) {
-  if (length % kTransferGrain != 0) failCheck(check::ReadLengthNotAligned);
-  if (readSome(offset, std::max(length, upTo), out) != 0) failCheck(check::ReadFailure);
-  if (out.size() < length) failCheck(check::ShortRead);
-  out.resize(out.size() / length * length);
+std::string_view RecordFileImpl::readPages(std::uint64_t offset, std::size_t size,
+                                           std::size_t upTo) {
+  if (size % kTransferGrain != 0) failCheck(check::ReadLengthNotAligned);
+  upTo = std::max(size, upTo);
+  if (upTo > pageBufferSize) {
+    pageBuffer = std::make_unique<char[]>(upTo);
+    pageBufferSize = upTo;
+  }
+  std::size_t got = 0;
+  if (file->readAt(offset, pageBuffer.get(), upTo, got) != 0) failCheck(check::ReadFailure);
+  if (got < size) failCheck(check::ShortRead);
+  return {pageBuffer.get(), got / size * size};
 }
 
 int RecordFileImpl::writeBlock(std::uint64_t offset, std::string_view bytes) {

@@ -49,9 +49,11 @@ public:
   // Before an operation of a file shared with writers: re-reads the header
   // when the change counter on disk grew.
   int refreshHeader();
-  // Reads exactly length bytes or throws check 2172 / 2277 / 2272. With upTo
-  // larger than length, reads up to upTo bytes, whole multiples of length.
-  void readExact(std::uint64_t offset, std::size_t length, std::string &out, std::size_t upTo = 0);
+  // Reads pages of `size` bytes from offset on, at least one and up to upTo
+  // bytes of them, into a buffer kept for the purpose; the view holds the
+  // whole pages read and lasts until the next read. Throws check 2172 (not
+  // even one page), 2277 or 2272.
+  std::string_view readPages(std::uint64_t offset, std::size_t size, std::size_t upTo);
   // Reads up to length bytes; got tells how many. Operating-system error or 0.
   int readSome(std::uint64_t offset, std::size_t length, std::string &out);
   int writeBlock(std::uint64_t offset, std::string_view bytes);
@@ -122,6 +124,8 @@ public:
   PageCache cache;
   // Own file offset of a logged page -> position of its copy in the log.
   std::map<std::uint64_t, std::uint64_t> logMap;
+  std::unique_ptr<char[]> pageBuffer; // readPages(), as large as its largest read
+  std::size_t pageBufferSize = 0;
   std::uint64_t heldLock = 0; // lock offset held for the running operation
   std::uint64_t heldLength = 0;
   // holdAccess() calls not yet released: while above 0, the lock taken and

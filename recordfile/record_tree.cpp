@@ -148,19 +148,17 @@ Page *RecordFileImpl::fetch(std::int64_t number, std::string *expanded) {
            readable(number + static_cast<std::int64_t>(pages) * cls))
       ++pages;
   }
-  std::string bytes;
-  readExact(at, size, bytes, pages * size);
+  const std::string_view bytes = readPages(at, size, pages * size);
   for (std::size_t k = 1; k < bytes.size() / size; ++k) {
     auto waiting = std::make_unique<Page>();
     waiting->number = number + static_cast<std::int64_t>(k) * cls;
     waiting->readAhead = true;
-    waiting->stored.assign(bytes, k * size, size);
+    waiting->stored.assign(bytes.substr(k * size, size));
     cache.addClean(std::move(waiting));
   }
-  bytes.resize(size);
   auto page = std::make_unique<Page>();
   page->number = number;
-  page->stored = std::move(bytes);
+  page->stored.assign(bytes.substr(0, size));
   admit(*page, expanded);
   return cache.addClean(std::move(page));
 }
@@ -335,6 +333,7 @@ RecordFileImpl::Path RecordFileImpl::descend(std::string_view key, bool decodeLe
   }
   Path path;
   Page *page = fetch(header.root);
+  path.reserve(page->level + 1u);
   while (page->isIndex()) {
     const std::size_t after = upperBound(*page, key);
     if (after == 0) failCheck(check::TreeShapeBroken);
