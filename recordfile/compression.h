@@ -33,7 +33,9 @@ public:
   std::size_t left() const { return left_ + literals_ + copies_; }
   // Stream bytes not read so far.
   std::size_t unread() const { return stream_.size() - pos_; }
-  bool streamEndsWithZero() const { return !stream_.empty() && stream_.back() == 0; }
+  // Whether the next stream byte is a 0 count, as an encoder writes one
+  // after a final run.
+  bool nextIsZeroCount() const { return pos_ < stream_.size() && stream_[pos_] == 0; }
 
 private:
   std::string_view stream_;

@@ -92,9 +92,7 @@ std::size_t AreaSource::trailingStreamBytes() const {
   if (!compressed_) return 0;
   RunReader probe = runs_;
   if (probe.take(probe.left(), nullptr)) return 0;
-  const std::size_t unread = probe.unread();
-  const bool finalZeroCount = unread == 1 && runs_.streamEndsWithZero();
-  return finalZeroCount ? 0 : unread;
+  return probe.unread() - (probe.nextIsZeroCount() ? 1 : 0);
 }
 
 namespace {

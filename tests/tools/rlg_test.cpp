@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <unistd.h>
 
@@ -19,9 +20,11 @@
 #include "recordfile/record_kinds.h"
 #include "recordfile/table.h"
 #include "recordfile/table_store.h"
+#include "records/data_files.h"
 #include "records/round_rules.h"
 #include "records/round_save.h"
 #include "records/table_declarations.h"
+#include "tests/support/fault_file_system.h"
 
 namespace rl {
 namespace {
@@ -375,26 +378,45 @@ protected:
   std::size_t lines(const std::string &text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
   }
+  // The first page other than the root that decodes and that `wanted`
+  // accepts (number, stored image, page); -1 when none.
+  static std::int64_t
+  findPage(const std::string &contents,
+           const std::function<bool(std::int64_t, std::string_view, const Page &)> &wanted) {
+    FileHeader header;
+    if (!header.decode(contents)) return -1;
+    for (int cls = 1; cls <= kLargestClass; ++cls)
+      for (std::int64_t n = header.start[cls]; n < header.end[cls]; n += cls) {
+        Page page;
+        const auto image = std::string_view(contents).substr(pageOffset(n), cls * kUnit);
+        if (n != header.root && decodePage(image, page) == 0 && wanted(n, image, page)) return n;
+      }
+    return -1;
+  }
+  // Runs a shell command in the test directory; its output and errors
+  // together, and its exit status.
+  RlgRun shell(const std::string &command) {
+    RlgRun run;
+    const int status = std::system(
+        ("cd '" + dir_.string() + "' && (" + command + ") >" + path("shell.txt") + " 2>&1")
+            .c_str());
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = read(path("shell.txt"));
+    return run;
+  }
 };
 
 TEST_F(RlgBadFiles, SalvageSavesTheRoundsOnTheOtherPages) {
   importCourses();
   importRounds("Me.RLG", 300);
   // A leaf page holding rounds, zeroed: the tree cannot reach past it.
-  const std::string contents = read(path("Me.RLG"));
-  FileHeader header;
-  ASSERT_TRUE(header.decode(contents));
-  std::int64_t victim = -1;
-  for (int cls = 1; cls <= kLargestClass && victim < 0; ++cls)
-    for (std::int64_t n = header.start[cls]; n < header.end[cls] && victim < 0; n += cls) {
-      Page page;
-      const auto image = std::string_view(contents).substr(pageOffset(n), cls * kUnit);
-      if (n != header.root && decodePage(image, page) == 0 && !page.isIndex() &&
-          std::count_if(page.records.begin(), page.records.end(), [](const Record &r) {
-            return r.headerLength == 9 && static_cast<std::uint8_t>(r.bytes[4]) == kind::Data;
-          }) > 3)
-        victim = n;
-    }
+  const std::int64_t victim =
+      findPage(read(path("Me.RLG")), [](std::int64_t, std::string_view, const Page &page) {
+        return !page.isIndex() &&
+               std::count_if(page.records.begin(), page.records.end(), [](const Record &r) {
+                 return r.headerLength == 9 && static_cast<std::uint8_t>(r.bytes[4]) == kind::Data;
+               }) > 3;
+      });
   ASSERT_GE(victim, 0);
   patch("Me.RLG", pageOffset(victim), std::string(kUnit, '\0'));
   const std::string damaged = read(path("Me.RLG"));
@@ -445,6 +467,138 @@ TEST_F(RlgBadFiles, CsvMessages) {
   EXPECT_EQ(rlg("import-courses CourseFl mac.csv").status, 1);
   EXPECT_NE(errors().find("mac.csv: its lines end with CR only"), std::string::npos) << errors();
   EXPECT_EQ(read(path("CourseFl.TPS")), before);
+}
+
+// A compressed page with bytes after the end of its stream: a reader never
+// looks at them, but the check names the page and how many.
+TEST_F(RlgBadFiles, CheckReportsBytesAfterACompressedStream) {
+  importCourses();
+  importRounds("Me.RLG", 300);
+  const std::int64_t n =
+      findPage(read(path("Me.RLG")), [](std::int64_t, std::string_view image, const Page &) {
+        const std::size_t stored = readLittle16(image, 4), uncompressed = readLittle16(image, 6);
+        return stored < uncompressed && stored + 3 <= image.size();
+      });
+  ASSERT_GE(n, 0) << "no compressed page with room after its stream";
+  std::string contents = read(path("Me.RLG"));
+  const std::size_t at = pageOffset(n), stored = readLittle16(contents, at + 4);
+  patch("Me.RLG", at + 4,
+        std::string{static_cast<char>((stored + 3) & 0xff), static_cast<char>((stored + 3) >> 8)});
+  patch("Me.RLG", at + stored, "\x05\x05\x05");
+  const RlgRun check = rlg("check Me.RLG");
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("page " + std::to_string(n) +
+                           ": 3 bytes after the end of its compressed records"),
+            std::string::npos)
+      << check.out;
+  EXPECT_EQ(lines(rlg("export-rounds Me.RLG").out), 301u) << "every round still reads";
+}
+
+// Adds `count` rounds on one course in one transaction.
+void addRounds(Table &table, RoundRecord &round, int count) {
+  CourseRecord course = placeholderCourse();
+  setText(course.COURSENAME, "Links");
+  course.NUMBER = 1;
+  course.RATING = Decimal(72);
+  beginTransaction(table);
+  for (int i = 0; i < count; ++i) {
+    clearRecord(round);
+    for (int h = 1; h <= 18; ++h)
+      round.STROKES[hole(h)] = static_cast<std::int16_t>(4 + i % 2);
+    deriveNewRound(round, course, makeCourseQueueEntry(course, 2), {80000, 2});
+    table.add();
+  }
+  endTransaction(table);
+}
+
+// The bytes of a player file whose last save was stopped by a power loss
+// after its log was written: 3 rounds saved, 4 more in the logged save.
+std::string interruptedSave() {
+  for (std::uint64_t change = 1; change < 60; ++change) {
+    test::FaultFileSystem fs;
+    RoundRecord round;
+    Table table(roundLedgerDeclaration(), &round, fs);
+    table.setName("/data/Me.RLG");
+    if (createWithPlaceholder(table, round, placeholderRound({80000, 1}), stopAtFailure) != 0)
+      break;
+    addRounds(table, round, 3);
+    fs.injectAt(change, test::Fault::PowerLoss);
+    addRounds(table, round, 4);
+    table.close();
+    const auto stored = fs.durableView()->contents("/data/Me.RLG");
+    const std::string bytes(stored.begin(), stored.end());
+    FileHeader header;
+    if (header.decode(bytes) && header.logArmed()) return bytes;
+  }
+  ADD_FAILURE() << "no stop left the log armed";
+  return {};
+}
+
+TEST_F(RlgBadFiles, CheckOfAnInterruptedSaveChecksTheFileAsTheSaveWillLeaveIt) {
+  write("Me.RLG", interruptedSave());
+  const std::string before = read(path("Me.RLG"));
+  const RlgRun check = rlg("check Me.RLG");
+  EXPECT_EQ(check.status, 0) << check.out;
+  EXPECT_EQ(check.out.find("an interrupted save will be completed when the file is next opened "
+                           "for writing; checking the file as that will leave it\n"),
+            0u)
+      << check.out;
+  EXPECT_NE(check.out.find("\nOK: "), std::string::npos) << check.out;
+  EXPECT_EQ(read(path("Me.RLG")), before) << "the check completes the save only in a copy";
+  EXPECT_EQ(lines(rlg("export-rounds Me.RLG").out), 1u + 7u) << "the logged rounds are read";
+}
+
+// A full disk, on a small file system of its own (mounting one needs root
+// and a private mount namespace).
+TEST_F(RlgBadFiles, FullDiskIsNamedAndLeavesTheFilesAsTheyWere) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  importCourses();
+  importRounds("Me.RLG", 2);
+  std::string csv = roundHeader();
+  for (int i = 0; i < 2000; ++i)
+    csv += roundLine("2024-05-01", "Pine Valley", "Blue", 3 + i % 5);
+  write("big.csv", csv);
+  const RlgRun run = shell(
+      "unshare -m sh -c 'mkdir -p small && mount -t tmpfs -o size=64k tmpfs small || exit 99; "
+      "cp Me.RLG CourseFl.TPS small/ && cd small || exit 98; "
+      "\"" RLG_PATH "\" import-rounds Me.RLG ../big.csv; echo status=$?; "
+      "cmp -s Me.RLG ../Me.RLG && echo unchanged; "
+      "\"" RLG_PATH "\" import-rounds New.RLG ../big.csv; echo status=$?; ls -A'");
+  if (run.status == 99) GTEST_SKIP() << "no small file system could be mounted: " << run.out;
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("Me.RLG: disk full"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("New.RLG: disk full"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("status=1\nunchanged\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("status=1\nCourseFl.TPS\nMe.RLG\n"), std::string::npos)
+      << "nothing left of the new file: " << run.out;
+}
+
+// Memory running out (a low limit on the address space, a CSV line far
+// longer than what is left) ends with a message and exit status 3, never an
+// abort, and nothing is imported, not even the lines before it.
+TEST_F(RlgBadFiles, OutOfMemoryEndsWithItsMessageAndStatus3) {
+  importCourses();
+  std::string csv = roundHeader();
+  for (int i = 0; i < 3; ++i)
+    csv += roundLine("2024-05-01", "Pine Valley", "Blue", 4);
+  write("huge.csv",
+        csv + std::string(std::size_t{64} << 20, 'x') + "\n" + csv.substr(roundHeader().size()));
+  const auto limited = [&](int mb, const std::string &args) {
+    return shell("ulimit -v " + std::to_string(mb * 1024) + " && '" RLG_PATH "' " + args);
+  };
+  // The smallest limit, in steps of 16 MB, under which rlg starts.
+  int startsUnder = 0;
+  for (int mb = 32; mb <= 1024 && !startsUnder; mb += 16)
+    if (limited(mb, "--version").status == 0) startsUnder = mb;
+  ASSERT_GT(startsUnder, 0) << "rlg did not start under 1 GB of address space";
+  const RlgRun run = limited(startsUnder + 32, "import-rounds Me.RLG huge.csv");
+  EXPECT_EQ(run.status, 3) << run.out;
+  EXPECT_EQ(run.out, "rlg: out of memory\n");
+  EXPECT_FALSE(std::filesystem::exists(path("Me.RLG"))) << "a file the import created stays";
+  importRounds("Old.RLG", 1);
+  const std::string before = read(path("Old.RLG"));
+  EXPECT_EQ(limited(startsUnder + 32, "import-rounds Old.RLG huge.csv").status, 3);
+  EXPECT_EQ(read(path("Old.RLG")), before);
 }
 
 // Two imports creating the same missing file at once: the program's files

@@ -37,6 +37,10 @@ bool CsvTable::open(const std::string &path, const std::vector<std::string> &col
     error = path + ": cannot be read";
     return false;
   }
+  // A failure inside a read (memory running out on a long line, a device
+  // error) is thrown on, not taken for the end of the file: else the rows
+  // read so far would be imported as if they were all.
+  in_.exceptions(std::ios::badbit);
   // Spreadsheets often start a UTF-8 file with a byte-order mark.
   char mark[3] = {};
   if (!in_.read(mark, 3) || std::string_view(mark, 3) != "\xEF\xBB\xBF") {

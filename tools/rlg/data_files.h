@@ -46,17 +46,27 @@ inline constexpr int kRecordRefused = -1;
 // Adds in one transaction, through the table's buffer, each record `next`
 // puts into the buffer until it answers End; added counts them. When the
 // source refuses a record or an add fails, the transaction is rolled back and
-// nothing of it stays: the result is the add's error, or kRecordRefused.
+// nothing of it stays: the result is the add's error, or kRecordRefused. So
+// it is when the source throws (memory ran out, a read failed): the
+// exception goes on after the rollback.
 template <class Record, class Next>
 int addInOneTransaction(Table &table, Record &buffer, Next &&next, std::size_t &added) {
   if (int e = beginTransaction(table, 1)) return e;
-  for (Imported got; (got = next(buffer)) != Imported::End; ++added) {
-    const int e = got == Imported::Refused ? kRecordRefused : table.add();
-    if (e) {
-      table.rollback();
-      table.unlock();
-      return e;
+  const auto abandon = [&] {
+    table.rollback();
+    table.unlock();
+  };
+  try {
+    for (Imported got; (got = next(buffer)) != Imported::End; ++added) {
+      const int e = got == Imported::Refused ? kRecordRefused : table.add();
+      if (e) {
+        abandon();
+        return e;
+      }
     }
+  } catch (...) {
+    abandon();
+    throw;
   }
   return endTransaction(table);
 }
@@ -93,13 +103,22 @@ int storeImported(const TableDeclaration &declaration, const std::string &path,
     table.close();
     return 1;
   }
-  std::size_t added = 0;
-  if (!e) e = addInOneTransaction(table, buffer, next, added);
-  if (!e) reportAdded(added, what, table.name());
   const std::string name = table.name();
-  const int closed = table.close();
-  if (!e) e = closed;
-  if (e && created) table.fileSystem().remove(name);
+  const auto closeAfter = [&](int failed) {
+    const int closed = table.close();
+    if (!failed) failed = closed;
+    if (failed && created) table.fileSystem().remove(name);
+    return failed;
+  };
+  std::size_t added = 0;
+  try {
+    if (!e) e = addInOneTransaction(table, buffer, next, added);
+  } catch (...) {
+    closeAfter(kRecordRefused);
+    throw;
+  }
+  if (!e) reportAdded(added, what, name);
+  e = closeAfter(e);
   if (e && e != kRecordRefused) reportFailure(path, e);
   return e ? 1 : 0;
 }
