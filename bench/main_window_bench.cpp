@@ -11,12 +11,10 @@
 // a manager; with 100,000 a change of order under 50 ms and of tab under
 // 20 ms; every action with up to 10,000 under 100 ms. Exits non-zero when a
 // target is missed.
+#include "bench/main_window_run.h"
 #include "bench/round_samples.h"
 #include "mainwindow/main_controls.h"
-#include "mainwindow/main_layout.h"
-#include "mainwindow/main_window.h"
 #include "platform/profile.h"
-#include "platform/ui/test_driver.h"
 #include "recordfile/table.h"
 
 #include <QApplication>
@@ -41,11 +39,8 @@ namespace {
 using namespace rl;
 namespace c = mainwin;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::millisecondsSince;
 
 struct Timings {
   double startUp = 0, tabChange = 0, orderChange = 0, selectionChange = 0;
@@ -61,8 +56,7 @@ Timings measure(int rounds, bool stale) {
   Timings t;
   Clock::time_point mark;
   ui::TestDriver driver(600);
-  driver.when("Roundledger").then([](ui::Driven &w) { w.window().post(ui::EventKind::Timer, 0); });
-  driver.when(mainWindowTitle(""))
+  bench::mainWindowScript(driver)
       .then([&](ui::Driven &w) {
         t.startUp = millisecondsSince(mark);
         t.rows = w.rowCount(c::GOLFLIST);
@@ -86,11 +80,8 @@ Timings measure(int rounds, bool stale) {
         t.selectionChange = millisecondsSince(mark);
         w.press(c::ITEM_EXIT);
       });
-  ProgramState state;
-  Statistics figures;
   mark = Clock::now();
-  DISPLAYROUNDLEDGER(state, figures);
-  if (!driver.finished()) throw std::runtime_error(driver.unfinished());
+  bench::runProgram(driver);
   return t;
 }
 

@@ -6,14 +6,12 @@
 // a photo's header, decoding it at the box's size, and decoding it whole for
 // comparison. Offscreen unless QT_QPA_PLATFORM says otherwise. Target:
 // every selection change under 100 ms. Exits non-zero when it is missed.
+#include "bench/main_window_run.h"
 #include "bench/round_samples.h"
 #include "mainwindow/main_controls.h"
-#include "mainwindow/main_layout.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/photo_box.h"
 #include "platform/picturefiles/picture_file.h"
 #include "platform/profile.h"
-#include "platform/ui/test_driver.h"
 #include "platform/ui/widgets.h"
 
 #include <QApplication>
@@ -22,7 +20,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -34,11 +31,8 @@ namespace {
 using namespace rl;
 namespace c = mainwin;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::millisecondsSince;
 
 // A photo-like 6000 by 4000 picture: smooth light and colour with fine
 // grain, saved as a camera would (quality 92), some 10 MB.
@@ -92,8 +86,7 @@ std::vector<Change> measureChanges(const std::vector<std::size_t> &rows) {
   std::vector<Change> changes;
   Clock::time_point mark;
   ui::TestDriver driver(600);
-  driver.when("Roundledger").then([](ui::Driven &w) { w.window().post(ui::EventKind::Timer, 0); });
-  ui::Script &main = driver.when(mainWindowTitle(""));
+  ui::Script &main = bench::mainWindowScript(driver);
   for (const std::size_t row : rows) {
     main.then([&, row](ui::Driven &w) {
       mark = Clock::now();
@@ -110,10 +103,7 @@ std::vector<Change> measureChanges(const std::vector<std::size_t> &rows) {
     });
   }
   main.press(c::ITEM_EXIT);
-  ProgramState state;
-  Statistics figures;
-  DISPLAYROUNDLEDGER(state, figures);
-  if (!driver.finished()) throw std::runtime_error(driver.unfinished());
+  bench::runProgram(driver);
   return changes;
 }
 

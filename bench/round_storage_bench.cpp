@@ -7,13 +7,11 @@
 // the shown round (from the confirmation's OK), each three times, the
 // fastest counting. Target: each under 100 ms with 10,000 rounds. Exits
 // non-zero when a target is missed.
+#include "bench/main_window_run.h"
 #include "bench/round_samples.h"
 #include "courses/delete_warnings.h"
 #include "mainwindow/main_controls.h"
-#include "mainwindow/main_layout.h"
-#include "mainwindow/main_window.h"
 #include "platform/profile.h"
-#include "platform/ui/test_driver.h"
 #include "rounds/choose_course.h"
 #include "rounds/round_card.h"
 
@@ -22,7 +20,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,13 +30,10 @@ namespace {
 using namespace rl;
 namespace c = mainwin;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::millisecondsSince;
 using roundcard::holeControl;
 using CardRow = roundcard::Row;
-
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 struct Timings {
   double openCard = 0, saveNew = 0, saveEdit = 0, deletion = 0;
@@ -66,8 +60,7 @@ Timings measure(int rounds) {
   };
   Clock::time_point mark;
   ui::TestDriver driver(600);
-  driver.when("Roundledger").then([](ui::Driven &w) { w.window().post(ui::EventKind::Timer, 0); });
-  ui::Script &main = driver.when(mainWindowTitle(""));
+  ui::Script &main = bench::mainWindowScript(driver);
   for (int pass = 0; pass < kPasses; ++pass) {
     driver.when("Choose Golf Course").then([&](ui::Driven &w) {
       mark = Clock::now();
@@ -102,10 +95,7 @@ Timings measure(int rounds) {
         .then([&](ui::Driven &) { keep(t.deletion, mark); });
   }
   main.press(c::ITEM_EXIT);
-  ProgramState state;
-  Statistics figures;
-  DISPLAYROUNDLEDGER(state, figures);
-  if (!driver.finished()) throw std::runtime_error(driver.unfinished());
+  bench::runProgram(driver);
   return t;
 }
 
