@@ -100,7 +100,7 @@ QChart *makeHandicapChart(const HandicapFigures &f) {
   auto *time = new QDateTimeAxis;
   // Months name the ticks of a long record; a few months' need the day too.
   const qreal span = times.back() - times.front();
-  time->setFormat(span < 180 * 24 * kHour ? "d MMM yy" : "MMM yy");
+  time->setFormat(span < 180 * 24 * kHour ? "d MMM" : "MMM yy");
   const qreal margin = 10 * 24 * kHour;
   time->setRange(QDateTime::fromMSecsSinceEpoch(qint64(times.front() - margin)),
                  QDateTime::fromMSecsSinceEpoch(qint64(times.back() + margin)));

@@ -102,6 +102,9 @@ void showHandicapIndex(const std::string &playerFile, const std::string &courseF
   while (auto e = window.nextEvent()) {
     if (e->kind == ui::EventKind::AlertKey && e->control == 0 && e->key == ui::Key::Escape)
       window.close();
+    if (e->kind == ui::EventKind::NewSelection && e->control == DIFFERENTIALLIST)
+      window.setText(ROUNDSHOWN,
+                     roundText(*figures, recent.scored[window.selectedRow(DIFFERENTIALLIST) - 1]));
     if (e->kind != ui::EventKind::Accepted) continue;
     if (e->control == CLOSE) window.close();
     if (e->control == SAVEPLOT) savePlotAs(*figures);

@@ -16,12 +16,13 @@ inline constexpr int LEFTOUT = 3;
 inline constexpr int LISTTITLE = 4;
 inline constexpr int DIFFERENTIALLIST = 5;
 inline constexpr int PLOT = 6;       // the chart, a custom control
-inline constexpr int ROUNDSHOWN = 7; // the round under the mouse in the plot
+inline constexpr int ROUNDSHOWN = 7; // the round under the mouse in the plot, or chosen in the list
 inline constexpr int SAVEPLOT = 8;
 inline constexpr int CLOSE = 9;
 
-// Shown under the plot while the mouse is over none of its points.
-inline constexpr const char *kHoverHint = "Point at a dot or the index line to see its round.";
+// Shown under the list while no round is pointed at or chosen.
+inline constexpr const char *kHoverHint =
+    "Point at a dot or the index line, or choose a row, to see its round.";
 
 ui::Layout handicapWindowLayout();
 

@@ -131,6 +131,11 @@ TEST_F(HandicapWindow, ShowsTheIndexOfTheLowestEightOfTheLastTwentyAndMarksThem)
         EXPECT_EQ(counted, (std::vector<std::string>{"12.6", "12.3", "14.1", "11.4", "13.2", "13.6",
                                                      "14.1", "12.3"}));
       })
+      .chooseRow(DIFFERENTIALLIST, 2)
+      .check([](Driven &w) {
+        EXPECT_EQ(w.text(ROUNDSHOWN), "07/19/24 Oak Hills (Red), rated: adjusted gross 83, "
+                                      "differential 12.6, counts, index after it 13.0");
+      })
       .press(CLOSE);
   showHandicapIndex("Me.RLG", "CourseFl");
   EXPECT_TRUE(driver.finished()) << driver.unfinished();
