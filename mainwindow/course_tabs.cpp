@@ -40,8 +40,10 @@ void BUILDTABQUEUE(MainWindow &m) {
   tab.free();
   const AllQueue &all = s.rounds.ALLQUEUE;
   const std::string_view current = fieldText(s.CURRENTTEXT);
+  // Every entry taken has the tab's course, TABQUEUE's whole key, so adding
+  // it in order would put it after all the others: appending is the same.
   for (std::size_t i = 1; i <= all.count(); ++i)
-    if (sameText(fieldText(all.at(i).COURSE), current)) tab.add(toTabEntry(all.at(i)));
+    if (sameText(fieldText(all.at(i).COURSE), current)) tab.append(toTabEntry(all.at(i)));
   if (tab.empty()) {
     selectAllTab(m);
     m.window.post(ui::EventKind::TabChange, SHEET);

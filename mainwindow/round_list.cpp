@@ -7,6 +7,7 @@
 #include "mainwindow/photo_box.h"
 #include "recordfile/error_text.h"
 #include "records/replace_record.h"
+#include "records/table_declarations.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -81,13 +82,14 @@ void SELECTCURRENTENTRY(MainWindow &m) {
   REFRESHPHOTOBOX(m);
 }
 
-void LISTORDERCHANGE(MainWindow &m) {
-  ProgramState &s = m.state;
-  DELETEPENDINGADD(m);
+namespace {
 
-  // The rounds keep the course names the last full load listed them under
-  // (such as "Deleted"), so the list and the course tabs stay in step until
-  // the next full load re-links them.
+// Refills ALLQUEUE from the player file in the new order, purging on the
+// way. The rounds keep the course names the last full load listed them
+// under (such as "Deleted"), so the list and the course tabs stay in step
+// until the next full load re-links them.
+void relistFromFile(MainWindow &m) {
+  ProgramState &s = m.state;
   AllQueue &all = s.rounds.ALLQUEUE;
   AllQueue listed = std::move(all);
   all = AllQueue(listed.order());
@@ -109,6 +111,42 @@ void LISTORDERCHANGE(MainWindow &m) {
   // A stable sort of the records in file order puts each after the entries
   // of equal key before it, as adding them one by one in order would.
   all.sort();
+}
+
+// The same result without reading the file, when the file can be written
+// (so its purge would succeed), ALLQUEUE lists each of its records after the
+// placeholder once, none is marked deleted and none listed has neither a
+// course nor a score: the pass would then erase nothing and list exactly
+// these entries. The list's own upkeep keeps it so between purges: a round
+// deleted or saved leaves a version marked deleted. False when it cannot
+// tell, and ALLQUEUE holds the same entries, possibly moved.
+bool relistInMemory(MainWindow &m) {
+  ProgramState &s = m.state;
+  AllQueue &all = s.rounds.ALLQUEUE;
+  Table &player = m.files.ROUNDLEDGER;
+  if (s.PLAYERREADONLY || player.records() != static_cast<std::int32_t>(all.count()) + 1 ||
+      player.records(kDeleteKey) != 0)
+    return false;
+  const auto unkept = [](const AllQueueEntry &e) { return e.SCORE == 0 && isBlank(e.COURSE); };
+  if (all.find(unkept) != 0) return false;
+  // In record-number order, the file's order, before the stable sort.
+  const Ordering<AllQueueEntry> order = all.order();
+  all.sort(orderBy<AllQueueEntry>(&TabQueueEntry::POINTER));
+  for (std::size_t i = 2; i <= all.count(); ++i)
+    if (all.at(i - 1).POINTER == all.at(i).POINTER) {
+      all.setOrder(order);
+      return false;
+    }
+  all.sort(order);
+  return true;
+}
+
+} // namespace
+
+void LISTORDERCHANGE(MainWindow &m) {
+  ProgramState &s = m.state;
+  DELETEPENDINGADD(m);
+  if (!relistInMemory(m)) relistFromFile(m);
 
   s.CURRENTTAB = selectedTab(m);
   showRoundsOfTab(m, tabCaption(m, s.CURRENTTAB));

@@ -10,11 +10,13 @@
 // blanks), numbers and decimals numerically. An Ordering keeps, beside the
 // comparison, a stable sort made for the comparison's own type, so that a
 // re-sort of a long list calls the comparison inline rather than through a
-// function object once per pair.
+// function object once per pair; a key of texts and whole numbers sorts
+// through compact rows of its fields (platform/sort_rows.h).
 //
 // Positions index a small array of slot numbers while the entries themselves
 // stay put, so inserting into a list of tens of thousands of entries moves
 // only four bytes per entry behind the insertion point.
+#include "platform/sort_rows.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -41,6 +43,9 @@ public:
            std::is_invocable_r_v<int, const Compare &, const Entry &, const Entry &>)
       Ordering(Compare compare)
       : compare_(compare), sort_(stableSortBy(std::move(compare))) {}
+  // A comparison with a stable sort of its own that orders as it does.
+  template <class Compare, class Sort>
+  Ordering(Compare compare, Sort sort) : compare_(std::move(compare)), sort_(std::move(sort)) {}
 
   int operator()(const Entry &a, const Entry &b) const { return compare_(a, b); }
   explicit operator bool() const { return static_cast<bool>(compare_); }
@@ -73,8 +78,9 @@ template <class Field> int compareField(const Field &a, const Field &b) {
 }
 
 namespace detail {
-template <class Entry, class Field>
-int compareMember(const Entry &a, const Entry &b, Field Entry::*m) {
+// Owner is Entry or a base of it.
+template <class Entry, class Owner, class Field>
+int compareMember(const Entry &a, const Entry &b, Field Owner::*m) {
   if constexpr (std::is_array_v<Field>) {
     return compareField(a.*m, b.*m);
   } else {
@@ -84,15 +90,25 @@ int compareMember(const Entry &a, const Entry &b, Field Entry::*m) {
     return compareField(x, y);
   }
 }
+
 } // namespace detail
 
-// The key made of the given fields, compared in turn, each ascending.
-template <class Entry, class... Fields> Ordering<Entry> orderBy(Fields Entry::*...members) {
-  return [=](const Entry &a, const Entry &b) {
-    int result = 0;
-    (void)(((result = detail::compareMember(a, b, members)) != 0) || ...);
+// The key made of the given fields, compared in turn, each ascending. The
+// entry type is the first field's class unless given: an entry type that
+// extends another can be ordered by the fields it inherits.
+template <class Entry = void, class First, class... Rest> auto orderBy(First first, Rest... rest) {
+  using E =
+      std::conditional_t<std::is_void_v<Entry>, typename detail::MemberOwner<First>::type, Entry>;
+  auto compare = [=](const E &a, const E &b) {
+    int result = detail::compareMember(a, b, first);
+    (void)((result != 0) || ... || ((result = detail::compareMember(a, b, rest)) != 0));
     return result;
   };
+  if constexpr (detail::kHasRowImage<detail::FieldOf<First>> &&
+                (detail::kHasRowImage<detail::FieldOf<Rest>> && ...))
+    return Ordering<E>(compare, detail::sortThroughRows<E>(first, rest...));
+  else
+    return Ordering<E>(compare);
 }
 
 template <class Entry> class SortedList {

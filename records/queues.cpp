@@ -28,21 +28,18 @@ template <class Entry> Entry blankEntry() {
 } // namespace
 
 Ordering<AllQueueEntry> allQueueOrder(ListOrder order) {
+  // Made for AllQueueEntry itself, so that its sort calls the comparison
+  // inline.
   using E = TabQueueEntry;
-  Ordering<E> key;
   switch (order) {
   case ListOrder::Score:
-    key = orderBy<E>(&E::SCORE, &E::COURSE, &E::DATE);
-    break;
+    return orderBy<AllQueueEntry>(&E::SCORE, &E::COURSE, &E::DATE);
   case ListOrder::Date:
-    key = orderBy<E>(&E::DATE, &E::COURSE, &E::SCORE);
-    break;
+    return orderBy<AllQueueEntry>(&E::DATE, &E::COURSE, &E::SCORE);
   case ListOrder::Course:
   default:
-    key = orderBy<E>(&E::COURSE, &E::SCORE, &E::DATE);
-    break;
+    return orderBy<AllQueueEntry>(&E::COURSE, &E::SCORE, &E::DATE);
   }
-  return [key](const AllQueueEntry &a, const AllQueueEntry &b) { return key(a, b); };
 }
 
 Ordering<TabQueueEntry> tabQueueOrder() {

@@ -11,6 +11,10 @@
 namespace rl {
 
 const TableDeclaration &roundLedgerDeclaration();
+// ROUNDLEDGER's key DELETEKEY (number 1, from 0 in declaration order): it
+// holds only the records whose RLG:DELETED is not 0, so its record count is
+// the number of rounds marked deleted.
+inline constexpr int kDeleteKey = 1;
 const TableDeclaration &courseDeclaration();
 // The ratings of the tees (RATINGS, 4 fields, 1 key), a second table of the
 // course file.

@@ -218,6 +218,78 @@ TEST_F(RoundList, OrderChangePurgesMarkedAndEmptyRecordsOnly) {
   EXPECT_EQ(readPlayerFile("Rounds.RLG").size(), 6u + 1u);
 }
 
+// With nothing to purge the order change lists the rounds without reading
+// the file again: the lists must be those a pass over the file gives (equal
+// keys in record order, the shown tab's own list) and the file stays as it
+// was. The pass is forced by a record marked deleted while the file is open.
+TEST_F(RoundList, OrderChangeWithNothingToPurgeListsWhatAPassOverTheFileWould) {
+  writeCourseFile({kPine, kOakUpper, kOakLower});
+  std::vector<RoundRecord> rounds;
+  for (int i = 0; i < 24; ++i) // many rounds with equal course, score and date
+    rounds.push_back(roundOn(i % 3 ? kOakUpper : kPine, strokesFor(80 + i % 4), 80100 + i % 2,
+                             /*money=*/i));
+  struct Lists {
+    std::vector<std::int32_t> all, tab, allAgain; // the rounds, each by its money
+  };
+  const auto run = [&](bool withMarkedRecord) {
+    writePlayerFile("Rounds.RLG", rounds);
+    remember(path("Rounds.RLG"));
+    Lists lists;
+    std::string loaded;
+    const auto listedMoney = [](const auto &list) {
+      std::vector<std::int32_t> found;
+      for (std::size_t i = 1; i <= list.count(); ++i)
+        found.push_back(list.at(i).MONEY);
+      return found;
+    };
+    ui::TestDriver driver;
+    start(driver, [&](Script &main) {
+      main.check([&](Driven &) {
+            loaded = bytesOfFile(path("Rounds.RLG"));
+            // Whatever order the list's upkeep left equal keys in, the
+            // new order has them in record order as the pass does.
+            AllQueue &all = state_->rounds.ALLQUEUE;
+            const Ordering<AllQueueEntry> order = all.order();
+            all.sort([](const AllQueueEntry &a, const AllQueueEntry &b) {
+              return static_cast<int>(b.MONEY - a.MONEY);
+            });
+            all.setOrder(order);
+            if (withMarkedRecord) {
+              RoundRecord buffer = roundOn(kPine, strokesFor(70));
+              buffer.DELETED = 1;
+              Table same(roundLedgerDeclaration(), &buffer);
+              same.setName(path("Rounds.RLG"));
+              ASSERT_EQ(same.open(), 0);
+              ASSERT_EQ(same.add(), 0);
+            }
+          })
+          .press(c::LISTBY_SCORE)
+          .check([&](Driven &) { lists.all = listedMoney(state_->rounds.ALLQUEUE); })
+          .chooseTab(c::SHEET, 2) // "Oak Hollow"
+          .press(c::LISTBY_DATE)
+          .check([&](Driven &w) {
+            lists.tab = listedMoney(state_->rounds.TABQUEUE);
+            EXPECT_EQ(w.rowCount(c::GOLFLIST), 16u);
+          })
+          .chooseTab(c::SHEET, 1)
+          .press(c::LISTBY_COURSE)
+          .check([&](Driven &) {
+            lists.allAgain = listedMoney(state_->rounds.ALLQUEUE);
+            if (!withMarkedRecord) {
+              EXPECT_EQ(bytesOfFile(path("Rounds.RLG")), loaded);
+            }
+          });
+    });
+    return lists;
+  };
+  const Lists fromMemory = run(false);
+  const Lists fromFile = run(true);
+  EXPECT_EQ(fromMemory.all, fromFile.all);
+  EXPECT_EQ(fromMemory.tab, fromFile.tab);
+  EXPECT_EQ(fromMemory.allAgain, fromFile.allAgain);
+  EXPECT_EQ(fromMemory.all.size(), rounds.size());
+}
+
 TEST_F(RoundList, TabChangeTakesBackARoundAddedButNotSaved) {
   writeFiles();
   remember(path("Rounds.RLG"));

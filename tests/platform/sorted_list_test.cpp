@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include <string>
 #include <vector>
 
@@ -95,6 +98,47 @@ TEST(SortedList, PositionsAreOneBasedAndCheckedEverywhere) {
   list.free();
   EXPECT_EQ(list.count(), 0u);
   EXPECT_EQ(list.get(1, r), kEntryNotFound);
+}
+
+// A key of texts and whole numbers sorts through rows of its fields; the
+// result must be the comparison's own stable sort, for texts with bytes
+// above 127, blanks and characters below the blank, negative numbers, many
+// equal keys, and a list with removed entries.
+TEST(SortedList, SortThroughRowsEqualsTheComparisonsStableSort) {
+  struct Entry {
+    char NAME[11];
+    std::int16_t LEVEL;
+    std::uint8_t BYTE;
+    std::int32_t ID;
+  };
+  std::mt19937 random(17);
+  const char letters[] = {' ', 'A', 'a', '\x01', '\xE9', '\x7F', 'z'};
+  SortedList<Entry> rows(orderBy(&Entry::ID)), plain;
+  for (int i = 0; i < 3000; ++i) {
+    Entry e{};
+    for (char &c : e.NAME)
+      c = letters[random() % (i % 2 ? 2 : std::size(letters))];
+    e.LEVEL = static_cast<std::int16_t>(static_cast<int>(random() % 7) - 3) * 10000;
+    e.BYTE = static_cast<std::uint8_t>(random() % 3 * 120);
+    e.ID = i;
+    rows.append(e);
+    plain.append(e);
+  }
+  for (std::size_t p = 1; p < 2000; p += 7) {
+    rows.remove(p);
+    plain.remove(p);
+  }
+  const auto sameOrder = [&](const Ordering<Entry> &key) {
+    rows.sort(key);
+    plain.sort([&](const Entry &a, const Entry &b) { return key(a, b); });
+    ASSERT_EQ(rows.count(), plain.count());
+    for (std::size_t p = 1; p <= rows.count(); ++p)
+      ASSERT_EQ(rows.at(p).ID, plain.at(p).ID) << "at position " << p;
+  };
+  sameOrder(orderBy(&Entry::NAME, &Entry::LEVEL));
+  sameOrder(orderBy(&Entry::LEVEL, &Entry::BYTE));
+  sameOrder(orderBy(&Entry::BYTE, &Entry::NAME, &Entry::LEVEL, &Entry::ID));
+  sameOrder(orderBy(&Entry::BYTE)); // equal keys keep the order the sorts before left
 }
 
 TEST(SortedList, OrdersDecimalFieldsByValue) {

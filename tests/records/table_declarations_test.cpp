@@ -124,6 +124,7 @@ TEST(TableDeclarations, RoundLedgerKeysInDeclarationOrder) {
       EXPECT_FALSE(key.components[c].descending);
     }
   }
+  EXPECT_EQ(t.keys[kDeleteKey].label, "RLG:DELETEKEY");
   // The single putts total, not the first hole's putts.
   EXPECT_EQ(t.keys[9].components[0].field, 193);
 }

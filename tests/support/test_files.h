@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,12 @@ std::vector<Record> readTable(const TableDeclaration &declaration, const std::st
     records.push_back(buffer);
   table.close();
   return records;
+}
+
+// Every byte of a file, to show that something left it untouched.
+inline std::string bytesOfFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 inline std::vector<RoundRecord> readPlayerFile(const std::string &name) {
