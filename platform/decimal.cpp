@@ -67,9 +67,29 @@ Wide saturated(bool negative) {
   return negative ? -kLargest : kLargest;
 }
 
+bool fits64(Wide v) {
+  return v >= std::numeric_limits<std::int64_t>::min() &&
+         v <= std::numeric_limits<std::int64_t>::max();
+}
+
+constexpr std::array<std::int64_t, 19> makePowersSigned64() {
+  std::array<std::int64_t, 19> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i)
+    p[i] = p[i - 1] * 10;
+  return p;
+}
+constexpr auto kPow10Signed64 = makePowersSigned64();
+
+// v * 10^shift in place when it stays within 64 bits.
+bool scaleUp64(std::int64_t &v, int shift) {
+  return shift < static_cast<int>(kPow10Signed64.size()) &&
+         !__builtin_mul_overflow(v, kPow10Signed64[static_cast<std::size_t>(shift)], &v);
+}
+
 } // namespace
 
-Decimal Decimal::normalized(Wide c, int places) {
+Decimal Decimal::normalizedWide(Wide c, int places) {
   while (places > kMaxPlaces) {
     c = roundOff(c, 1);
     --places;
@@ -84,6 +104,18 @@ Decimal Decimal::normalized(Wide c, int places) {
     places = 0;
   }
   return Decimal(c, places);
+}
+
+Decimal Decimal::normalized(Wide c, int places) {
+  // The trailing zeros of a coefficient that fits in 64 bits come off in
+  // 64-bit arithmetic, which the compiler turns into multiplications.
+  if (places < 0 || places > kMaxPlaces || !fits64(c)) return normalizedWide(c, places);
+  auto small = static_cast<std::int64_t>(c);
+  while (places > 0 && small % 10 == 0) {
+    small /= 10;
+    --places;
+  }
+  return Decimal(small, places);
 }
 
 Decimal Decimal::fromScaled(std::int64_t coefficient, int places) {
@@ -126,12 +158,27 @@ Decimal Decimal::withPlaces(int places) const {
 }
 
 Decimal operator+(const Decimal &a, const Decimal &b) {
+  // Both aligned on the finer scale and their sum within 64 bits: the first
+  // step of the wide sum, whose result this is.
+  if (fits64(a.coefficient_) && fits64(b.coefficient_)) {
+    std::int64_t x = static_cast<std::int64_t>(a.coefficient_);
+    std::int64_t y = static_cast<std::int64_t>(b.coefficient_);
+    const int places = std::max(a.places_, b.places_);
+    std::int64_t sum = 0;
+    if (scaleUp64(x, places - a.places_) && scaleUp64(y, places - b.places_) &&
+        !__builtin_add_overflow(x, y, &sum))
+      return Decimal::normalized(sum, places);
+  }
+  return Decimal::wideSum(a, b);
+}
+
+Decimal Decimal::wideSum(const Decimal &a, const Decimal &b) {
   // Align on the finer scale; give up places only when the digits overflow.
   for (int places = std::max(a.places_, b.places_); places >= 0; --places) {
     const Decimal x = a.withPlaces(places), y = b.withPlaces(places);
     if (x.places_ != places || y.places_ != places) continue;
     const Wide sum = x.coefficient_ + y.coefficient_;
-    if (fits(sum)) return Decimal::normalized(sum, places);
+    if (fits(sum)) return normalizedWide(sum, places);
   }
   return Decimal(saturated(a.sign() + b.sign() < 0), 0);
 }
@@ -145,6 +192,17 @@ Decimal operator-(const Decimal &a, const Decimal &b) {
 }
 
 Decimal operator*(const Decimal &a, const Decimal &b) {
+  // A product within 64 bits has at most 19 digits, so the wide product
+  // takes it at its first step too.
+  std::int64_t product = 0;
+  if (fits64(a.coefficient_) && fits64(b.coefficient_) &&
+      !__builtin_mul_overflow(static_cast<std::int64_t>(a.coefficient_),
+                              static_cast<std::int64_t>(b.coefficient_), &product))
+    return Decimal::normalized(product, a.places_ + b.places_);
+  return Decimal::wideProduct(a, b);
+}
+
+Decimal Decimal::wideProduct(const Decimal &a, const Decimal &b) {
   Decimal x = a, y = b;
   const bool negative = (a.sign() * b.sign()) < 0;
   while (true) {
@@ -152,11 +210,11 @@ Decimal operator*(const Decimal &a, const Decimal &b) {
     Wide product = 0;
     if (digitCount(x.coefficient_) + digitCount(y.coefficient_) <= kMaxPlaces + 1 &&
         !__builtin_mul_overflow(x.coefficient_, y.coefficient_, &product) && fits(product))
-      return Decimal::normalized(product, x.places_ + y.places_);
+      return normalizedWide(product, x.places_ + y.places_);
     // Too many digits: round off one place of the operand with more places.
     Decimal &finer = x.places_ >= y.places_ ? x : y;
     if (finer.places_ == 0) return Decimal(saturated(negative), 0);
-    finer = Decimal::normalized(roundOff(finer.coefficient_, 1), finer.places_ - 1);
+    finer = normalizedWide(roundOff(finer.coefficient_, 1), finer.places_ - 1);
   }
 }
 
@@ -246,7 +304,7 @@ Decimal Decimal::longDivision(const Decimal &a, const Decimal &b) {
   const bool negative = (a.sign() * b.sign()) < 0;
   const int places = a.places_ - b.places_;
   const Quotient q = exactQuotient(magnitude(a.coefficient_), magnitude(b.coefficient_), places);
-  return normalized(negative ? -q.digits : q.digits, places + q.extra);
+  return normalizedWide(negative ? -q.digits : q.digits, places + q.extra);
 }
 
 std::strong_ordering operator<=>(const Decimal &a, const Decimal &b) {

@@ -47,9 +47,12 @@ public:
   friend Decimal operator*(const Decimal &a, const Decimal &b);
   friend Decimal operator/(const Decimal &a, const Decimal &b);
   Decimal operator-() const;
-  // a / b by digit-by-digit long division alone: operator/ finds the same
-  // value faster when the operands fit in 64 bits; this is its yardstick.
+  // The same operations in 128-bit arithmetic alone (a / b by digit-by-digit
+  // long division): the operators find the same values faster when the
+  // operands fit in 64 bits; these are their yardsticks.
   static Decimal longDivision(const Decimal &a, const Decimal &b);
+  static Decimal wideSum(const Decimal &a, const Decimal &b);
+  static Decimal wideProduct(const Decimal &a, const Decimal &b);
   Decimal &operator+=(const Decimal &b) { return *this = *this + b; }
   Decimal &operator-=(const Decimal &b) { return *this = *this - b; }
   Decimal &operator*=(const Decimal &b) { return *this = *this * b; }
@@ -78,7 +81,9 @@ public:
 private:
   constexpr Decimal(__int128 coefficient, int places)
       : coefficient_(coefficient), places_(places) {}
+  // Without trailing zeros after the point, within 38 places.
   static Decimal normalized(__int128 coefficient, int places);
+  static Decimal normalizedWide(__int128 coefficient, int places);
   friend Decimal decodePacked(const std::uint8_t *, std::size_t, int);
   friend void encodePacked(const Decimal &, std::uint8_t *, std::size_t, int);
   Decimal withPlaces(int places) const; // rounds when fewer, exact when more

@@ -62,9 +62,10 @@ TEST(Decimal, DivisionKeepsThirtyDigitsAndByZeroGivesZero) {
   EXPECT_TRUE((d("-2.5") / d("0.00")).isZero());
 }
 
-// Division has a fast path for operands of up to 64 bits; it must give the
-// value of the digit-by-digit long division for every pair.
-TEST(Decimal, DivisionEqualsLongDivisionOnRandomOperands) {
+// Sums, products and quotients have fast paths for operands of up to 64
+// bits; each must give the value and the representation of the 128-bit
+// arithmetic (digit-by-digit long division) for every pair.
+TEST(Decimal, FastPathsEqualTheWideArithmeticOnRandomOperands) {
   std::mt19937_64 random(17);
   const auto operand = [&] {
     const int digits = std::uniform_int_distribution<int>(1, 19)(random);
@@ -74,16 +75,25 @@ TEST(Decimal, DivisionEqualsLongDivisionOnRandomOperands) {
     const int places =
         random() % 8 == 0 ? static_cast<int>(random() % 39) : static_cast<int>(random() % 12);
     Decimal value = Decimal::fromScaled(coefficient, places);
-    // Magnitudes up to 2^64 and just past it, where the fast path ends.
+    // Magnitudes up to 2^64 and just past it, where the fast paths end.
     if (random() % 16 == 0) value = value * Decimal(random() % 2 ? 2 : 3);
     return value;
   };
+  const auto same = [](const Decimal &fast, const Decimal &wide) {
+    return fast == wide && fast.places() == wide.places();
+  };
   for (int i = 0; i < 2'000'000; ++i) {
     const Decimal a = operand(), b = operand();
-    const Decimal fast = a / b, exact = Decimal::longDivision(a, b);
-    if (fast != exact || fast.places() != exact.places())
-      FAIL() << a.toString() << " / " << b.toString() << ": " << fast.toString() << " instead of "
-             << exact.toString();
+    const auto fail = [&](const char *op, const Decimal &fast, const Decimal &wide) {
+      FAIL() << a.toString() << op << b.toString() << ": " << fast.toString() << " instead of "
+             << wide.toString();
+    };
+    if (const Decimal q = a / b, w = Decimal::longDivision(a, b); !same(q, w))
+      return fail(" / ", q, w);
+    if (const Decimal p = a * b, w = Decimal::wideProduct(a, b); !same(p, w))
+      return fail(" * ", p, w);
+    if (const Decimal s = a + b, w = Decimal::wideSum(a, b); !same(s, w)) return fail(" + ", s, w);
+    if (const Decimal d = a - b, w = Decimal::wideSum(a, -b); !same(d, w)) return fail(" - ", d, w);
   }
 }
 
