@@ -1,5 +1,6 @@
 // The Windows character set (code page 1252) and UTF-8.
 #include "platform/charset.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <array>
@@ -132,6 +133,9 @@ Windows1252 toWindows1252(std::u32string_view text) {
 }
 
 std::string fromWindows1252(std::string_view stored) {
+  // Plain ASCII, by far the most stored text, reads the same in UTF-8.
+  if (std::all_of(stored.begin(), stored.end(), [](char c) { return (c & 0x80) == 0; }))
+    return std::string(stored);
   std::string out;
   out.reserve(stored.size() + stored.size() / 4);
   for (const char c : stored)
@@ -196,7 +200,7 @@ std::optional<std::string> storeFileName(char *field, std::size_t width, std::st
 }
 
 std::string fieldUtf8(std::string_view field) {
-  return fromWindows1252(field.substr(0, field.find_last_not_of(' ') + 1));
+  return fromWindows1252(withoutTrailingBlanks(field));
 }
 
 } // namespace rl

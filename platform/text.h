@@ -58,9 +58,18 @@ template <std::size_t N> std::string_view fieldText(const char (&field)[N]) {
   return std::string_view(field, N);
 }
 
-// The text without its trailing blanks.
+// The text without its trailing blanks. Padded fields are mostly blanks, so
+// eight of them are passed over at a time.
 inline std::string_view withoutTrailingBlanks(std::string_view text) {
-  return text.substr(0, text.find_last_not_of(' ') + 1); // npos + 1 is 0
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
+  std::size_t end = text.size();
+  for (std::uint64_t v; end >= 8; end -= 8) {
+    std::memcpy(&v, text.data() + end - 8, sizeof v);
+    if (v != kEightBlanks) break;
+  }
+  while (end > 0 && text[end - 1] == ' ')
+    --end;
+  return text.substr(0, end);
 }
 
 // The text without its leading and trailing blanks.

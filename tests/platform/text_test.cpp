@@ -46,6 +46,11 @@ TEST(Text, FieldsAreCutAndBlankPadded) {
   EXPECT_TRUE(isBlank(field));
   EXPECT_EQ(withoutBlanks("  a b  "), "a b");
   EXPECT_EQ(withoutBlanks("   "), "");
+  // Blanks are passed over eight at a time: texts and paddings around that.
+  for (const std::string text : {"", "x", "a b", "1234567", "12345678", "x 2345678 x"})
+    for (std::size_t blanks : {0, 1, 7, 8, 9, 16, 17})
+      EXPECT_EQ(withoutTrailingBlanks(text + std::string(blanks, ' ')), text)
+          << "text \"" << text << "\" and " << blanks << " blanks";
 }
 
 } // namespace

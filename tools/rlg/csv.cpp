@@ -29,6 +29,11 @@ void appendCsvField(std::string &out, std::string_view text) {
 }
 
 void appendCsvNumber(std::string &out, long number) {
+  // Most values of a round (flags, strokes, putts) are one digit.
+  if (number >= 0 && number < 10) {
+    out += static_cast<char>('0' + number);
+    return;
+  }
   char digits[24];
   out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }

@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 
 #include "platform/charset.h"
 #include "platform/clock.h"
@@ -55,9 +54,14 @@ std::string dateColumn(std::string_view dateField) {
   if (ec != std::errc() || end != digits.data() + digits.size() || day <= 0)
     return std::string(digits);
   const std::chrono::year_month_day date = dateOfDay(day);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  std::string text = std::to_string(static_cast<int>(date.year())); // day 1 is in 1800
+  if (text.size() < 4) text.insert(0, 4 - text.size(), '0');
+  for (const unsigned part :
+       {static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())}) {
+    text += '-';
+    text += static_cast<char>('0' + part / 10);
+    text += static_cast<char>('0' + part % 10);
+  }
   return text;
 }
 
