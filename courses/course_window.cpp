@@ -38,7 +38,9 @@ private:
     case EventKind::Open:
       window_.disable(COURSESAVE);
       OPENCOURSE();
-      window_.focus(COURSELIST);
+      // With no course to choose, New is where the player starts: typing
+      // into an empty list would be lost.
+      window_.focus(s_.CQUEUE.count() == 0 ? COURSEADD : COURSELIST);
       COURSERECORDCHANGED_ = false;
       break;
     case EventKind::Focus:

@@ -75,7 +75,10 @@ void cardTitle(report::Band &header, report::Rect pictureAt, report::Rect titleA
 
 report::Band courseTitleHeader(const CourseRecord &COU, int height) {
   report::Band header({1000, 1000, 6000, height});
-  header.value({2281, 208, 3625, 260}, "s80", reportvalues::storedText(COU.COURSENAME))
+  // The title fills its box, so the name starts a space's width (a tenth of
+  // an inch) after the box rather than 0.02 inch, which read as
+  // "Roundledger -Pine Valley".
+  header.value({2381, 208, 3525, 260}, "s80", reportvalues::storedText(COU.COURSENAME))
       .withFont({"", 12, report::kBold})
       .left();
   cardTitle(header, {42, 10}, {573, 104, 1688, 354});

@@ -321,6 +321,25 @@ TEST_F(CourseWindowTest, FailedSaveOrDeletionIsReportedAndChangesNothing) {
   EXPECT_TRUE(passesRlgCheck());
 }
 
+// With no courses the window opens on New, and Space on it starts the first
+// course with the focus in its name.
+TEST_F(CourseFileTest, WithNoCoursesTheWindowOpensOnNew) {
+  load();
+  ui::TestDriver driver;
+  driver.when("Add or Edit Golf Course")
+      .check([](Driven &w) {
+        EXPECT_EQ(QApplication::focusWidget(), w.window().widget(COURSEADD));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      })
+      .check([](Driven &w) {
+        EXPECT_EQ(QApplication::focusWidget(), w.window().widget(COURSENAME));
+        EXPECT_FALSE(w.enabled(COURSEADD));
+      })
+      .press(CANCEL);
+  COURSE2(s, file);
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
+}
+
 // With no courses a course field only shows how to add one.
 TEST_F(CourseFileTest, WithNoCoursesEnteringAFieldShowsHowToAddOne) {
   load();

@@ -324,8 +324,10 @@ TEST_F(Rlg, ReportWritesEachReportAsPdf) {
       {"round Me.RLG --round 4", {"06/02/24", "Oak Hills", "Red", "Totals and Averages", "$35"}},
       {"totals Me.RLG", {"Roundledger - Totals", "Number of Rounds:", "2", "$70"}},
       {"courselist Me.RLG", {"- Course List", "Oak Hills", "White", "6,400"}},
-      {"courseonly Me.RLG --course 'oak hills'", {"Oak Hills", "Red", "White", "Length:"}},
-      {"scorecard Me.RLG --course 'Pine Valley'", {"Pine Valley", "L.Balls", "Strokes"}},
+      {"courseonly Me.RLG --course 'oak hills'",
+       {"Roundledger - Oak Hills", "Red", "White", "Length:"}},
+      {"scorecard Me.RLG --course 'Pine Valley'",
+       {"Roundledger - Pine Valley", "L.Balls", "Strokes"}},
   };
   for (const auto &report : reports) {
     SCOPED_TRACE(report.arguments);
