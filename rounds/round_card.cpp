@@ -45,22 +45,6 @@ std::vector<GridRow> gridRows(RoundRecord &round, CourseRecord &pars) {
   return rows;
 }
 
-// Green fees are typed with cents and held in whole units: a fee is rounded
-// half away from zero. The picture takes at most 9,999.99, which the field
-// holds, and no negative fee.
-ui::Binding bindFee(RoundRecord &round) {
-  RoundRecord *r = &round;
-  return ui::Binding(
-      [r]() -> ui::Value {
-        const std::int16_t money = r->MONEY;
-        return Decimal(money);
-      },
-      [r](const ui::Value &v) {
-        r->MONEY = storeInteger<std::int16_t>(ui::valueNumber(v).rounded(0));
-      },
-      true);
-}
-
 void declareTab(ui::Layout &l, const char *caption, int number, int firstHole,
                 const std::vector<GridRow> &rows) {
   l.tab(caption, number).withFont({"", 10, kBold});
@@ -107,7 +91,9 @@ ui::Layout roundCardLayout(const std::string &caption, ui::Binding course, ui::B
   l.text("Date:", {197, 10}, DATE - 1).withFont(label);
   l.entry(ui::bind(round.DATE), "d1", {228, 10, 40, 9}, DATE).use("?RLG:DATE");
   l.text("Fees:", {197, 25}, MONEY - 1).withFont(label);
-  l.entry(bindFee(round), "n$9.2B", {228, 25, 40, 9}, MONEY).use("?RLG:MONEY");
+  // The round keeps its fees in whole currency units, so the entry takes
+  // and shows whole units (up to 9,999) rather than dropping typed cents.
+  l.entry(ui::bind(round.MONEY), "n$6B", {228, 25, 40, 9}, MONEY).use("?RLG:MONEY");
 
   const std::vector<GridRow> rows = gridRows(round, pars);
   l.sheet({5, 45, 257, 155}, SELECTEDTAB).use("?SELECTEDTAB");
@@ -115,9 +101,11 @@ ui::Layout roundCardLayout(const std::string &caption, ui::Binding course, ui::B
   declareTab(l, "Back 9", BACK9TAB, kHolesPerTab + 1, rows);
 
   const ui::FontSpec button{"", 5, kBold};
+  // Enter moves on as Tab does, so Save has a key of its own; Escape cancels.
   l.button("Save", {272, 65, 37, 37}, ROUNDSAVE)
       .withIcon("save.ICO")
-      .tooltip("Save Round and Exit")
+      .keys("Ctrl+S")
+      .tooltip("Save Round and Exit (Ctrl+S)")
       .withFont(button)
       .use("?ROUNDSAVE");
   l.button("Cancel", {272, 110, 37, 37}, CANCEL)

@@ -16,6 +16,10 @@ using namespace roundcard;
 
 namespace {
 
+constexpr std::string_view kFeesInWholeUnits =
+    "Type the fees in whole units, from 0 to 9,999, without cents: the round keeps whole "
+    "units only.";
+
 // The event loop both windows share; `save` derives the round's fields.
 void runCard(ui::Window &window, ProgramState &s, const std::function<void()> &save) {
   s.SAVEROUND = false;
@@ -26,7 +30,10 @@ void runCard(ui::Window &window, ProgramState &s, const std::function<void()> &s
       break;
     case ui::EventKind::Rejected:
       // The field keeps its value and the focus, so the player types again.
-      ui::beep();
+      if (e->control == MONEY)
+        ui::message(kFeesInWholeUnits, window.caption(), ui::MessageIcon::Exclamation);
+      else
+        ui::beep();
       window.display(e->control);
       window.focus(e->control);
       break;

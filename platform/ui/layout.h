@@ -102,7 +102,7 @@ struct ControlSpec {
   bool isFlat = false;     // a button drawn without its raised frame
   bool isRaised = false;   // a panel that stands out instead of sinking in
   bool scrollBars = false; // an image control that scrolls its picture
-  std::string shortcut;    // "Ctrl+N"
+  std::string shortcut;    // "Ctrl+N": a menu item's or a button's key
   std::vector<Key> alerts; // keys and mouse actions reported as AlertKey
 
   ControlSpec &use(std::string label) {

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -131,6 +132,17 @@ struct ControlBuilder {
       button = tool;
     }
     connectButton(button);
+    if (!c.spec.shortcut.empty()) {
+      auto *shortcut = new QShortcut(QKeySequence(qs(c.spec.shortcut)), d.top);
+      shortcut->setContext(Qt::WindowShortcut);
+      // As a click: the focus moves to the button first, so that the entry
+      // the player leaves completes its input before the press.
+      QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (!button->isEnabled() || !button->isVisible()) return;
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+      });
+    }
     c.widget = button;
   }
 

@@ -118,7 +118,7 @@ TEST_F(RoundWindowsTest, ChoosingACourseOpensItsCardAndSaveDerivesTheRound) {
         EXPECT_TRUE(w.hidden(holeControl(Row::Strokes, 10)));
       })
       .type(DATE, "6/14/25")
-      .type(MONEY, "45.50")
+      .type(MONEY, "$46")
       .then([](Driven &w) {
         typeStrokes(w, 1, {5, 4, 3, 6, 4, 5, 3, 4, 5});
       })
@@ -141,7 +141,7 @@ TEST_F(RoundWindowsTest, ChoosingACourseOpensItsCardAndSaveDerivesTheRound) {
   EXPECT_EQ(r.SCORE, 39);
   EXPECT_EQ(r.HOLES, 9);
   EXPECT_EQ(r.PARHOLES, 36);
-  EXPECT_EQ(r.MONEY, 46);                  // cents rounded half away from zero
+  EXPECT_EQ(r.MONEY, 46);
   EXPECT_EQ(trimmedText(r.DATE), "81983"); // 14 June 2025
   EXPECT_EQ(r.HOLEPUTTS[hole(2)], 2);
   EXPECT_EQ(r.DRIVE[hole(2)], 245);
@@ -204,26 +204,53 @@ TEST_F(RoundWindowsTest, HelpOpensTheRoundEntryPageAndLeavesTheCardOpen) {
   CHOOSECOURSE(state, courses);
 }
 
+// The fees are kept in whole units: cents are refused with a message rather
+// than dropped without a word.
 TEST_F(RoundWindowsTest, EntriesRefuseWhatTheirFieldsCannotHold) {
   driver.when("Choose Golf Course").press(choosecourse::OKAY);
-  driver.when("Add Round")
-      .type(MONEY, "10000") // wider than the picture
-      .check([](Driven &w) { EXPECT_EQ(w.text(MONEY), ""); })
-      .type(MONEY, "-5")
+  Script &card = driver.when("Add Round");
+  for (const char *fee : {"10000", "-5", "45.50"}) {
+    driver.answerMessage(ui::kButtonOk);
+    card.type(MONEY, fee).check([fee](Driven &w) { EXPECT_EQ(w.text(MONEY), "") << fee; });
+  }
+  card.type(MONEY, "45.00")
+      .check([](Driven &w) { EXPECT_EQ(w.text(MONEY), "$45"); })
       .type(holeControl(Row::Strokes, 1), "100")
       .check([](Driven &w) { EXPECT_EQ(w.text(holeControl(Row::Strokes, 1)), "0"); })
       .type(holeControl(Row::Strokes, 1), "-4")
-      .type(MONEY, "9,999.99")
+      .type(MONEY, "9,999")
       .type(holeControl(Row::Drive, 1), "999")
       .press(ROUNDSAVE);
   CHOOSECOURSE(state, courses);
-  EXPECT_EQ(state.RLG.MONEY, 10000);
+  ASSERT_EQ(driver.messages().size(), 3u); // the fees; a hole's strokes only beep
+  EXPECT_EQ(driver.messages()[2].text, "Type the fees in whole units, from 0 to 9,999, without "
+                                       "cents: the round keeps whole units only.");
+  EXPECT_EQ(driver.messages()[2].caption, "Add Round");
+  EXPECT_EQ(state.RLG.MONEY, 9999);
   EXPECT_EQ(state.RLG.STROKES[hole(1)], 0);
   EXPECT_EQ(state.RLG.DRIVE[hole(1)], 999);
 }
 
 QWidget *focused() {
   return QApplication::focusWidget();
+}
+
+// Ctrl+S saves from any entry, with what was just typed there; Enter still
+// moves on as Tab does.
+TEST_F(RoundWindowsTest, CtrlSSavesWithWhatWasJustTyped) {
+  driver.when("Choose Golf Course").press(choosecourse::OKAY);
+  driver.when("Add Round").check([](Driven &w) {
+    w.window().focus(holeControl(Row::Strokes, 1));
+    QTest::keyClicks(focused(), "5");
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), w.window().widget(holeControl(Row::Strokes, 2)));
+    QTest::keyClicks(focused(), "6");
+    QTest::keyClick(focused(), Qt::Key_S, Qt::ControlModifier);
+  });
+  CHOOSECOURSE(state, courses);
+  EXPECT_TRUE(state.SAVEROUND);
+  EXPECT_EQ(state.RLG.STROKES[hole(1)], 5);
+  EXPECT_EQ(state.RLG.STROKES[hole(2)], 6);
 }
 
 TEST_F(RoundWindowsTest, EnterAndTabMoveThroughTheCard) {
@@ -278,7 +305,7 @@ TEST_F(RoundWindowsTest, EditRoundShowsTheRoundsOwnCourseAndRederivesOnSave) {
       .check([](Driven &w) {
         EXPECT_EQ(w.text(COURSE), "Pine Valley (old name)");
         EXPECT_EQ(w.text(TEES), "Blue");
-        EXPECT_EQ(w.text(MONEY), "$30.00");
+        EXPECT_EQ(w.text(MONEY), "$30");
         EXPECT_EQ(w.text(holeControl(Row::Strokes, 3)), "4");
         EXPECT_EQ(w.text(holeControl(Row::Par, 3)), "3");
       })
