@@ -43,11 +43,7 @@ std::string soundFile() {
   FaultFileSystem fs;
   RecordFile *file = openWritable(fs, kPath);
   for (std::uint32_t i = 1; i <= 60; ++i) {
-    std::string data;
-    for (int j = 0; j < 200; ++j)
-      data.push_back(static_cast<char>('a' + (i + j) % 23));
-    if (i > 40) data = std::string(900, '\0');
-    EXPECT_EQ(file->insert(key32(i), data), 0);
+    EXPECT_EQ(file->insert(key32(i), i > 40 ? std::string(900, '\0') : runlessData(i)), 0);
   }
   EXPECT_EQ(file->close(), 0);
   return fileBytes(fs, kPath);

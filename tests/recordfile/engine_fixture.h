@@ -47,6 +47,15 @@ inline std::string key32(std::uint32_t n, std::string prefix = {}) {
   return prefix;
 }
 
+// 200 bytes without a run of four equal ones, different for each n, so a
+// page of such records is stored without compression.
+inline std::string runlessData(std::uint32_t n) {
+  std::string data;
+  for (std::uint32_t j = 0; j < 200; ++j)
+    data.push_back(static_cast<char>('a' + (n + j) % 23));
+  return data;
+}
+
 // Inserts the records key32(from) .. key32(to - 1), each with `data`.
 inline void insertNumbered(RecordFile &file, std::uint32_t from, std::uint32_t to,
                            const std::string &data) {

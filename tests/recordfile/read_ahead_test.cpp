@@ -11,12 +11,8 @@ constexpr char kPath[] = "/data/read-ahead.tps";
 std::string leavesOfOneClass() {
   FaultFileSystem fs;
   RecordFile *file = openWritable(fs, kPath);
-  for (std::uint32_t i = 1; i <= 120; ++i) {
-    std::string data;
-    for (int j = 0; j < 200; ++j)
-      data.push_back(static_cast<char>('a' + (i + j) % 23));
-    EXPECT_EQ(file->insert(key32(i), data), 0);
-  }
+  for (std::uint32_t i = 1; i <= 120; ++i)
+    EXPECT_EQ(file->insert(key32(i), runlessData(i)), 0);
   EXPECT_EQ(file->close(), 0);
   return fileBytes(fs, kPath);
 }
