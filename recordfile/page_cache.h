@@ -38,6 +38,7 @@ public:
   // Starts a public operation: pages touched from now on are held until the
   // next one starts.
   void beginOperation() { ++operation_; }
+  std::uint64_t operation() const { return operation_; }
 
   // The page with that number, touched.
   Page *find(std::int64_t number);

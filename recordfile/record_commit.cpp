@@ -30,7 +30,10 @@ void RecordFileImpl::placeChangedPages(std::size_t from) {
     for (std::size_t k = from; k < cache.changed().size(); ++k) {
       Page *page = cache.changed()[k];
       if (!page->image.empty()) continue;
-      if (int failed = buildImage(*page, page->image)) failCheck(failed);
+      if (!page->decoded()) // an idle leaf, held as its image since
+        page->image.swap(page->stored);
+      else if (int failed = buildImage(*page, page->image))
+        failCheck(failed);
       const int cls = static_cast<int>(page->image.size() / kUnit);
       if (header.classOf(page->number) == cls) continue;
       if (page->number >= 0) {

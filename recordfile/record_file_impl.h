@@ -95,6 +95,8 @@ public:
 
   // Gives page a new number and points its parent (or the header's root) at it.
   void repoint(Page *page, std::int64_t number);
+  // The header of a page's first record, from its records or its image.
+  std::string firstHeaderOf(const Page &page);
   // The allocator's page move.
   void movePage(std::int64_t from, std::int64_t to);
   SlotAllocator allocator();
@@ -182,6 +184,10 @@ private:
   std::uint64_t fingerUses_ = 0;
   std::uint64_t loads_ = 0; // pages read from disk, for their serials
   bool predecessorIn(std::string_view key, Record &out);
+  // Changed leaves idle for a while are held as their built image until
+  // written or touched again; runs each time kCompactionStep more pages changed.
+  void compactIdleLeaves();
+  std::size_t compactedAt_ = 0; // changed pages at the last compaction
   void splitUpward(Path &path, std::size_t depth);
   void growRoot(Path &path);
   std::vector<Page *> splitPieces(Page *page);

@@ -24,6 +24,13 @@ constexpr std::uint32_t kSplitManyAbove = 4096;
 constexpr std::size_t kManyRecords = 20;
 constexpr std::size_t kIndexAtLoad = 12;
 constexpr std::size_t kReadAheadBytes = 64u << 10;
+// A long transaction (an import of thousands of rounds) passes most leaves it
+// changed for good: adds go where the numbers and key values grow. After
+// every kCompactionStep more changed pages, the changed leaves not touched for
+// kIdleOperations operations are held as their built image (what the commit
+// writes, a fraction of the decoded records) until written or touched again.
+constexpr std::size_t kCompactionStep = 1024;
+constexpr std::uint64_t kIdleOperations = 1024;
 
 std::size_t upperBound(const Page &page, std::string_view key) {
   return std::upper_bound(page.records.begin(), page.records.end(), key,
@@ -487,6 +494,10 @@ bool RecordFileImpl::predecessorIn(std::string_view key, Record &out) {
 
 void RecordFileImpl::insert(std::string_view header, std::string_view data) {
   if (header.size() + data.size() > kMaxRecordLength) failCheck(check::RecordTooLong);
+  // Before the descent, so no page this operation holds changes form.
+  const std::size_t changed = cache.changed().size();
+  if (changed < compactedAt_) compactedAt_ = 0; // a commit or discard emptied the list
+  if (changed >= compactedAt_ + kCompactionStep) compactIdleLeaves();
   Path path = descend(header);
   ++shape_;
   Page *leaf = path.back().page;
@@ -548,6 +559,24 @@ bool RecordFileImpl::replaceData(std::string_view header, std::string_view data)
   record.bytes.overwrite(record.headerLength, data);
   cache.markChanged(leaf);
   return true;
+}
+
+// An idle leaf gets a new serial with its image, so no finger or noted place
+// of its former stored form matches it.
+void RecordFileImpl::compactIdleLeaves() {
+  compactedAt_ = cache.changed().size();
+  const std::uint64_t now = cache.operation();
+  for (Page *page : cache.changed()) {
+    if (page->isIndex() || !page->decoded() || page->records.empty() || page->unlinked ||
+        page->number == header.root || !page->image.empty() ||
+        now - page->lastOperation < kIdleOperations)
+      continue;
+    std::string image;
+    if (buildImage(*page, image) != 0) continue; // stays decoded; the commit reports it
+    page->stored = std::move(image);
+    std::vector<Record>().swap(page->records);
+    page->serial = ++loads_;
+  }
 }
 
 // The separators of the ancestors follow a page whose first record changed,
@@ -666,12 +695,22 @@ void RecordFileImpl::movePage(std::int64_t from, std::int64_t to) {
   cache.markChanged(page);
 }
 
+// A changed leaf held as its image has no records; at commit the image
+// moves on from `stored` to `image`.
+std::string RecordFileImpl::firstHeaderOf(const Page &page) {
+  if (!page.records.empty()) return std::string(page.records.front().header());
+  const std::string &image = page.stored.empty() ? page.image : page.stored;
+  StoredRecords records(image);
+  if (image.empty() || !records.more() || records.next() != 0)
+    failCheck(check::ParentPointerInconsistent);
+  return std::string(records.header());
+}
+
 void RecordFileImpl::repoint(Page *page, std::int64_t number) {
   if (page->number == header.root) {
     header.root = number;
   } else {
-    if (page->records.empty()) failCheck(check::ParentPointerInconsistent);
-    const std::string key(page->records.front().header());
+    const std::string key = firstHeaderOf(*page);
     Page *parent = load(header.root);
     while (parent->level > page->level + 1) {
       const std::size_t after = upperBound(*parent, key);
