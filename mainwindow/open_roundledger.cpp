@@ -23,10 +23,11 @@ namespace rl {
 
 namespace {
 
-void relink(MainWindow &m) {
+void relink(MainWindow &m, const CourseIndex &courses) {
   RoundRecord &round = m.state.RLG;
   const RoundRecord before = round;
-  if (relinkToCourse(round, m.state.CQUEUE) && std::memcmp(&before, &round, sizeof round) != 0)
+  if (relinkToCourse(round, m.state.CQUEUE, courses) &&
+      std::memcmp(&before, &round, sizeof round) != 0)
     m.files.ROUNDLEDGER.put();
 }
 
@@ -37,6 +38,7 @@ int loadRounds(MainWindow &m) {
   s.rounds.TABQUEUE.free();
   Table &player = m.files.ROUNDLEDGER;
   const bool writing = !s.PLAYERREADONLY;
+  const CourseIndex courses(s.CQUEUE);
   beginTransaction(player);
   const int ended = readPastPlaceholder(player, [&] {
     if (purgedAtLoad(s.RLG)) {
@@ -44,9 +46,9 @@ int loadRounds(MainWindow &m) {
       return;
     }
     if (writing)
-      relink(m);
+      relink(m, courses);
     else
-      relinkToCourse(s.RLG, s.CQUEUE);
+      relinkToCourse(s.RLG, s.CQUEUE, courses);
     addCourseName(s);
     s.rounds.ALLQUEUE.append(makeAllQueueEntry(s.RLG, player.pointer()));
   });

@@ -33,9 +33,8 @@ std::string_view linkedText(std::string_view text) {
   return text.substr(first, kLinkedWidth);
 }
 
-bool relinkToCourse(RoundRecord &round, const CourseQueue &courses) {
-  const std::size_t position =
-      courses.find([&](const CourseQueueEntry &c) { return c.NUMBER == round.NUMBER; });
+namespace {
+bool linkToEntry(RoundRecord &round, const CourseQueue &courses, std::size_t position) {
   if (position == 0) {
     setText(round.COURSE, kDeletedCourse);
     return false;
@@ -46,17 +45,20 @@ bool relinkToCourse(RoundRecord &round, const CourseQueue &courses) {
   setText(round.TEES, linkedText(fieldText(course.TEES)));
   return true;
 }
+} // namespace
 
-bool isCourseOf(const CourseQueueEntry &course, const RoundRecord &round) {
-  return sameText(linkedText(fieldText(course.COURSENAME)), fieldText(round.COURSE)) &&
-         sameText(linkedText(fieldText(course.TEES)), fieldText(round.TEES));
+bool relinkToCourse(RoundRecord &round, const CourseQueue &courses) {
+  return linkToEntry(round, courses, courses.find([&](const CourseQueueEntry &c) {
+    return c.NUMBER == round.NUMBER;
+  }));
+}
+
+bool relinkToCourse(RoundRecord &round, const CourseQueue &courses, const CourseIndex &index) {
+  return linkToEntry(round, courses, index.firstWithNumber(round.NUMBER));
 }
 
 std::size_t lastCourseOf(const CourseQueue &courses, const RoundRecord &round) {
-  std::size_t last = 0;
-  for (std::size_t i = 1; i <= courses.count(); ++i)
-    if (isCourseOf(courses.at(i), round)) last = i;
-  return last;
+  return CourseIndex(courses).lastCourseOf(round);
 }
 
 Stamp currentStamp() {

@@ -3,6 +3,7 @@
 // save builds, which records a load purges, the re-linking of a round to its
 // course at load, the cleared placeholder record every new file starts with,
 // and the creation and change stamps.
+#include "records/course_index.h"
 #include "records/course_record.h"
 #include "records/queues.h"
 #include "records/round_record.h"
@@ -32,12 +33,12 @@ inline constexpr std::string_view kDeletedCourse = "Deleted";
 // is true (the record is to be written back). Without one the round is named
 // "Deleted" in memory only and the result is false.
 bool relinkToCourse(RoundRecord &round, const CourseQueue &courses);
+// The same, finding the entry through an index of that list (a full load).
+bool relinkToCourse(RoundRecord &round, const CourseQueue &courses, const CourseIndex &index);
 
-// Whether a course-list entry is the course of a round: name and tee, each
-// as linkedText, equal the round's course and tee.
-bool isCourseOf(const CourseQueueEntry &course, const RoundRecord &round);
-// Position of the last course-list entry that isCourseOf the round, 0 when
-// none does (every entry is examined; the last match supplies the pars).
+// Position of the last course-list entry that is the course of the round,
+// 0 when none is: its name and tee, each as linkedText, equal the round's
+// course and tee (the last match supplies the pars).
 std::size_t lastCourseOf(const CourseQueue &courses, const RoundRecord &round);
 
 // The local date and time as a stamp (platform/clock.h).

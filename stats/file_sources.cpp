@@ -20,9 +20,10 @@ void PlayerFileRounds::end() {
   endTransaction(table_);
 }
 
-void CourseFileReader::read(std::int32_t recordNumber, CourseRecord &course) {
-  table_.get(recordNumber);
+bool CourseFileReader::read(std::int32_t recordNumber, CourseRecord &course) {
+  const int error = table_.get(recordNumber);
   if (&course != &buffer_) course = buffer_;
+  return error == err::None;
 }
 
 } // namespace rl

@@ -22,7 +22,7 @@ private:
 class CourseFileReader : public CourseReader {
 public:
   CourseFileReader(Table &table, CourseRecord &buffer) : table_(table), buffer_(buffer) {}
-  void read(std::int32_t recordNumber, CourseRecord &course) override;
+  bool read(std::int32_t recordNumber, CourseRecord &course) override;
 
 private:
   Table &table_;

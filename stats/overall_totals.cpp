@@ -12,6 +12,8 @@
 #include "records/table_declarations.h"
 #include "stats/round_statistics.h"
 
+#include <unordered_map>
+
 namespace rl {
 
 namespace {
@@ -67,12 +69,22 @@ void overallPass(RoundSource &rounds, CourseReader &courses, const CourseQueue &
                  Statistics &statistics) {
   OverallFigures &t = statistics.overall;
   ZEROTOTALS(t);
+  const CourseIndex index(CQUEUE);
+  std::unordered_map<std::int32_t, CourseRecord> read; // by record number
+  const auto readCourse = [&](std::int32_t recordNumber) {
+    if (const auto copy = read.find(recordNumber); copy != read.end()) {
+      course = copy->second;
+      return;
+    }
+    // A record that cannot be read is tried again by the next round on it.
+    if (courses.read(recordNumber, course)) read.emplace(recordNumber, course);
+  };
   const auto count = [&] {
     if (!counted(round, tabCaption)) return;
     ++t.TOT18ROUNDS;
     // A round whose course is gone has no pars to be measured against.
-    if (const std::size_t match = lastCourseOf(CQUEUE, round))
-      courses.read(CQUEUE.at(match).POINTER, course);
+    if (const std::size_t match = index.lastCourseOf(round))
+      readCourse(CQUEUE.at(match).POINTER);
     else
       clearRecord(course);
     ROUNDADD(round, course, statistics.round);

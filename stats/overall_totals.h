@@ -30,11 +30,12 @@ public:
   virtual void end() = 0;
 };
 
-// Reads the course record with the given record number into course.
+// Reads the course record with the given record number into course; false
+// when it cannot be read.
 class CourseReader {
 public:
   virtual ~CourseReader() = default;
-  virtual void read(std::int32_t recordNumber, CourseRecord &course) = 0;
+  virtual bool read(std::int32_t recordNumber, CourseRecord &course) = 0;
 };
 
 // Every overall figure back to its reset value.
@@ -44,7 +45,8 @@ void ZEROTOTALS(OverallFigures &figures);
 // holding the last round and course record the pass read, and
 // statistics.round the figures of the last round counted. A counted round
 // whose course is not in the course list counts no par figures (its holes
-// have no par), and the course buffer is left cleared for it.
+// have no par), and the course buffer is left cleared for it. Each course
+// record is read once a pass: later rounds on that course take the copy.
 void overallPass(RoundSource &rounds, CourseReader &courses, const CourseQueue &CQUEUE,
                  std::string_view tabCaption, RoundRecord &round, CourseRecord &course,
                  Statistics &statistics);

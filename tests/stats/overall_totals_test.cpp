@@ -36,8 +36,9 @@ private:
 class MemoryCourses : public CourseReader {
 public:
   std::map<std::int32_t, CourseRecord> byNumber;
-  void read(std::int32_t recordNumber, CourseRecord &course) override {
+  bool read(std::int32_t recordNumber, CourseRecord &course) override {
     course = byNumber.at(recordNumber);
+    return true;
   }
 };
 
