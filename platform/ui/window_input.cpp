@@ -127,6 +127,12 @@ bool Window::filterEvent(QObject *watched, QEvent *event) {
         post(Event{EventKind::AlertKey, number, key, {}});
         return true;
       }
+      // Enter presses the button that has the focus, as on any desktop.
+      if ((press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) &&
+          c.spec.kind == ControlKind::Button) {
+        static_cast<QAbstractButton *>(c.widget.data())->click();
+        return true;
+      }
       return d_->spec.formKeys &&
              formKeyPressed(number, press->key(), press->modifiers() & Qt::ShiftModifier);
     }
@@ -149,10 +155,6 @@ bool Window::filterEvent(QObject *watched, QEvent *event) {
 bool Window::formKeyPressed(int control, int key, bool shift) {
   ControlState &c = state(control);
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-  if (enter && c.spec.kind == ControlKind::Button) {
-    static_cast<QAbstractButton *>(c.widget.data())->click();
-    return true;
-  }
   const bool movesOn =
       key == Qt::Key_Tab || key == Qt::Key_Backtab ||
       (enter && (c.spec.kind == ControlKind::Entry || c.spec.kind == ControlKind::Check));

@@ -321,20 +321,22 @@ TEST_F(CourseWindowTest, FailedSaveOrDeletionIsReportedAndChangesNothing) {
   EXPECT_TRUE(passesRlgCheck());
 }
 
-// With no courses the window opens on New, and Space on it starts the first
-// course with the focus in its name.
+// With no courses the window opens on New, and Enter on it starts the first
+// course with the focus in its name, where the player's typing goes.
 TEST_F(CourseFileTest, WithNoCoursesTheWindowOpensOnNew) {
   load();
   ui::TestDriver driver;
   driver.when("Add or Edit Golf Course")
       .check([](Driven &w) {
         EXPECT_EQ(QApplication::focusWidget(), w.window().widget(COURSEADD));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       })
       .check([](Driven &w) {
         EXPECT_EQ(QApplication::focusWidget(), w.window().widget(COURSENAME));
         EXPECT_FALSE(w.enabled(COURSEADD));
+        QTest::keyClicks(QApplication::focusWidget(), "Pine Valley");
       })
+      .check([](Driven &w) { EXPECT_EQ(w.text(COURSENAME), "Pine Valley"); })
       .press(CANCEL);
   COURSE2(s, file);
   EXPECT_TRUE(driver.finished()) << driver.unfinished();
