@@ -353,7 +353,6 @@ public:
   const ControlSpec &control(int number) const;
   // The number of the control with this use label, 0 if none.
   int numberOf(std::string_view useLabel) const;
-  int lastNumber() const { return last_; }
 
 private:
   WindowSpec window_;

@@ -86,6 +86,7 @@ bool CsvTable::next(CsvRow &row, std::string &error) {
     return true;
   }
 }
+
 std::string columnError(const std::string &path, int line, const std::string &column,
                         const std::string &expected) {
   return path + ":" + std::to_string(line) + ": column " + column + ": expected " + expected;

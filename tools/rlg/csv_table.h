@@ -26,8 +26,6 @@ public:
   // closed or the line has the wrong number of columns.
   bool next(CsvRow &row, std::string &error);
 
-  const std::string &path() const { return path_; }
-
 private:
   std::string path_;
   std::ifstream in_;
