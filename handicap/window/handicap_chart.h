@@ -26,10 +26,9 @@ public:
   // roundText gives), and with an empty text when the mouse leaves it.
   std::function<void(const std::string &)> onHover;
 
+private:
   // The round a position along the time axis stands for: the nearest.
   const std::string &roundNear(qreal time) const;
-
-private:
   void hovered(const QPointF &point, bool entered);
   std::vector<std::pair<qreal, std::string>> rounds_; // time on the axis, round in words
 };

@@ -15,8 +15,8 @@ namespace rl::handicapwin {
 // "No Handicap Index yet".
 std::string indexHeading(const handicap::HandicapFigures &figures);
 
-// What the index is made of ("The lowest 8 of your 20 most recent Score
-// Differentials (marked in the list)."), or how many scores are still needed.
+// What the index is made of ("The average of your lowest 8 of the 20 most
+// recent Score Differentials (marked)."), or how many scores are still needed.
 std::string indexNote(const handicap::HandicapFigures &figures);
 
 // The columns of one list row, in the list's order.
