@@ -60,7 +60,12 @@ ChildResult runAs(const passwd &user, const std::string &program, const std::str
   int out[2];
   if (::pipe(out) != 0) return {-1, std::string("pipe: ") + std::strerror(errno)};
   const pid_t child = ::fork();
-  if (child < 0) return {-1, std::string("fork: ") + std::strerror(errno)};
+  if (child < 0) {
+    const std::string why = std::string("fork: ") + std::strerror(errno);
+    ::close(out[0]);
+    ::close(out[1]);
+    return {-1, why};
+  }
   if (child == 0) {
     // Only system calls from here on: the parent may run other threads.
     ::dup2(out[1], 1);
