@@ -10,8 +10,6 @@
 #include "reports/preview_layout.h"
 #include "tests/support/unprivileged_run.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 
 namespace rl::test {
@@ -25,9 +23,8 @@ constexpr auto kReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec;
 std::map<std::string, std::string> folderContents(const fs::path &folder) {
   std::map<std::string, std::string> files;
   for (const auto &entry : fs::directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    if (entry.is_regular_file())
+      files[entry.path().filename().string()] = bytesOfFile(entry.path().string());
   }
   return files;
 }

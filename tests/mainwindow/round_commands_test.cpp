@@ -7,9 +7,6 @@
 #include "rounds/choose_course.h"
 #include "rounds/round_card.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace rl::test {
 namespace {
 
@@ -19,11 +16,6 @@ using CardRow = roundcard::Row;
 
 const TestCourse kPine{"Pine Valley", 1, 72, "Blue"};
 const TestCourse kOak{"Oak Hollow", 2, 70, "White"};
-
-std::string bytesOf(const std::string &file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Types an 18-hole card in the Add Round or Edit Round window.
 void typeCard(Driven &w, const std::vector<int> &strokes) {
@@ -98,7 +90,7 @@ TEST_F(RoundCommandsOnFiles, CancelLeavesFileAndListsAsTheyWere) {
   driver.when("Edit Round").type(holeControl(CardRow::Strokes, 1), "9").press(roundcard::CANCEL);
   start(driver, [&](Script &main) {
     main.check([&](Driven &w) {
-          before = bytesOf(file());
+          before = bytesOfFile(file());
           rowsBefore = rowsOf(w);
         })
         .press(c::NEW)
@@ -106,12 +98,12 @@ TEST_F(RoundCommandsOnFiles, CancelLeavesFileAndListsAsTheyWere) {
         .then([](Driven &w) { w.shortcut("Ctrl+N"); })
         .press(c::EDITROUND)
         .check([&](Driven &w) {
-          EXPECT_EQ(bytesOf(file()), before);
+          EXPECT_EQ(bytesOfFile(file()), before);
           EXPECT_EQ(rowsOf(w), rowsBefore);
           EXPECT_EQ(w.text(c::RSTROKES), "80");
         });
   });
-  EXPECT_EQ(bytesOf(file()), before);
+  EXPECT_EQ(bytesOfFile(file()), before);
 }
 
 TEST_F(RoundCommandsOnFiles, SaveWithNothingTypedStoresARoundOfScoreZero) {
