@@ -84,7 +84,8 @@ ui::Layout ratingsWindowLayout(CourseRecord &tee, RatingsRecord &r, std::string 
   l.button("Save", {272, 16, 33, 37}, RATINGSSAVE)
       .use("?RATINGSSAVE")
       .withIcon("save.ICO")
-      .tooltip("Save Ratings")
+      .tooltip("Save Ratings (Ctrl+S)")
+      .keys("Ctrl+S")
       .fontSize(6);
   l.button("Exit", {272, 61, 33, 37}, CANCEL)
       .use("?CANCEL")

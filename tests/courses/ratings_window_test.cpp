@@ -141,7 +141,7 @@ TEST_F(RatingsWindowTest, ShowsEachTeesRatingsAndSavesNewOnesLeavingTheCourseTab
       .check([](Driven &w) { EXPECT_TRUE(w.enabled(RATINGSSAVE)); })
       .type(SLOPE, "118");
   typeIndexes(script, texts(kInOrder))
-      .press(RATINGSSAVE)
+      .then([](Driven &w) { w.shortcut("Ctrl+S"); })
       .check([](Driven &w) {
         EXPECT_FALSE(w.enabled(RATINGSSAVE));
         EXPECT_EQ(w.text(NOTE), "");
