@@ -52,7 +52,12 @@ int loadRounds(MainWindow &m) {
     addCourseName(s);
     s.rounds.ALLQUEUE.append(makeAllQueueEntry(s.RLG, player.pointer()));
   });
-  endTransaction(player);
+  // A pass that met a damaged page writes nothing: what it purged and
+  // re-linked before the damage is dropped with the failure.
+  if (ended == err::FileSystemError)
+    abandonTransaction(player);
+  else
+    endTransaction(player);
   // A stable sort of the rounds in file order puts each after the entries of
   // equal key before it, as INSERTQUEUE adding them one by one would.
   s.rounds.ALLQUEUE.sort();

@@ -136,7 +136,9 @@ OperationResult run(int operation, TableState &t, const OperationArgs &args) {
     if (int e = checkDeclarationLimits(t.declaration)) return {e, 0, {}};
     t.described = true;
   }
-  const bool exempt = operation == op::CLOSE || operation == op::NAME;
+  // A failure-marked table may still be closed, named, and have its
+  // transaction rolled back, which drops what the failure left in memory.
+  const bool exempt = operation == op::CLOSE || operation == op::NAME || operation == op::ROLLBACK;
   if (t.open && t.file->failureCheck() && !exempt) return {err::FileSystemError, 0, {}};
   if (t.building && !exempt) return {err::BuildInProgress, 0, {}};
   const Rule rule = ruleOf(operation);

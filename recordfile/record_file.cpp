@@ -36,7 +36,10 @@ template <typename Body> int guarded(RecordFileImpl &file, bool changes, Body &&
     if (!held) result = file.refreshHeader();
     if (result == 0) result = body();
   } catch (const ConsistencyFailure &failed) {
-    file.failure = failed.check;
+    // Marked so that nothing more is written over the damage. A file open
+    // only for reading writes nothing: it goes on reading its sound pages,
+    // and a damaged one fails each time it is read.
+    if (file.writable()) file.failure = failed.check;
     result = err::FileSystemError;
   } catch (const std::bad_alloc &) {
     // A half-done change must never reach the disk.

@@ -1,10 +1,14 @@
 // Player files that will not open, at start-up and through Open: the player
 // is told why in plain words naming the file, New is offered under another
-// name, and the file stays byte for byte as it was.
+// name, and the file stays byte for byte as it was. A file with a damaged
+// page shows what can be read, read-only.
 #include "player_files_fixture.h"
 
 #include "messages/message_box.h"
 #include "platform/ui/dialogs.h"
+#include "tests/support/damaged_page.h"
+
+#include <algorithm>
 
 #include <fstream>
 #include <iterator>
@@ -117,6 +121,60 @@ TEST_F(BadPlayerFiles, OpenSaysWhyAndKeepsTheFile) {
   EXPECT_EQ(driver.fileDialogs()[1].startName, path("Player1.RLG"));
   EXPECT_EQ(bytesOf(file), before);
   EXPECT_EQ(rememberedFile(), path("Mine.RLG"));
+}
+
+TEST_F(BadPlayerFiles, DamagedPageShowsWhatCanBeReadReadOnlyAndKeepsTheFile) {
+  // Enough rounds for several leaves. Before the damaged leaf come a round
+  // marked deleted and one whose course was renamed since (101 strokes): a
+  // load that wrote would purge the one and re-link the other.
+  RoundRecord superseded = roundOn(home(), strokesFor(99));
+  superseded.DELETED = 1;
+  std::vector<RoundRecord> rounds{superseded, roundOn({"Old Name", 1}, strokesFor(101))};
+  for (int i = 0; i < 300; ++i)
+    rounds.push_back(roundOn(home(), strokesFor(80 + i % 10), 80000 + i));
+  writePlayerFile("Damaged.RLG", rounds);
+  const std::string file = path("Damaged.RLG");
+  ASSERT_TRUE(damageMiddleDataLeaf(file));
+  const std::string before = bytesOf(file);
+  remember(file);
+  std::size_t shown = 0;
+  ui::TestDriver driver;
+  driver.answerMessage(BUTTON_OK); // damaged
+  driver.answerMessage(BUTTON_OK); // New refused
+  driver.answerMessage(BUTTON_OK); // Delete refused
+  start(driver, [&](Script &main) {
+    main.check([&](Driven &w) {
+          ASSERT_EQ(driver.messages().size(), 1u);
+          EXPECT_EQ(driver.messages()[0].caption, "Damaged Player File");
+          EXPECT_NE(driver.messages()[0].text.find("\"" + file + "\" is damaged"),
+                    std::string::npos)
+              << driver.messages()[0].text;
+          EXPECT_TRUE(w.window().caption().ends_with(" - read-only")) << w.window().caption();
+          const std::vector<std::string> rows = rowsOf(w);
+          EXPECT_GT(rows.size(), 1u);
+          EXPECT_LT(rows.size(), 201u);
+          EXPECT_EQ(std::count(rows.begin(), rows.end(), "Home Links | 101 | "), 1);
+          EXPECT_EQ(std::count(rows.begin(), rows.end(), "Home Links | 99 | "), 0);
+          EXPECT_EQ(w.text(c::TOT18ROUNDS), std::to_string(rows.size()));
+          shown = rows.size();
+        })
+        .press(c::LISTBY_SCORE) // the list keeps what could be read
+        .check([&](Driven &w) {
+          EXPECT_EQ(w.rowCount(c::GOLFLIST), shown);
+          EXPECT_EQ(w.row(c::GOLFLIST, 1)[0], "80");
+        })
+        .chooseRow(c::GOLFLIST, 3)
+        .check([&](Driven &w) { EXPECT_EQ(w.text(c::RSTROKES), "80"); })
+        .press(c::NEW)
+        .press(c::DELETE)
+        .check([&](Driven &) {
+          ASSERT_EQ(driver.messages().size(), 3u);
+          EXPECT_EQ(driver.messages()[1].caption, "Read-Only File");
+          EXPECT_EQ(driver.messages()[2].caption, "Read-Only File");
+        });
+  });
+  EXPECT_EQ(driver.messages().size(), 3u); // nothing else, neither on selection nor at the end
+  EXPECT_EQ(bytesOf(file), before);
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// A damaged page made on purpose: a leaf of data records is found in a record
+// file's bytes and its first unit overwritten with zeros, so that the page no
+// longer decodes and the tree cannot reach the records on it.
+#include "recordfile/file_header.h"
+#include "recordfile/page_codec.h"
+#include "recordfile/record_kinds.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rl::test {
+
+// A leaf of nothing but data records (more than three) in the middle of
+// the file's data: pages are taken in order as the tree grows, so the first
+// and the last records of the table sit on other pages, and so do the
+// table's definition and counters, which open and add need. -1 when the
+// file has no such leaf.
+inline std::int64_t middleDataLeaf(std::string_view contents) {
+  FileHeader header;
+  if (!header.decode(contents)) return -1;
+  std::vector<std::int64_t> leaves;
+  for (int cls = 1; cls <= kLargestClass; ++cls)
+    for (std::int64_t n = header.start[cls]; n < header.end[cls]; n += cls) {
+      Page page;
+      const auto image = contents.substr(pageOffset(n), cls * kUnit);
+      if (n != header.root && decodePage(image, page) == 0 && !page.isIndex() &&
+          page.records.size() > 3 &&
+          std::all_of(page.records.begin(), page.records.end(), [](const Record &r) {
+            return r.headerLength == 9 && static_cast<std::uint8_t>(r.bytes[4]) == kind::Data;
+          }))
+        leaves.push_back(n);
+    }
+  if (leaves.size() < 3) return -1;
+  std::sort(leaves.begin(), leaves.end());
+  return leaves[leaves.size() / 2];
+}
+
+// Zeros the first unit of that leaf in the file; false when it has none.
+inline bool damageMiddleDataLeaf(const std::string &file) {
+  std::string contents;
+  {
+    std::ifstream in(file, std::ios::binary);
+    contents.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::int64_t victim = middleDataLeaf(contents);
+  if (victim < 0) return false;
+  std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+  f.seekp(static_cast<std::streamoff>(pageOffset(victim)));
+  f.write(std::string(kUnit, '\0').data(), static_cast<std::streamsize>(kUnit));
+  return static_cast<bool>(f);
+}
+
+} // namespace rl::test
