@@ -17,9 +17,11 @@ void COURSECOMMAND(MainWindow &m) {
   // tee and par as they are now (or "Deleted"), with the tabs, the figures
   // and the pars of the shown round following. The round shown before stays
   // shown, under "ALL".
+  // Without a player file (none would open) there are no rounds to follow.
   const std::int32_t shown = m.state.CURRENTPOINTER;
+  const bool rounds = m.files.ROUNDLEDGER.isOpen();
   OPENCOURSE(m);
-  OPENROUNDLEDGER(m);
+  if (rounds) OPENROUNDLEDGER(m);
   const std::size_t row =
       m.state.rounds.ALLQUEUE.find([shown](const AllQueueEntry &e) { return e.POINTER == shown; });
   if (row != 0) {

@@ -22,6 +22,14 @@ std::string quoted(const std::string &path) {
   return "\"" + path + "\"";
 }
 
+// The file as the player can find it again, or type it in a command: with
+// its folder, when it was given relative to the current one.
+std::string quotedInFull(const std::string &path) {
+  std::error_code failed;
+  const fs::path full = fs::absolute(path, failed);
+  return quoted(failed ? path : full.string());
+}
+
 std::string reason(const std::string &path, int error) {
   switch (error) {
   case err::FileNotFound:
@@ -58,19 +66,22 @@ std::string createReason(const std::string &path, int error) {
 }
 
 std::string salvageAdvice(const std::string &path) {
-  return "The command rlg salvage " + quoted(path) +
+  return "The command rlg salvage " + quotedInFull(path) +
          " NEW.RLG copies every round that can still be read into a new file.";
 }
 
 } // namespace
 
 std::string playerFileProblem(const std::string &path, int error) {
-  std::string text = "The player file " + quoted(path) + " " + reason(path, error) + ".";
+  std::string text = "The player file " + quotedInFull(path) + " " + reason(path, error) + ".";
   if (error == err::FileSystemError || error == err::KeyFileMustBeRebuilt ||
       error == err::InvalidKeyFile)
     text += "|" + salvageAdvice(path);
-  return text + "||The file is left as it is. Choose a name for a new player file, or Cancel " +
-         "and use File, Open to find another one.";
+  text += "||";
+  std::error_code ignored;
+  if (fs::exists(path, ignored)) text += "The file is left as it is. ";
+  return text + "Choose a name for a new player file, or Cancel and use File, Open to find "
+                "another one.";
 }
 
 bool readableButNotWritable(const std::string &path) {
@@ -87,9 +98,9 @@ std::string freshPlayerFileName(const std::string &path) {
 }
 
 void tellPlayerFileDamaged(const std::string &path) {
-  MESSAGE({"The player file " + quoted(path) +
+  MESSAGE({"The player file " + quotedInFull(path) +
                " is damaged: only the rounds that could be read are shown, and the file is "
-               "open read-only so that nothing is written over the damage.|" +
+               "open read-only so that nothing is written over the damage.||" +
                salvageAdvice(path),
            "Damaged Player File", MessageIcon::Exclamation});
 }
@@ -109,6 +120,14 @@ StepCheck tellCreateFailure(const std::string &what, const std::string &path) {
              "Can't Create File", MessageIcon::Exclamation});
     return false;
   };
+}
+
+bool refusedNoPlayerFile(MainWindow &m) {
+  if (m.files.ROUNDLEDGER.isOpen()) return false;
+  MESSAGE({"No player file is open. Use File, New Player File to make one, or File, Open "
+           "Existing Player File to open one.",
+           "No Player File", MessageIcon::Information});
+  return true;
 }
 
 bool refusedReadOnly(MainWindow &m, bool courseFile) {

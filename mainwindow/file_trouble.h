@@ -32,6 +32,11 @@ void tellReadOnly(const std::string &what, const std::string &path);
 // folder that may not be written, a full disk) and the create stops there.
 StepCheck tellCreateFailure(const std::string &what, const std::string &path);
 
+// For a command that works on the player file: true, after saying how to
+// make or open one, when none is open (the one named would not open and the
+// player cancelled the New offered).
+bool refusedNoPlayerFile(MainWindow &m);
+
 // For a command that would change the player file (or the course file):
 // true, after saying why, when that file is open only for reading.
 bool refusedReadOnly(MainWindow &m, bool courseFile);

@@ -38,7 +38,35 @@ bool changesPlayerFile(int control) {
   }
 }
 
+// Whether the control's command works on the player file: it reads or
+// changes its rounds, or (the reports) reopens it after.
+bool needsPlayerFile(int control) {
+  if (changesPlayerFile(control)) return true;
+  switch (control) {
+  case c::ITEM_SAVE_PLAYER_FILE_AS:
+  case c::ITEM_PRINT_BY_COURSE:
+  case c::ITEM_PRINT_BY_DATE:
+  case c::ITEM_PRINT_BY_SCORE:
+  case c::ITEM_PRINT_SELECTED_ROUND:
+  case c::ITEM_PRINT_TOTALS:
+  case c::ITEM_PRINT_COURSE_LIST:
+  case c::ITEM_PRINT_SELECTED_COURSE:
+  case c::ITEM_PRINT_SCORE_CARD:
+  case c::ITEM_VIEW_PHOTO1:
+  case c::ITEM_VIEW_PHOTO2:
+  case c::ITEM_VIEW_PHOTO3:
+  case c::IMAGEBUTTON:
+  case c::IMAGEBUTTON2:
+  case c::IMAGEBUTTON3:
+  case c::ITEM_HANDICAP_INDEX:
+    return true;
+  default:
+    return false;
+  }
+}
+
 void dispatchAccepted(MainWindow &m, int control) {
+  if (needsPlayerFile(control) && refusedNoPlayerFile(m)) return;
   const bool courseWindow = control == c::ITEM_EDIT_COURSE || control == c::COURSENEW;
   if ((changesPlayerFile(control) || courseWindow) && refusedReadOnly(m, courseWindow)) return;
   switch (control) {

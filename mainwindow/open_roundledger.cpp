@@ -105,6 +105,7 @@ void OPENROUNDLEDGER(MainWindow &m) {
     if (!toldNotCreated || error != err::FileNotFound)
       MESSAGE({playerFileProblem(path, error), "Can't Open Player File", MessageIcon::Exclamation});
     setText(s.ROUNDLEDGERFILE, freshPlayerFileName(path));
+    m.window.setCaption(mainWindowTitle("")); // no player file is open
     m.window.post(ui::EventKind::Accepted, mainwin::ITEM_NEW_PLAYER_FILE);
     return;
   }

@@ -89,8 +89,14 @@ TEST_F(BadPlayerFiles, StartUpSaysWhyAndOffersNewUnderAnotherName) {
     ui::TestDriver driver;
     driver.answerMessage(BUTTON_OK);
     driver.answerFile(std::nullopt); // the player cancels the New dialog
-    start(driver, [](Script &) {});
-    ASSERT_GE(driver.messages().size(), 1u);
+    driver.answerMessage(BUTTON_OK); // no file to add a round to
+    start(driver, [](Script &main) {
+      main.check([](Driven &w) { EXPECT_EQ(w.window().caption(), mainWindowTitle("")); })
+          .press(c::NEW)
+          .check([](Driven &w) { EXPECT_EQ(w.rowCount(c::GOLFLIST), 0u); });
+    });
+    ASSERT_EQ(driver.messages().size(), 2u);
+    EXPECT_EQ(driver.messages()[1].caption, "No Player File");
     EXPECT_EQ(driver.messages()[0].caption, "Can't Open Player File");
     EXPECT_NE(driver.messages()[0].text.find("\"" + file + "\" " + bad.reason), std::string::npos)
         << driver.messages()[0].text;
