@@ -16,26 +16,33 @@
 
 namespace rl::test {
 
+// Calls visit(number, stored image, page) for every page other than the
+// root that decodes, in page-number order.
+template <class Visit> void forEachDecodedPage(std::string_view contents, Visit visit) {
+  FileHeader header;
+  if (!header.decode(contents)) return;
+  for (int cls = 1; cls <= kLargestClass; ++cls)
+    for (std::int64_t n = header.start[cls]; n < header.end[cls]; n += cls) {
+      Page page;
+      const auto image = contents.substr(pageOffset(n), cls * kUnit);
+      if (n != header.root && decodePage(image, page) == 0) visit(n, image, page);
+    }
+}
+
 // A leaf of nothing but data records (more than three) in the middle of
 // the file's data: pages are taken in order as the tree grows, so the first
 // and the last records of the table sit on other pages, and so do the
 // table's definition and counters, which open and add need. -1 when the
 // file has no such leaf.
 inline std::int64_t middleDataLeaf(std::string_view contents) {
-  FileHeader header;
-  if (!header.decode(contents)) return -1;
   std::vector<std::int64_t> leaves;
-  for (int cls = 1; cls <= kLargestClass; ++cls)
-    for (std::int64_t n = header.start[cls]; n < header.end[cls]; n += cls) {
-      Page page;
-      const auto image = contents.substr(pageOffset(n), cls * kUnit);
-      if (n != header.root && decodePage(image, page) == 0 && !page.isIndex() &&
-          page.records.size() > 3 &&
-          std::all_of(page.records.begin(), page.records.end(), [](const Record &r) {
-            return r.headerLength == 9 && static_cast<std::uint8_t>(r.bytes[4]) == kind::Data;
-          }))
-        leaves.push_back(n);
-    }
+  forEachDecodedPage(contents, [&](std::int64_t n, std::string_view, const Page &page) {
+    if (!page.isIndex() && page.records.size() > 3 &&
+        std::all_of(page.records.begin(), page.records.end(), [](const Record &r) {
+          return r.headerLength == 9 && static_cast<std::uint8_t>(r.bytes[4]) == kind::Data;
+        }))
+      leaves.push_back(n);
+  });
   if (leaves.size() < 3) return -1;
   std::sort(leaves.begin(), leaves.end());
   return leaves[leaves.size() / 2];

@@ -24,6 +24,7 @@
 #include "records/round_rules.h"
 #include "records/round_save.h"
 #include "records/table_declarations.h"
+#include "tests/support/damaged_page.h"
 #include "tests/support/fault_file_system.h"
 
 namespace rl {
@@ -385,15 +386,12 @@ protected:
   static std::int64_t
   findPage(const std::string &contents,
            const std::function<bool(std::int64_t, std::string_view, const Page &)> &wanted) {
-    FileHeader header;
-    if (!header.decode(contents)) return -1;
-    for (int cls = 1; cls <= kLargestClass; ++cls)
-      for (std::int64_t n = header.start[cls]; n < header.end[cls]; n += cls) {
-        Page page;
-        const auto image = std::string_view(contents).substr(pageOffset(n), cls * kUnit);
-        if (n != header.root && decodePage(image, page) == 0 && wanted(n, image, page)) return n;
-      }
-    return -1;
+    std::int64_t found = -1;
+    test::forEachDecodedPage(contents,
+                             [&](std::int64_t n, std::string_view image, const Page &page) {
+                               if (found < 0 && wanted(n, image, page)) found = n;
+                             });
+    return found;
   }
   // Runs a shell command in the test directory; its output and errors
   // together, and its exit status.
