@@ -2,9 +2,9 @@
 // Handicap Index window.
 //
 // TOTALS reads the player file in record-number order inside a transaction
-// on it, and the course records it needs from the course file by record
-// number (stats/file_sources.h); CURRENTTAB is set to the selected tab on
-// the way.
+// on it (under a course tab only that course's rounds), and the course
+// records it needs from the course file by record number
+// (stats/file_sources.h); CURRENTTAB is set to the selected tab on the way.
 #include "handicap/window/handicap_window.h"
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_steps.h"
@@ -16,9 +16,18 @@ namespace rl {
 void TOTALS(MainWindow &m) {
   ProgramState &s = m.state;
   s.CURRENTTAB = selectedTab(m);
-  PlayerFileRounds rounds(m.files.ROUNDLEDGER, s.RLG);
+  const std::string caption = tabCaption(m, s.CURRENTTAB);
   CourseFileReader courses(m.files.COURSE, s.COU);
-  overallPass(rounds, courses, s.CQUEUE, tabCaption(m, s.CURRENTTAB), s.RLG, s.COU, m.figures);
+  // A course tab's pass reads only that course's rounds. A file opened only
+  // for reading may be damaged past what the load could read: it is walked
+  // whole, so that the pass stops where the load did.
+  if (!sameText(caption, kAllTabText) && !s.PLAYERREADONLY) {
+    PlayerFileCourseRounds rounds(m.files.ROUNDLEDGER, s.RLG, caption);
+    overallPass(rounds, courses, s.CQUEUE, caption, s.RLG, s.COU, m.figures);
+  } else {
+    PlayerFileRounds rounds(m.files.ROUNDLEDGER, s.RLG);
+    overallPass(rounds, courses, s.CQUEUE, caption, s.RLG, s.COU, m.figures);
+  }
 }
 
 void TOTALSWINDOW(MainWindow &m) {

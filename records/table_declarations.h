@@ -15,6 +15,9 @@ const TableDeclaration &roundLedgerDeclaration();
 // holds only the records whose RLG:DELETED is not 0, so its record count is
 // the number of rounds marked deleted.
 inline constexpr int kDeleteKey = 1;
+// COURSESHORTKEY (number 6): the records with a course name, by that name
+// without regard to case.
+inline constexpr int kCourseShortKey = 6;
 const TableDeclaration &courseDeclaration();
 // The ratings of the tees (RATINGS, 4 fields, 1 key), a second table of the
 // course file.

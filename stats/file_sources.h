@@ -5,6 +5,11 @@
 #include "recordfile/table.h"
 #include "stats/overall_totals.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace rl {
 
 class PlayerFileRounds : public RoundSource {
@@ -17,6 +22,27 @@ public:
 private:
   Table &table_;
   RoundRecord &buffer_;
+};
+
+// The rounds of one course name, for the pass under that course's tab: the
+// placeholder, then the records the course-name key holds under that name
+// whose course is exactly it, in record-number order, each read by its
+// record number. The pass counts the same rounds as over the whole file
+// while reading only these; the round buffer is left holding the last one.
+class PlayerFileCourseRounds : public RoundSource {
+public:
+  PlayerFileCourseRounds(Table &table, RoundRecord &buffer, std::string_view course)
+      : table_(table), buffer_(buffer), course_(course) {}
+  void begin() override;
+  bool next(RoundRecord &round) override;
+  void end() override;
+
+private:
+  Table &table_;
+  RoundRecord &buffer_;
+  std::string course_;
+  std::vector<std::int32_t> records_; // the placeholder, then in record-number order
+  std::size_t next_ = 0;
 };
 
 class CourseFileReader : public CourseReader {

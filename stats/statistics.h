@@ -35,6 +35,8 @@ struct RoundFigures {
   std::int16_t RBIRDIES = 0;
   std::int16_t RPARS = 0;
   std::int16_t RBOGIES = 0;
+
+  friend bool operator==(const RoundFigures &, const RoundFigures &) = default;
 };
 
 // The overall figures of the counted rounds; a default object holds the
@@ -67,6 +69,8 @@ struct OverallFigures {
   std::int32_t TOT3HOLES = 0;
   std::int32_t TOT4HOLES = 0;
   std::int32_t TOT5HOLES = 0;
+
+  friend bool operator==(const OverallFigures &, const OverallFigures &) = default;
 };
 
 struct Statistics {

@@ -125,6 +125,7 @@ TEST(TableDeclarations, RoundLedgerKeysInDeclarationOrder) {
     }
   }
   EXPECT_EQ(t.keys[kDeleteKey].label, "RLG:DELETEKEY");
+  EXPECT_EQ(t.keys[kCourseShortKey].label, "RLG:COURSESHORTKEY");
   // The single putts total, not the first hole's putts.
   EXPECT_EQ(t.keys[9].components[0].field, 193);
 }
