@@ -19,14 +19,15 @@ constexpr int kQuotientDigits = 32;
 
 using Wide = __int128;
 
-constexpr std::array<Wide, kMaxPlaces + 1> makePowers() {
-  std::array<Wide, kMaxPlaces + 1> p{};
+// 10^0 to 10^(N-1) in T.
+template <class T, std::size_t N> constexpr std::array<T, N> powersOfTen() {
+  std::array<T, N> p{};
   p[0] = 1;
-  for (int i = 1; i <= kMaxPlaces; ++i)
+  for (std::size_t i = 1; i < N; ++i)
     p[i] = p[i - 1] * 10;
   return p;
 }
-constexpr auto kPow10 = makePowers();
+constexpr auto kPow10 = powersOfTen<Wide, kMaxPlaces + 1>();
 constexpr Wide kLargest = kPow10[kMaxPlaces] - 1;
 
 Wide magnitude(Wide v) {
@@ -72,14 +73,7 @@ bool fits64(Wide v) {
          v <= std::numeric_limits<std::int64_t>::max();
 }
 
-constexpr std::array<std::int64_t, 19> makePowersSigned64() {
-  std::array<std::int64_t, 19> p{};
-  p[0] = 1;
-  for (std::size_t i = 1; i < p.size(); ++i)
-    p[i] = p[i - 1] * 10;
-  return p;
-}
-constexpr auto kPow10Signed64 = makePowersSigned64();
+constexpr auto kPow10Signed64 = powersOfTen<std::int64_t, 19>();
 
 // v * 10^shift in place when it stays within 64 bits.
 bool scaleUp64(std::int64_t &v, int shift) {
@@ -245,14 +239,7 @@ Quotient exactQuotient(Wide dividend, Wide divisor, int places) {
   return {quotient, extra};
 }
 
-constexpr std::array<std::uint64_t, 20> makePowers64() {
-  std::array<std::uint64_t, 20> p{};
-  p[0] = 1;
-  for (std::size_t i = 1; i < p.size(); ++i)
-    p[i] = p[i - 1] * 10;
-  return p;
-}
-constexpr auto kPow10Of64 = makePowers64();
+constexpr auto kPow10Of64 = powersOfTen<std::uint64_t, 20>();
 
 // The same quotient when both operands fit in 64 bits: the remainder stays
 // below the divisor, so as many digits as keep remainder * 10^n within 64
