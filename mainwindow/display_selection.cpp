@@ -26,8 +26,9 @@ void DISPLAYSELECTION(MainWindow &m) {
   RoundLists &lists = s.rounds;
   if (lists.ALLQUEUE.empty()) {
     // No round to show: the round panel and the photo box must not keep
-    // those of another file's round.
+    // those of another file's round, nor the par of the last course read.
     m.figures.round = RoundFigures{};
+    clearRecord(s.COU);
     m.window.display();
     REFRESHPHOTOBOX(m);
     return;

@@ -166,5 +166,15 @@ TEST_F(StatisticsPanels, RoundWhoseCourseIsGoneShowsNoPars) {
   });
 }
 
+TEST_F(StatisticsPanels, FileWithoutRoundsShowsNoCoursesPar) {
+  writeCourseFile({kHome});
+  writePlayerFile("Stats.RLG", {});
+  remember(path("Stats.RLG"));
+  ui::TestDriver driver;
+  start(driver, [&](Script &main) {
+    main.check([&](Driven &w) { EXPECT_EQ(w.text(c::COU_RATING), "0"); });
+  });
+}
+
 } // namespace
 } // namespace rl::test
