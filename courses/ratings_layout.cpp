@@ -62,6 +62,13 @@ ui::Layout ratingsWindowLayout(CourseRecord &tee, RatingsRecord &r, std::string 
   l.text("Par:", {204, 24}, kUnnumbered).withFont(kLabelFont);
   l.value(ui::bind(tee, &CourseRecord::RATING), "n3", {224, 24, 20, 10}, PAR);
 
+  // Declared before the fields, so that Tab goes from the chosen tee to its
+  // Course Rating, then through the stroke indexes to Save and Exit.
+  l.list({5, 168, 255, 48}, COURSELIST)
+      .use("?COURSELIST")
+      .listFormat(kCourseListFormat)
+      .statusHint("Course Names");
+
   l.text("Course Rating:", {10, 41}, kUnnumbered).withFont(kLabelFont);
   l.entry(ui::bind(r, &RatingsRecord::COURSERATING), "n4.1B", {72, 40, 24, 10}, COURSERATING)
       .use("?RAT:COURSERATING")
@@ -75,11 +82,6 @@ ui::Layout ratingsWindowLayout(CourseRecord &tee, RatingsRecord &r, std::string 
   l.panel({5, 68, 255, 94}, PANEL);
   addHoleRow(l, tee, r, 1, 74);
   addHoleRow(l, tee, r, 10, 118);
-
-  l.list({5, 168, 255, 48}, COURSELIST)
-      .use("?COURSELIST")
-      .listFormat(kCourseListFormat)
-      .statusHint("Course Names");
 
   l.button("Save", {272, 16, 33, 37}, RATINGSSAVE)
       .use("?RATINGSSAVE")

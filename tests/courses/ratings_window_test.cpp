@@ -337,6 +337,16 @@ TEST_F(RatingsWindowTest, RatingsFollowTheirTeeAndGoWithADeletedCourse) {
   EXPECT_TRUE(passesRlgCheck());
 }
 
+TEST_F(RatingsWindowTest, TabGoesFromTheCourseListToTheTeesCourseRating) {
+  window()
+      .check([](Driven &w) {
+        QTest::keyClick(w.window().widget(COURSELIST), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w.window().widget(COURSERATING));
+      })
+      .press(CANCEL);
+  run();
+}
+
 TEST_F(RatingsWindowTest, WithNoCoursesTheFieldsAreDisabledAndSayWhatToDo) {
   s.CQUEUE.free();
   window()
