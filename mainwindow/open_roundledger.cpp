@@ -97,14 +97,16 @@ void OPENROUNDLEDGER(MainWindow &m) {
 
   m.files.ROUNDLEDGER.close();
   m.files.namePlayerFile(m.state);
-  const std::string path = std::string(trimmedText(s.ROUNDLEDGERFILE));
+  // The full name in every message, as the course file's are.
+  const std::string path =
+      completePath(trimmedName(m.files.ROUNDLEDGER.name()), m.files.ROUNDLEDGER.fileSystem());
   const bool toldNotCreated = std::exchange(s.PLAYERNOTCREATED, false);
   if (const int error = openPlayerFile(m, path)) {
     // Say why, then offer New under a name that is not this file's, so that
     // a Save in the dialog can never replace the file that would not open.
     if (!toldNotCreated || error != err::FileNotFound)
       MESSAGE({playerFileProblem(path, error), "Can't Open Player File", MessageIcon::Exclamation});
-    setText(s.ROUNDLEDGERFILE, freshPlayerFileName(path));
+    setText(s.ROUNDLEDGERFILE, freshPlayerFileName(std::string(trimmedText(s.ROUNDLEDGERFILE))));
     m.window.setCaption(mainWindowTitle("")); // no player file is open
     m.window.post(ui::EventKind::Accepted, mainwin::ITEM_NEW_PLAYER_FILE);
     return;
