@@ -11,15 +11,9 @@
 #include <algorithm>
 
 #include <fstream>
-#include <iterator>
 
 namespace rl::test {
 namespace {
-
-std::string bytesOf(const std::string &file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void writeBytes(const std::string &file, const std::string &bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
@@ -38,7 +32,7 @@ public:
   // Writes a good player file, then changes `length` bytes at `at`.
   void damaged(const std::string &file, std::size_t at, const std::string &bytes) {
     writePlayerFile("Good.RLG", {roundOn(home_, strokesFor(85), 80100)});
-    std::string contents = bytesOf(path("Good.RLG"));
+    std::string contents = bytesOfFile(path("Good.RLG"));
     contents.replace(at, bytes.size(), bytes);
     writeBytes(file, contents);
     fs::remove(path("Good.RLG"));
@@ -84,7 +78,7 @@ TEST_F(BadPlayerFiles, StartUpSaysWhyAndOffersNewUnderAnotherName) {
     SCOPED_TRACE(bad.kind);
     const std::string file = path(std::string(bad.kind) + ".RLG");
     bad.make(*this, file);
-    const std::string before = bytesOf(file);
+    const std::string before = bytesOfFile(file);
     remember(file);
     ui::TestDriver driver;
     driver.answerMessage(BUTTON_OK);
@@ -103,7 +97,7 @@ TEST_F(BadPlayerFiles, StartUpSaysWhyAndOffersNewUnderAnotherName) {
     ASSERT_EQ(driver.fileDialogs().size(), 1u);
     EXPECT_EQ(driver.fileDialogs()[0].title, "Create a New Roundledger File");
     EXPECT_EQ(driver.fileDialogs()[0].startName, path("Player1.RLG"));
-    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(bytesOfFile(file), before);
     EXPECT_EQ(fs::exists(file), std::string(bad.kind) != "deleted since remembered");
     EXPECT_EQ(rememberedFile(), file); // never replaced by a failure
     fs::remove(file);
@@ -115,7 +109,7 @@ TEST_F(BadPlayerFiles, OpenSaysWhyAndKeepsTheFile) {
   remember(path("Mine.RLG"));
   const std::string file = path("text file.RLG");
   badFiles()[0].make(*this, file);
-  const std::string before = bytesOf(file);
+  const std::string before = bytesOfFile(file);
   ui::TestDriver driver;
   driver.answerFile(file);         // Open
   driver.answerMessage(BUTTON_OK); // why
@@ -125,7 +119,7 @@ TEST_F(BadPlayerFiles, OpenSaysWhyAndKeepsTheFile) {
   EXPECT_NE(driver.messages()[0].text.find("is not a Roundledger player file"), std::string::npos);
   ASSERT_EQ(driver.fileDialogs().size(), 2u);
   EXPECT_EQ(driver.fileDialogs()[1].startName, path("Player1.RLG"));
-  EXPECT_EQ(bytesOf(file), before);
+  EXPECT_EQ(bytesOfFile(file), before);
   EXPECT_EQ(rememberedFile(), path("Mine.RLG"));
 }
 
@@ -141,7 +135,7 @@ TEST_F(BadPlayerFiles, DamagedPageShowsWhatCanBeReadReadOnlyAndKeepsTheFile) {
   writePlayerFile("Damaged.RLG", rounds);
   const std::string file = path("Damaged.RLG");
   ASSERT_TRUE(damageMiddleDataLeaf(file));
-  const std::string before = bytesOf(file);
+  const std::string before = bytesOfFile(file);
   remember(file);
   std::size_t shown = 0;
   ui::TestDriver driver;
@@ -180,7 +174,7 @@ TEST_F(BadPlayerFiles, DamagedPageShowsWhatCanBeReadReadOnlyAndKeepsTheFile) {
         });
   });
   EXPECT_EQ(driver.messages().size(), 3u); // nothing else, neither on selection nor at the end
-  EXPECT_EQ(bytesOf(file), before);
+  EXPECT_EQ(bytesOfFile(file), before);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/file.h"
 #include "platform/file_errors.h"
 #include "tests/support/fault_file_system.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/unprivileged_run.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ namespace rl {
 namespace {
 
 namespace fs = std::filesystem;
+using test::bytesOfFile;
 
 class TempDirectory {
 public:
@@ -41,11 +43,6 @@ private:
 
 void writeText(const std::string &path, const std::string &text) {
   std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string readText(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 struct OpenMode {
@@ -380,17 +377,17 @@ TEST(PosixFileSystem, CopyCreatesOrReplacesTheTarget) {
   ::chmod(source.c_str(), 0640);
 
   EXPECT_EQ(system.copy(source, target), 0);
-  EXPECT_EQ(readText(target), "new contents");
+  EXPECT_EQ(bytesOfFile(target), "new contents");
   struct stat info {};
   ::stat(target.c_str(), &info);
   EXPECT_EQ(info.st_mode & 0777, 0640u) << "the copy keeps the source's permissions";
 
   writeText(target, "a much longer old text that must not survive");
   EXPECT_EQ(system.copy(source, target), 0);
-  EXPECT_EQ(readText(target), "new contents");
+  EXPECT_EQ(bytesOfFile(target), "new contents");
 
   EXPECT_EQ(system.copy(source, source), 0);
-  EXPECT_EQ(readText(source), "new contents");
+  EXPECT_EQ(bytesOfFile(source), "new contents");
   EXPECT_EQ(system.copy(directory.file("missing"), target), kFileNotFound);
   EXPECT_EQ(system.copy(source, directory.file("nodir/Copy.RLG")), kPathNotFound);
   EXPECT_EQ(std::distance(fs::directory_iterator(directory.file("")), {}), 2)
@@ -410,7 +407,7 @@ TEST(PosixFileSystem, FilesOpenElsewhereAreNotReplacedOrRemoved) {
     EXPECT_EQ(system.copy(source, busy), kAccessDenied);
     EXPECT_EQ(system.rename(source, busy), kAccessDenied);
     EXPECT_EQ(system.remove(busy), kAccessDenied);
-    EXPECT_EQ(readText(busy), "b");
+    EXPECT_EQ(bytesOfFile(busy), "b");
 
     std::unique_ptr<File> exclusive;
     ASSERT_EQ(system.open(source, FileAccess::ReadWrite, FileShare::DenyAll, false, exclusive), 0);
@@ -418,7 +415,7 @@ TEST(PosixFileSystem, FilesOpenElsewhereAreNotReplacedOrRemoved) {
         << "the source may not be read";
   }
   EXPECT_EQ(system.rename(source, busy), 0);
-  EXPECT_EQ(readText(busy), "a");
+  EXPECT_EQ(bytesOfFile(busy), "a");
   EXPECT_FALSE(system.exists(source));
   EXPECT_EQ(system.remove(busy), 0);
   EXPECT_EQ(system.remove(busy), kFileNotFound);

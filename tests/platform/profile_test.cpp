@@ -1,4 +1,5 @@
 #include "platform/profile.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/unprivileged_run.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -16,11 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using rl::test::bytesOfFile;
 
 void spill(const fs::path &path, const std::string &content) {
   fs::create_directories(path.parent_path());
@@ -78,14 +74,15 @@ TEST_F(Profile, FirstWriteCreatesFolderAndFileAndReadsBack) {
             "none");
   ASSERT_TRUE(rl::writeProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile",
                                      "/home/golfer/My Rounds.RLG"));
-  EXPECT_EQ(slurp(settingsFile()), "[CurrentFile]\nRoundledgerFile=/home/golfer/My Rounds.RLG\n");
+  EXPECT_EQ(bytesOfFile(settingsFile()),
+            "[CurrentFile]\nRoundledgerFile=/home/golfer/My Rounds.RLG\n");
   EXPECT_EQ(rl::readProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile"),
             "/home/golfer/My Rounds.RLG");
   EXPECT_EQ(rl::readProfileString("Roundledger.INI", "CurrentFile", "Other", "x"), "x");
   EXPECT_EQ(rl::readProfileString("Roundledger.INI", "Other", "RoundledgerFile", "x"), "x");
   // Writing again replaces the value instead of adding a second entry.
   ASSERT_TRUE(rl::writeProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile", "B.RLG"));
-  EXPECT_EQ(slurp(settingsFile()), "[CurrentFile]\nRoundledgerFile=B.RLG\n");
+  EXPECT_EQ(bytesOfFile(settingsFile()), "[CurrentFile]\nRoundledgerFile=B.RLG\n");
 }
 
 TEST_F(Profile, NamesMatchInAnyCaseAndBlanksAroundThemDoNotCount) {
@@ -120,14 +117,14 @@ TEST_F(Profile, WritingChangesOnlyItsOwnLine) {
     SCOPED_TRACE(c.what);
     spill(settingsFile(), before);
     ASSERT_TRUE(rl::writeProfileString("Roundledger.INI", c.section, c.entry, "new.RLG"));
-    EXPECT_EQ(slurp(settingsFile()), c.after);
+    EXPECT_EQ(bytesOfFile(settingsFile()), c.after);
   }
 }
 
 TEST_F(Profile, WindowsLineEndsAreKept) {
   spill(settingsFile(), "[CurrentFile]\r\nRoundledgerFile=old\r\nOther=1\r\n");
   ASSERT_TRUE(rl::writeProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile", "new"));
-  EXPECT_EQ(slurp(settingsFile()), "[CurrentFile]\r\nRoundledgerFile=new\r\nOther=1\r\n");
+  EXPECT_EQ(bytesOfFile(settingsFile()), "[CurrentFile]\r\nRoundledgerFile=new\r\nOther=1\r\n");
   EXPECT_EQ(rl::readProfileString("Roundledger.INI", "CurrentFile", "Other"), "1");
 }
 
@@ -148,7 +145,7 @@ TEST_F(Profile, TextsThatWouldChangeOtherLinesAreRefused) {
     SCOPED_TRACE(std::string(c.section) + "/" + c.entry + "/" + c.value);
     EXPECT_FALSE(rl::writeProfileString("Roundledger.INI", c.section, c.entry, c.value));
   }
-  EXPECT_EQ(slurp(settingsFile()), before);
+  EXPECT_EQ(bytesOfFile(settingsFile()), before);
 }
 
 TEST_F(Profile, ReplacementKeepsPermissionsLinksAndLeavesNoTemporaryFile) {
@@ -158,7 +155,7 @@ TEST_F(Profile, ReplacementKeepsPermissionsLinksAndLeavesNoTemporaryFile) {
   fs::create_symlink(root_ / "real.ini", settingsFile());
   ASSERT_TRUE(rl::writeProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile", "new"));
   EXPECT_TRUE(fs::is_symlink(settingsFile()));
-  EXPECT_EQ(slurp(root_ / "real.ini"), "[CurrentFile]\nRoundledgerFile=new\n");
+  EXPECT_EQ(bytesOfFile(root_ / "real.ini"), "[CurrentFile]\nRoundledgerFile=new\n");
   EXPECT_EQ(fs::status(root_ / "real.ini").permissions() & fs::perms::mask,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   for (const fs::path &folder : {root_, settingsFile().parent_path()})
@@ -172,7 +169,7 @@ TEST_F(Profile, AFailedWriteReportsFalseAndKeepsTheOldFile) {
   EXPECT_FALSE(rl::writeProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile", "x"));
   EXPECT_EQ(rl::readProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile", "none"),
             "none");
-  EXPECT_EQ(slurp(root_ / "config" / "Roundledger"), "not a folder");
+  EXPECT_EQ(bytesOfFile(root_ / "config" / "Roundledger"), "not a folder");
 }
 
 TEST_F(Profile, AnUnreadableFileIsNotReplaced) {
@@ -181,7 +178,7 @@ TEST_F(Profile, AnUnreadableFileIsNotReplaced) {
   ::chmod(settingsFile().c_str(), 0200);
   EXPECT_FALSE(rl::writeProfileString("Roundledger.INI", "CurrentFile", "RoundledgerFile", "x"));
   ::chmod(settingsFile().c_str(), 0600);
-  EXPECT_EQ(slurp(settingsFile()), "[Other]\nkeep=1\n");
+  EXPECT_EQ(bytesOfFile(settingsFile()), "[Other]\nkeep=1\n");
 }
 
 } // namespace

@@ -7,12 +7,11 @@
 #include "records/round_rules.h"
 #include "records/round_save.h"
 #include "records/table_declarations.h"
+#include "tests/support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -123,12 +122,6 @@ std::vector<Record> readTable(const TableDeclaration &declaration, const std::st
     records.push_back(buffer);
   table.close();
   return records;
-}
-
-// Every byte of a file, to show that something left it untouched.
-inline std::string bytesOfFile(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 inline std::vector<RoundRecord> readPlayerFile(const std::string &name) {
