@@ -7,6 +7,7 @@
 // --help and --version are answered before the runtime starts, so they work
 // without a display.
 #include "mainwindow/main_window.h"
+#include "platform/ui/icons.h"
 
 #include <QApplication>
 #include <QFile>
@@ -56,6 +57,9 @@ int main(int argc, char **argv) {
   QApplication::setApplicationName("Roundledger");
   QApplication::setApplicationVersion(ROUNDLEDGER_VERSION);
   QApplication::setDesktopFileName("roundledger");
+  // Message boxes and the system dialogs carry the program's icon too, not
+  // only the windows whose layout names one.
+  QApplication::setWindowIcon(rl::ui::loadIcon("ghole.ico"));
 
   // What is left once the runtime took its own options: at most one file,
   // in the file system's own bytes.
