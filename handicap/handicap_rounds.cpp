@@ -99,8 +99,11 @@ HandicapFigures handicapFigures(const std::vector<RoundRecord> &rounds,
 std::string tenthsText(std::optional<int> tenths) {
   if (!tenths) return {};
   const int magnitude = *tenths < 0 ? -*tenths : *tenths;
-  return (*tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
-         std::to_string(magnitude % 10);
+  std::string text = *tenths < 0 ? "-" : "";
+  text += std::to_string(magnitude / 10);
+  text += '.';
+  text += std::to_string(magnitude % 10);
+  return text;
 }
 
 int readPlayerRounds(const std::string &playerFile, std::vector<RoundRecord> &rounds) {
