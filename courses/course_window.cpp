@@ -7,7 +7,6 @@
 #include "courses/delete_warnings.h"
 #include "messages/error_check.h"
 #include "messages/notices.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/help.h"
 #include "platform/ui/window.h"
 #include "recordfile/error_text.h"
@@ -47,10 +46,7 @@ private:
       if (isCourseField(e.control)) courseFieldEntered();
       break;
     case EventKind::Rejected:
-      // What the field cannot hold is refused: the field shows its value again.
-      ui::beep();
-      window_.display(e.control);
-      window_.focus(e.control);
+      window_.refuseTyped(e.control);
       break;
     case EventKind::NewSelection:
       if (e.control == COURSELIST) otherEntryChosen();

@@ -8,7 +8,6 @@
 #include "messages/message_box.h"
 #include "messages/read_only_refusal.h"
 #include "platform/charset.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/window.h"
 #include "recordfile/error_text.h"
 #include "recordfile/table_name.h"
@@ -77,10 +76,7 @@ private:
       }
       break;
     case EventKind::Rejected:
-      // What the field cannot hold is refused: the field shows its value again.
-      ui::beep();
-      window_.display(e.control);
-      window_.focus(e.control);
+      window_.refuseTyped(e.control);
       break;
     case EventKind::NewSelection:
       if (e.control == COURSELIST) otherTeeChosen();

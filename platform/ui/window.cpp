@@ -1,5 +1,6 @@
 // The window's construction, life cycle, event loop and its own properties.
 #include "platform/ui/automation.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/window_impl.h"
 #include "platform/ui/window_manager.h"
@@ -394,6 +395,12 @@ void Window::display() {
 
 void Window::display(int control) {
   refresh(state(control));
+}
+
+void Window::refuseTyped(int control) {
+  beep();
+  display(control);
+  focus(control);
 }
 
 // --- for the test driver

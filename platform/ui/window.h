@@ -92,6 +92,9 @@ public:
   // --- refresh from bound variables
   void display();            // every bound control
   void display(int control); // one control
+  // A typed value the control's variable cannot hold is refused: a beep, the
+  // variable's value shown again, and the focus back in the control.
+  void refuseTyped(int control);
 
   // --- properties
   bool has(int control) const;
