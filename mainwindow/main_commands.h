@@ -1,10 +1,10 @@
 #pragma once
-// The commands the main window dispatches (main_dispatch.cpp only routes an
-// event to its command). Each family of commands has its own file in
+// The commands the main window dispatches (main_dispatch.cpp's table says
+// which control runs which, and what each needs and changes; the reports run
+// from the table itself). Each family of commands has its own file in
 // mainwindow/: player files, tabs and list, statistics, and
 //   rounds   round_commands.cpp   (the round windows live in rounds/)
 //   courses  course_commands.cpp  (the course window lives in courses/)
-//   reports  report_commands.cpp  (the report runs live in reports/)
 //   photos   photo_commands.cpp
 // A command carries out the whole of what the player asked for: it checks
 // what must be there, runs the window with the program state and the data
@@ -82,15 +82,5 @@ void COURSECOMMAND(MainWindow &m); // the course window, then the figures again
 // The window "Course Ratings" on the course list; it changes only the tees'
 // ratings, so nothing shown needs to follow.
 void RATINGSCOMMAND(MainWindow &m);
-
-// --- reports (report_commands.cpp): each reloads the files its run closed
-void COURSEREPORTCOMMAND(MainWindow &m);
-void DATEREPORTCOMMAND(MainWindow &m);
-void SCOREREPORTCOMMAND(MainWindow &m);
-void ROUNDREPORTCOMMAND(MainWindow &m);
-void TOTALSREPORTCOMMAND(MainWindow &m);
-void COURSELISTREPORTCOMMAND(MainWindow &m);
-void COURSEONLYREPORTCOMMAND(MainWindow &m);
-void SCORECARDCOMMAND(MainWindow &m); // the score-card course choice
 
 } // namespace rl

@@ -1,11 +1,16 @@
-// The main window's dispatch table: which command each control's event runs.
+// The main window's command table and the routing of its events.
 #include "mainwindow/file_trouble.h"
+#include "mainwindow/main_command_table.h"
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_controls.h"
 #include "mainwindow/main_window.h"
 #include "messages/maker.h"
 #include "messages/notices.h"
 #include "platform/ui/help.h"
+#include "reports/choose_print_course.h"
+#include "reports/report_run.h"
+
+#include <algorithm>
 
 namespace rl {
 
@@ -14,161 +19,132 @@ using ui::EventKind;
 
 namespace {
 
-// Commands that act only on an accepted event (item chosen, button pressed,
-// radio changed).
-// Whether the control's command changes the player file (or, for the course
-// window, the course file).
-bool changesPlayerFile(int control) {
-  switch (control) {
-  case c::ITEM_NEW_ROUND:
-  case c::NEW:
-  case c::ITEM_EDIT_ROUND:
-  case c::EDITROUND:
-  case c::ITEM_DELETE_ROUND:
-  case c::DELETE:
-  case c::ITEM_NEW_PHOTO1:
-  case c::ITEM_NEW_PHOTO2:
-  case c::ITEM_NEW_PHOTO3:
-  case c::ADDBUTTON:
-  case c::ADDBUTTON2:
-  case c::ADDBUTTON3:
-    return true;
-  default:
-    return false;
-  }
+// A command that needs only the window.
+template <void (*COMMAND)(MainWindow &)> void run(MainWindow &m, int) {
+  COMMAND(m);
 }
 
-// Whether the control's command works on the player file: it reads or
-// changes its rounds, or (the reports) reopens it after.
-bool needsPlayerFile(int control) {
-  if (changesPlayerFile(control)) return true;
-  switch (control) {
-  case c::ITEM_SAVE_PLAYER_FILE_AS:
-  case c::ITEM_PRINT_BY_COURSE:
-  case c::ITEM_PRINT_BY_DATE:
-  case c::ITEM_PRINT_BY_SCORE:
-  case c::ITEM_PRINT_SELECTED_ROUND:
-  case c::ITEM_PRINT_TOTALS:
-  case c::ITEM_PRINT_COURSE_LIST:
-  case c::ITEM_PRINT_SELECTED_COURSE:
-  case c::ITEM_PRINT_SCORE_CARD:
-  case c::ITEM_VIEW_PHOTO1:
-  case c::ITEM_VIEW_PHOTO2:
-  case c::ITEM_VIEW_PHOTO3:
-  case c::IMAGEBUTTON:
-  case c::IMAGEBUTTON2:
-  case c::IMAGEBUTTON3:
-  case c::ITEM_HANDICAP_INDEX:
-    return true;
-  default:
-    return false;
-  }
+// The photo slot (1 to 3) of a control of a View/New pair or button pair,
+// whose numbers alternate from the first slot's.
+template <int FIRST_OF_SLOT_1> int slotOf(int control) {
+  return (control - FIRST_OF_SLOT_1) / 2 + 1;
 }
 
+// Viewing from the menu saves the round again (a new change stamp), unless
+// the file is open read-only; the photo buttons only show it.
+void viewPhotoFromMenu(MainWindow &m, int control) {
+  VIEWPHOTOCOMMAND(m, slotOf<c::ITEM_VIEW_PHOTO1>(control), !m.state.PLAYERREADONLY);
+}
+void viewPhotoButton(MainWindow &m, int control) {
+  VIEWPHOTOCOMMAND(m, slotOf<c::IMAGEBUTTON>(control), false);
+}
+void newPhotoFromMenu(MainWindow &m, int control) {
+  PICKPHOTOCOMMAND(m, slotOf<c::ITEM_NEW_PHOTO1>(control));
+}
+void newPhotoButton(MainWindow &m, int control) {
+  PICKPHOTOCOMMAND(m, slotOf<c::ADDBUTTON>(control));
+}
+
+// A report run closes the files no other run uses; the window then reloads
+// what the report read.
+enum Reload { COURSES = 1, ROUNDS = 2 };
+template <ReportKind KIND, int RELOAD> void report(MainWindow &m, int) {
+  RUNREPORT(KIND, m.state, m.files, m.figures);
+  if (RELOAD & COURSES) OPENCOURSE(m);
+  if (RELOAD & ROUNDS) OPENROUNDLEDGER(m);
+}
+
+// CHOOSEPRINTCOURSE sets PRINTED when it printed a score card.
+void scoreCard(MainWindow &m, int) {
+  m.state.PRINTED = false;
+  CHOOSEPRINTCOURSE(m.state, m.files, m.figures);
+  if (m.state.PRINTED) OPENCOURSE(m);
+}
+
+void searchHelp(MainWindow &, int) {
+  ui::showHelpSearch();
+}
+void homePage(MainWindow &, int) {
+  OPENHOMEPAGE();
+}
+void makerSite(MainWindow &, int) {
+  OPENMAKERPAGE();
+}
+
+constexpr Needs NONE = Needs::Nothing;
+constexpr Needs PLAYER = Needs::PlayerFile;
+constexpr Changes NOTHING = Changes::Nothing;
+constexpr Changes ROUND = Changes::PlayerFile;
+constexpr Changes COURSE = Changes::CourseAndPlayerFile;
+constexpr Changes IF_WRITABLE = Changes::OnlyWhenWritable;
+
+using K = ReportKind;
+
+constexpr MainCommand kCommands[] = {
+    // File
+    {c::ITEM_NEW_PLAYER_FILE, NONE, NOTHING, run<NEWPLAYERFILE>},
+    {c::ITEM_OPEN_PLAYER_FILE, NONE, NOTHING, run<OPENPLAYERFILE>},
+    {c::ITEM_SAVE_PLAYER_FILE_AS, PLAYER, NOTHING, run<SAVEPLAYERFILEAS>},
+    // Course
+    {c::ITEM_EDIT_COURSE, NONE, COURSE, run<COURSECOMMAND>},
+    {c::ITEM_RATINGS, NONE, IF_WRITABLE, run<RATINGSCOMMAND>},
+    // Round
+    {c::ITEM_NEW_ROUND, PLAYER, ROUND, run<NEWROUNDCOMMAND>},
+    {c::ITEM_EDIT_ROUND, PLAYER, ROUND, run<EDITROUNDCOMMAND>},
+    {c::ITEM_DELETE_ROUND, PLAYER, ROUND, run<DELETEROUNDCOMMAND>},
+    {c::ITEM_PRINT_BY_COURSE, PLAYER, NOTHING, report<K::RoundsByCourse, ROUNDS>},
+    {c::ITEM_PRINT_BY_DATE, PLAYER, NOTHING, report<K::RoundsByDate, ROUNDS>},
+    {c::ITEM_PRINT_BY_SCORE, PLAYER, NOTHING, report<K::RoundsByScore, ROUNDS>},
+    {c::ITEM_PRINT_SELECTED_ROUND, PLAYER, NOTHING, report<K::Round, COURSES | ROUNDS>},
+    {c::ITEM_PRINT_TOTALS, PLAYER, NOTHING, report<K::Totals, COURSES>},
+    {c::ITEM_PRINT_COURSE_LIST, PLAYER, NOTHING, report<K::CourseList, COURSES>},
+    {c::ITEM_PRINT_SELECTED_COURSE, PLAYER, NOTHING, report<K::CourseOnly, COURSES>},
+    {c::ITEM_PRINT_SCORE_CARD, PLAYER, NOTHING, scoreCard},
+    {c::ITEM_VIEW_PHOTO1, PLAYER, IF_WRITABLE, viewPhotoFromMenu},
+    {c::ITEM_NEW_PHOTO1, PLAYER, ROUND, newPhotoFromMenu},
+    {c::ITEM_VIEW_PHOTO2, PLAYER, IF_WRITABLE, viewPhotoFromMenu},
+    {c::ITEM_NEW_PHOTO2, PLAYER, ROUND, newPhotoFromMenu},
+    {c::ITEM_VIEW_PHOTO3, PLAYER, IF_WRITABLE, viewPhotoFromMenu},
+    {c::ITEM_NEW_PHOTO3, PLAYER, ROUND, newPhotoFromMenu},
+    {c::ITEM_HANDICAP_INDEX, PLAYER, NOTHING, run<HANDICAPINDEXCOMMAND>},
+    // Help
+    {c::ITEM_SEARCH_HELP, NONE, NOTHING, searchHelp},
+    {c::ITEM_HOME_PAGE, NONE, NOTHING, homePage},
+    {c::ITEM_MAKER_SITE, NONE, NOTHING, makerSite},
+    // Window controls
+    {c::LISTBYSCORE, NONE, NOTHING, run<LISTORDERCHANGE>},
+    {c::NEW, PLAYER, ROUND, run<NEWROUNDCOMMAND>},
+    {c::EDITROUND, PLAYER, ROUND, run<EDITROUNDCOMMAND>},
+    {c::COURSENEW, NONE, COURSE, run<COURSECOMMAND>},
+    {c::DELETE, PLAYER, ROUND, run<DELETEROUNDCOMMAND>},
+    {c::TOTALSBUTTON, NONE, NOTHING, run<TOTALSWINDOW>},
+    {c::IMAGEBUTTON, PLAYER, NOTHING, viewPhotoButton},
+    {c::ADDBUTTON, PLAYER, ROUND, newPhotoButton},
+    {c::IMAGEBUTTON2, PLAYER, NOTHING, viewPhotoButton},
+    {c::ADDBUTTON2, PLAYER, ROUND, newPhotoButton},
+    {c::IMAGEBUTTON3, PLAYER, NOTHING, viewPhotoButton},
+    {c::ADDBUTTON3, PLAYER, ROUND, newPhotoButton},
+};
+
+// Runs the control's command (an accepted event: item chosen, button
+// pressed, radio changed) unless what it needs or changes refuses it.
 void dispatchAccepted(MainWindow &m, int control) {
-  if (needsPlayerFile(control) && refusedNoPlayerFile(m)) return;
-  const bool courseWindow = control == c::ITEM_EDIT_COURSE || control == c::COURSENEW;
-  if ((changesPlayerFile(control) || courseWindow) && refusedReadOnly(m, courseWindow)) return;
-  switch (control) {
-  case c::ITEM_NEW_PLAYER_FILE:
-    NEWPLAYERFILE(m);
-    break;
-  case c::ITEM_OPEN_PLAYER_FILE:
-    OPENPLAYERFILE(m);
-    break;
-  case c::ITEM_SAVE_PLAYER_FILE_AS:
-    SAVEPLAYERFILEAS(m);
-    break;
-  case c::ITEM_EDIT_COURSE:
-  case c::COURSENEW:
-    COURSECOMMAND(m);
-    break;
-  case c::ITEM_RATINGS: // refuses its own save when the course file is read-only
-    RATINGSCOMMAND(m);
-    break;
-  case c::ITEM_NEW_ROUND:
-  case c::NEW:
-    NEWROUNDCOMMAND(m);
-    break;
-  case c::ITEM_EDIT_ROUND:
-  case c::EDITROUND:
-    EDITROUNDCOMMAND(m);
-    break;
-  case c::ITEM_DELETE_ROUND:
-  case c::DELETE:
-    DELETEROUNDCOMMAND(m);
-    break;
-  case c::ITEM_PRINT_BY_COURSE:
-    COURSEREPORTCOMMAND(m);
-    break;
-  case c::ITEM_PRINT_BY_DATE:
-    DATEREPORTCOMMAND(m);
-    break;
-  case c::ITEM_PRINT_BY_SCORE:
-    SCOREREPORTCOMMAND(m);
-    break;
-  case c::ITEM_PRINT_SELECTED_ROUND:
-    ROUNDREPORTCOMMAND(m);
-    break;
-  case c::ITEM_PRINT_TOTALS:
-    TOTALSREPORTCOMMAND(m);
-    break;
-  case c::ITEM_PRINT_COURSE_LIST:
-    COURSELISTREPORTCOMMAND(m);
-    break;
-  case c::ITEM_PRINT_SELECTED_COURSE:
-    COURSEONLYREPORTCOMMAND(m);
-    break;
-  case c::ITEM_PRINT_SCORE_CARD:
-    SCORECARDCOMMAND(m);
-    break;
-  // Viewing from the menu saves the round again (a new change stamp), unless
-  // the file is open read-only; the photo buttons only show it.
-  case c::ITEM_VIEW_PHOTO1:
-  case c::ITEM_VIEW_PHOTO2:
-  case c::ITEM_VIEW_PHOTO3:
-    VIEWPHOTOCOMMAND(m, (control - c::ITEM_VIEW_PHOTO1) / 2 + 1, !m.state.PLAYERREADONLY);
-    break;
-  case c::IMAGEBUTTON:
-  case c::IMAGEBUTTON2:
-  case c::IMAGEBUTTON3:
-    VIEWPHOTOCOMMAND(m, (control - c::IMAGEBUTTON) / 2 + 1, false);
-    break;
-  case c::ITEM_NEW_PHOTO1:
-  case c::ITEM_NEW_PHOTO2:
-  case c::ITEM_NEW_PHOTO3:
-    PICKPHOTOCOMMAND(m, (control - c::ITEM_NEW_PHOTO1) / 2 + 1);
-    break;
-  case c::ADDBUTTON:
-  case c::ADDBUTTON2:
-  case c::ADDBUTTON3:
-    PICKPHOTOCOMMAND(m, (control - c::ADDBUTTON) / 2 + 1);
-    break;
-  case c::ITEM_SEARCH_HELP:
-    ui::showHelpSearch();
-    break;
-  case c::ITEM_HOME_PAGE:
-    OPENHOMEPAGE();
-    break;
-  case c::ITEM_MAKER_SITE:
-    OPENMAKERPAGE();
-    break;
-  case c::LISTBYSCORE:
-    LISTORDERCHANGE(m);
-    break;
-  case c::TOTALSBUTTON:
-    TOTALSWINDOW(m);
-    break;
-  case c::ITEM_HANDICAP_INDEX:
-    HANDICAPINDEXCOMMAND(m);
-    break;
-  default:
-    break;
-  }
+  const auto row = std::ranges::find(kCommands, control, &MainCommand::control);
+  if (row == std::end(kCommands)) return;
+  if (row->needs == Needs::PlayerFile && refusedNoPlayerFile(m)) return;
+  if (row->changes == Changes::PlayerFile && refusedReadOnly(m, false)) return;
+  if (row->changes == Changes::CourseAndPlayerFile && refusedReadOnly(m, true)) return;
+  row->run(m, control);
 }
 
 } // namespace
 
+std::span<const MainCommand> mainCommands() {
+  return kCommands;
+}
+
+// The events that are not a command: the window's own items act on any
+// event, the sheet and the list report what the player did.
 void dispatchMainEvent(MainWindow &m, const ui::Event &e) {
   switch (e.control) {
   case c::ITEM_EXIT:

@@ -10,7 +10,7 @@ namespace rl {
 void CHOOSEPRINTCOURSE(ProgramState &s, DataFiles &files, const Statistics &figures) {
   runCourseChoice(s.CQUEUE, files.COURSE, [&](const CourseQueueEntry &) {
     s.PRINTED = true;
-    SCORECARDREPORT(s, files, figures);
+    RUNREPORT(ReportKind::ScoreCard, s, files, figures);
   });
 }
 

@@ -21,29 +21,4 @@ struct Statistics;
 
 void RUNREPORT(ReportKind kind, ProgramState &state, DataFiles &files, const Statistics &figures);
 
-inline void COURSEREPORT(ProgramState &s, DataFiles &f, const Statistics &figures) {
-  RUNREPORT(ReportKind::RoundsByCourse, s, f, figures);
-}
-inline void SCOREREPORT(ProgramState &s, DataFiles &f, const Statistics &figures) {
-  RUNREPORT(ReportKind::RoundsByScore, s, f, figures);
-}
-inline void DATEREPORT(ProgramState &s, DataFiles &f, const Statistics &figures) {
-  RUNREPORT(ReportKind::RoundsByDate, s, f, figures);
-}
-inline void ROUNDREPORT(ProgramState &s, DataFiles &f, const Statistics &figures) {
-  RUNREPORT(ReportKind::Round, s, f, figures);
-}
-inline void TOTALSREPORT(ProgramState &s, DataFiles &f, const Statistics &figures) {
-  RUNREPORT(ReportKind::Totals, s, f, figures);
-}
-inline void COURSELISTREPORT(ProgramState &s, DataFiles &f, const Statistics &figures) {
-  RUNREPORT(ReportKind::CourseList, s, f, figures);
-}
-inline void COURSEONLYREPORT(ProgramState &s, DataFiles &f, const Statistics &figures) {
-  RUNREPORT(ReportKind::CourseOnly, s, f, figures);
-}
-inline void SCORECARDREPORT(ProgramState &s, DataFiles &f, const Statistics &figures) {
-  RUNREPORT(ReportKind::ScoreCard, s, f, figures);
-}
-
 } // namespace rl

@@ -6,11 +6,14 @@
 #include "player_files_fixture.h"
 
 #include "courses/delete_warnings.h"
+#include "mainwindow/main_command_table.h"
+#include "mainwindow/view_graphic.h"
 #include "messages/message_box.h"
 #include "reports/preview_layout.h"
 #include "tests/support/unprivileged_run.h"
 
 #include <map>
+#include <set>
 
 namespace rl::test {
 namespace {
@@ -52,10 +55,40 @@ protected:
   }
 };
 
-// Every command that would change the player file or the course file.
-const std::vector<int> kChanges = {c::ITEM_NEW_ROUND,  c::ITEM_EDIT_ROUND, c::ITEM_DELETE_ROUND,
-                                   c::ITEM_NEW_PHOTO1, c::ADDBUTTON2,      c::ITEM_EDIT_COURSE};
+// What the main window's command table says each control changes. Held
+// here apart from the table so that a row declared wrongly fails.
+TEST(MainCommands, EveryCommandThatWritesSaysWhatItChanges) {
+  const std::map<int, Changes> expected = {
+      {c::ITEM_EDIT_COURSE, Changes::CourseAndPlayerFile},
+      {c::COURSENEW, Changes::CourseAndPlayerFile},
+      {c::ITEM_RATINGS, Changes::OnlyWhenWritable},
+      {c::ITEM_NEW_ROUND, Changes::PlayerFile},
+      {c::NEW, Changes::PlayerFile},
+      {c::ITEM_EDIT_ROUND, Changes::PlayerFile},
+      {c::EDITROUND, Changes::PlayerFile},
+      {c::ITEM_DELETE_ROUND, Changes::PlayerFile},
+      {c::DELETE, Changes::PlayerFile},
+      {c::ITEM_VIEW_PHOTO1, Changes::OnlyWhenWritable},
+      {c::ITEM_VIEW_PHOTO2, Changes::OnlyWhenWritable},
+      {c::ITEM_VIEW_PHOTO3, Changes::OnlyWhenWritable},
+      {c::ITEM_NEW_PHOTO1, Changes::PlayerFile},
+      {c::ITEM_NEW_PHOTO2, Changes::PlayerFile},
+      {c::ITEM_NEW_PHOTO3, Changes::PlayerFile},
+      {c::ADDBUTTON, Changes::PlayerFile},
+      {c::ADDBUTTON2, Changes::PlayerFile},
+      {c::ADDBUTTON3, Changes::PlayerFile},
+  };
+  std::map<int, Changes> declared;
+  std::set<int> controls;
+  for (const MainCommand &row : mainCommands()) {
+    EXPECT_TRUE(controls.insert(row.control).second) << "two rows for control " << row.control;
+    if (row.changes != Changes::Nothing) declared[row.control] = row.changes;
+  }
+  EXPECT_EQ(declared, expected);
+}
 
+// Every command of the table that may change a file, chosen on files that
+// cannot be written: each refusal names its file and nothing is written.
 TEST_F(ReadOnlyFiles, WhatCannotBeWrittenOpensReadOnlyAndRefusesEveryChange) {
   RUN_AS_UNPRIVILEGED_USER();
   const std::string refusedPlayer = "Read-Only File: Mine.RLG";
@@ -63,20 +96,16 @@ TEST_F(ReadOnlyFiles, WhatCannotBeWrittenOpensReadOnlyAndRefusesEveryChange) {
   const struct {
     const char *kind;
     std::vector<std::string> readOnly; // "" is the folder
-    std::vector<std::string> said;     // the notices, then one refusal per change
-    bool titleReadOnly;
+    std::vector<std::string> notices;
+    bool playerReadOnly, courseReadOnly;
   } cases[] = {
-      {"player file",
-       {"Mine.RLG"},
-       {refusedPlayer, refusedPlayer, refusedPlayer, refusedPlayer, refusedPlayer, refusedPlayer,
-        refusedPlayer},
-       true},
+      {"player file", {"Mine.RLG"}, {refusedPlayer}, true, false},
       // Rounds may still be added; the course window is refused.
-      {"course file", {"CourseFl.TPS"}, {refusedCourse, refusedCourse}, false},
+      {"course file", {"CourseFl.TPS"}, {refusedCourse}, false, true},
       {"folder and its files",
        {"CourseFl.TPS", "Mine.RLG", ""},
-       {refusedCourse, refusedPlayer, refusedPlayer, refusedPlayer, refusedPlayer, refusedPlayer,
-        refusedPlayer, refusedCourse},
+       {refusedCourse, refusedPlayer},
+       true,
        true},
   };
   for (const auto &test : cases) {
@@ -91,19 +120,46 @@ TEST_F(ReadOnlyFiles, WhatCannotBeWrittenOpensReadOnlyAndRefusesEveryChange) {
     const auto before = folderContents(dir());
     ui::TestDriver driver;
     driver.answerEveryMessage(BUTTON_OK);
+    // The rows that may change a file on these files, and what each says.
+    std::vector<int> pressed;
+    std::vector<std::string> said = test.notices;
+    for (const MainCommand &row : mainCommands()) {
+      switch (row.changes) {
+      case Changes::Nothing:
+        break;
+      case Changes::PlayerFile:
+        if (!test.playerReadOnly) break;
+        pressed.push_back(row.control);
+        said.push_back(refusedPlayer);
+        break;
+      case Changes::CourseAndPlayerFile:
+        pressed.push_back(row.control);
+        said.push_back(test.courseReadOnly ? refusedCourse : refusedPlayer);
+        break;
+      case Changes::OnlyWhenWritable: // shown, never saved
+        if (!test.playerReadOnly) break;
+        pressed.push_back(row.control);
+        if (row.control == c::ITEM_RATINGS)
+          driver.when("Course Ratings").closeWindow();
+        else
+          driver.when("Display Graphic").press(viewgraphicwin::OKAY);
+        break;
+      }
+    }
     start(driver, [&](Script &main) {
       main.check([&](Driven &w) {
         const std::string title = mainWindowTitle(path("Mine.RLG"));
-        EXPECT_EQ(w.window().caption(), test.titleReadOnly ? title + " - read-only" : title);
+        EXPECT_EQ(w.window().caption(), test.playerReadOnly ? title + " - read-only" : title);
         EXPECT_EQ(w.rowCount(c::GOLFLIST), 1u); // the rounds are shown
       });
       // A report opens the course file again: the notice is not repeated.
       driver.when("Report Preview").press(preview::EXITBUTTON);
       main.press(c::ITEM_PRINT_COURSE_LIST);
-      for (const int change : kChanges)
-        if (test.titleReadOnly || change == c::ITEM_EDIT_COURSE) main.press(change);
+      for (const int control : pressed)
+        main.press(control);
     });
-    EXPECT_EQ(captionsAndFiles(driver, dir()), test.said);
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(captionsAndFiles(driver, dir()), said);
     EXPECT_NE(
         driver.messages()[0].text.find("cannot be changed: the file or its folder is read-only"),
         std::string::npos)

@@ -63,7 +63,7 @@ TEST_F(ReportRunTest, PagesGoToThePreviewAndThenToThePrinterChosen) {
   const std::string pdf = folder.path("printed.pdf");
   driver.when(kPreview).press(preview::PRINTBUTTON);
   driver.answerPrint(ui::PrintAnswer{"", pdf});
-  COURSEREPORT(state, files, figures);
+  RUNREPORT(ReportKind::RoundsByCourse, state, files, figures);
   EXPECT_EQ(state.GLOBALRESPONSE, 1);
   // The run closed the player file it counted; the course file it left alone.
   EXPECT_FALSE(files.ROUNDLEDGER.isOpen());
@@ -78,7 +78,7 @@ TEST_F(ReportRunTest, PagesGoToThePreviewAndThenToThePrinterChosen) {
 
 TEST_F(ReportRunTest, LeavingThePreviewPrintsNothing) {
   driver.when(kPreview).press(preview::EXITBUTTON);
-  TOTALSREPORT(state, files, figures);
+  RUNREPORT(ReportKind::Totals, state, files, figures);
   EXPECT_EQ(state.GLOBALRESPONSE, 1); // completed, though not printed
   EXPECT_FALSE(files.COURSE.isOpen());
   expectFilesReleased();
@@ -86,7 +86,7 @@ TEST_F(ReportRunTest, LeavingThePreviewPrintsNothing) {
 
 TEST_F(ReportRunTest, CancelShowsNoPagesAndReleasesTheFiles) {
   driver.when("Progress...").press(progresswin::CANCEL);
-  ROUNDREPORT(state, files, figures);
+  RUNREPORT(ReportKind::Round, state, files, figures);
   EXPECT_EQ(state.GLOBALRESPONSE, 2);
   // The round card counted both files and closed both.
   EXPECT_FALSE(files.ROUNDLEDGER.isOpen());
@@ -96,7 +96,7 @@ TEST_F(ReportRunTest, CancelShowsNoPagesAndReleasesTheFiles) {
 
 TEST_F(ReportRunTest, NothingSelectedClosesAtOnceWithoutAMessage) {
   setText(state.COU.COURSENAME, "No Such Course");
-  COURSEONLYREPORT(state, files, figures);
+  RUNREPORT(ReportKind::CourseOnly, state, files, figures);
   EXPECT_EQ(state.GLOBALRESPONSE, 2);
   EXPECT_TRUE(driver.messages().empty());
   expectFilesReleased();
@@ -105,7 +105,7 @@ TEST_F(ReportRunTest, NothingSelectedClosesAtOnceWithoutAMessage) {
 TEST_F(ReportRunTest, AFileAnotherRunCountsStaysOpen) {
   files.COURSE.USED = 1;
   driver.when(kPreview).press(preview::EXITBUTTON);
-  COURSELISTREPORT(state, files, figures);
+  RUNREPORT(ReportKind::CourseList, state, files, figures);
   EXPECT_TRUE(files.COURSE.isOpen());
   EXPECT_EQ(files.COURSE.USED, 1);
 }
