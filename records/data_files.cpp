@@ -14,7 +14,14 @@ namespace rl {
 
 DataFiles::DataFiles(ProgramState &state, FileSystem &fs)
     : ROUNDLEDGER(roundLedgerDeclaration(), &state.RLG, fs),
-      COURSE(courseDeclaration(), &state.COU, fs) {
+      COURSE(courseDeclaration(), &state.COU, fs), inUse_([this] {
+        const auto pathOf = [](Table &t) {
+          const std::string name = trimmedName(t.name());
+          return name.empty() ? name : completePath(name, t.fileSystem());
+        };
+        return std::vector<DataFileInUse>{{"player file", pathOf(ROUNDLEDGER)},
+                                          {"course file", pathOf(COURSE)}};
+      }) {
   COURSE.setName(fs.currentDirectory() + "/" + std::string(kCourseFileName));
   namePlayerFile(state);
 }

@@ -4,6 +4,7 @@
 // record it starts with, and the full pass in record-number order that passes
 // over that placeholder. The main window's loads, the statistics, the report
 // runs, the windows and rlg all reach the files through these.
+#include "platform/output_file.h"
 #include "recordfile/table.h"
 #include "records/program_state.h"
 
@@ -39,6 +40,11 @@ struct DataFiles {
 
   // Names the player file's table after ROUNDLEDGERFILE.
   void namePlayerFile(const ProgramState &state);
+
+private:
+  // Both files, under their names of the moment, are never replaced by a
+  // report's PDF or any other output.
+  DataFilesInUse inUse_;
 };
 
 // What a caller does after each step of a multi-step file operation, right

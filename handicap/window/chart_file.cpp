@@ -2,15 +2,16 @@
 #include "handicap/window/chart_file.h"
 
 #include "handicap/window/handicap_chart.h"
+#include "platform/output_file.h"
 
 #include <QChart>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace rl::handicapwin {
 
@@ -47,7 +48,9 @@ std::string savePlot(const handicap::HandicapFigures &figures, const std::string
   scene.setSceneRect(chart->geometry());
 
   const QString name = QString::fromStdString(path);
-  QSaveFile file(name);
+  OutputFile out(path);
+  if (!out.refusal().empty()) return out.refusal();
+  QFile file(QString::fromStdString(out.temporaryPath()));
   if (!file.open(QIODevice::WriteOnly))
     return path + " cannot be written: " + file.errorString().toStdString();
   if (isPdf(name)) {
@@ -66,12 +69,13 @@ std::string savePlot(const handicap::HandicapFigures &figures, const std::string
     draw(scene, painter, image.rect());
     painter.end();
     QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-      file.cancelWriting();
+    if (!writer.write(image))
       return path + " cannot be written: " + writer.errorString().toStdString();
-    }
   }
-  if (!file.commit()) return path + " cannot be written: " + file.errorString().toStdString();
+  file.close();
+  if (file.error() != QFileDevice::NoError)
+    return path + " cannot be written: " + file.errorString().toStdString();
+  if (std::string problem = out.commit(); !problem.empty()) return problem;
   return {};
 }
 

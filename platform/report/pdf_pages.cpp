@@ -20,17 +20,17 @@ QPageLayout pageLayoutOf(int width, int height) {
 
 } // namespace
 
-PdfPages::PdfPages(const QString &path) : path_(path) {}
+PdfPages::PdfPages(const QString &path) : path_(path), out_(path.toStdString()) {}
 
 PdfPages::~PdfPages() {
   if (painter_) painter_->end();
 }
 
 QPainter *PdfPages::beginPage(int width, int height, QRectF *target) {
-  if (failed_) return nullptr;
+  if (failed_ || !out_.refusal().empty()) return nullptr;
   const QPageLayout layout = pageLayoutOf(width, height);
   if (!writer_) {
-    writer_ = std::make_unique<QPdfWriter>(path_);
+    writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(out_.temporaryPath()));
     writer_->setCreator(QStringLiteral("Roundledger"));
     writer_->setTitle(QFileInfo(path_).completeBaseName());
     writer_->setPageLayout(layout);
@@ -54,17 +54,25 @@ void PdfPages::addPage(const Page &page) {
     drawPage(*painter, page, target);
 }
 
+QString PdfPages::refusal() const {
+  return QString::fromStdString(out_.refusal());
+}
+
 bool PdfPages::finish(QString *error) {
   if (painter_ && painter_->isActive()) painter_->end();
   painter_.reset();
   writer_.reset();
-  QString reason;
-  if (failed_)
-    reason = QStringLiteral("The PDF file %1 could not be created.").arg(path_);
-  else if (pages_ == 0)
-    reason = QStringLiteral("There are no pages to write to %1.").arg(path_);
-  else if (QFileInfo(path_).size() == 0)
-    reason = QStringLiteral("The PDF file %1 could not be written.").arg(path_);
+  QString reason = refusal();
+  if (reason.isEmpty()) {
+    if (failed_)
+      reason = QStringLiteral("The PDF file %1 could not be created.").arg(path_);
+    else if (pages_ == 0)
+      reason = QStringLiteral("There are no pages to write to %1.").arg(path_);
+    else if (QFileInfo(QString::fromStdString(out_.temporaryPath())).size() == 0)
+      reason = QStringLiteral("The PDF file %1 could not be written.").arg(path_);
+    else
+      reason = QString::fromStdString(out_.commit());
+  }
   if (reason.isEmpty()) return true;
   if (error) *error = reason;
   return false;

@@ -4,6 +4,7 @@
 
 #include "reports/preview_layout.h"
 #include "rounds/choose_course.h"
+#include "tests/support/file_bytes.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -60,6 +61,29 @@ TEST_F(ReportCommands, EveryReportReachesThePreviewAndTheFilesComeBack) {
   });
   EXPECT_EQ(state_->CQUEUE.count(), 2u);
   EXPECT_TRUE(driver.messages().empty());
+}
+
+TEST_F(ReportCommands, SaveAsPdfNeverReplacesTheFilesInUse) {
+  writeFiles();
+  remember(path("Rounds.RLG"));
+  const std::string before = bytesOfFile(path("Rounds.RLG")) + bytesOfFile(path("CourseFl.TPS"));
+  ui::TestDriver driver;
+  for (const char *file : {"Rounds.RLG", "CourseFl.TPS"}) {
+    driver.answerFile(path(file));
+    driver.answerMessage(ui::kButtonOk);
+  }
+  driver.when(kPreview).press(preview::SAVEPDF).press(preview::SAVEPDF).press(preview::EXITBUTTON);
+  start(driver, [&](Script &main) {
+    main.press(c::ITEM_PRINT_BY_COURSE).check([](Driven &w) {
+      EXPECT_EQ(w.rowCount(c::GOLFLIST), 3u);
+    });
+  });
+  ASSERT_EQ(driver.messages().size(), 2u);
+  EXPECT_NE(driver.messages()[0].text.find("is the player file"), std::string::npos)
+      << driver.messages()[0].text;
+  EXPECT_NE(driver.messages()[1].text.find("is the course file"), std::string::npos)
+      << driver.messages()[1].text;
+  EXPECT_EQ(bytesOfFile(path("Rounds.RLG")) + bytesOfFile(path("CourseFl.TPS")), before);
 }
 
 TEST_F(ReportCommands, TheRoundCardPrintsTheSelectedRound) {

@@ -358,6 +358,33 @@ TEST_F(Rlg, ReportWritesEachReportAsPdf) {
     EXPECT_EQ(rlg(wrong).status, 2) << wrong;
 }
 
+TEST_F(Rlg, ReportNeverWritesItsPdfOverTheFilesItReads) {
+  write("courses.csv", courseHeader() + courseLine("Pine Valley", "Blue", 72, 4));
+  ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
+  write("rounds.csv", roundHeader() + roundLine("2024-05-01", "Pine Valley", "Blue", 5));
+  ASSERT_EQ(rlg("import-rounds Me.RLG rounds.csv").status, 0) << errors();
+  ASSERT_EQ(::link(path("Me.RLG").c_str(), path("hard.pdf").c_str()), 0);
+  ASSERT_EQ(::symlink("CourseFl.TPS", path("soft.pdf").c_str()), 0);
+  const std::string before = read(path("Me.RLG")) + read(path("CourseFl.TPS"));
+  // The same file by its name, another spelling, a hard link and a symbolic link.
+  for (const char *target : {"Me.RLG", "CourseFl.TPS", "./sub/../Me.RLG", "hard.pdf", "soft.pdf"}) {
+    SCOPED_TRACE(target);
+    std::filesystem::create_directories(dir_ / "sub");
+    EXPECT_EQ(rlg(std::string("report course Me.RLG --pdf ") + target).status, 1);
+    EXPECT_NE(errors().find("in use"), std::string::npos) << errors();
+    EXPECT_EQ(read(path("Me.RLG")) + read(path("CourseFl.TPS")), before);
+  }
+  // Another file is replaced, and its symbolic link stays a link.
+  write("old.pdf", "old");
+  ASSERT_EQ(::symlink("old.pdf", path("link.pdf").c_str()), 0);
+  ASSERT_EQ(rlg("report course Me.RLG --pdf link.pdf").status, 0) << errors();
+  EXPECT_TRUE(std::filesystem::is_symlink(path("link.pdf")));
+  EXPECT_EQ(read(path("old.pdf")).substr(0, 5), "%PDF-");
+  // Nothing is left beside it.
+  for (const auto &entry : std::filesystem::directory_iterator(dir_))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
 // Bad files: rlg says what is wrong and leaves the file as it was.
 class RlgBadFiles : public Rlg {
 protected:

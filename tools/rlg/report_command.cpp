@@ -4,6 +4,7 @@
 // number, its course and its figures; the totals page the figures of the
 // "ALL" tab; the single-course report and the score card the course named.
 #include "platform/charset.h"
+#include "platform/output_file.h"
 #include "platform/report/pdf_pages.h"
 #include "recordfile/error_text.h"
 #include "recordfile/file_operation.h"
@@ -84,6 +85,8 @@ int writeReport(const ReportRequest &r) {
   DataFiles files(s);
   files.namePlayerFile(s);
   files.COURSE.setName(r.courseFile);
+  // Refused before anything is read: the PDF may not take a data file's place.
+  if (const std::string refused = outputRefusal(r.pdf); !refused.empty()) return failed(refused);
   const bool roundsWalked = walksPlayerFile(r.kind);
   constexpr std::uint8_t kReadOnly = openmode::ReadOnly | openmode::DenyNone;
   if (int e = files.ROUNDLEDGER.open(kReadOnly)) return failed(fileMessage(r.player, e));
