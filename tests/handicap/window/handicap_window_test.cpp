@@ -220,9 +220,9 @@ TEST_F(HandicapWindow, PointingAtAPointShowsItsRoundAndThePlotSavesAsPngAndPdf) 
   EXPECT_TRUE(pdfText(QString::fromStdString(folder.path("plot.PDF")))
                   .contains("Handicap Index and Score")); // "Differentials" comes with a ligature
   ASSERT_EQ(driver.messages().size(), 1u);
-  EXPECT_NE(driver.messages()[0].text.find(
-                "The plot was not saved: " + folder.path("no such folder/plot.png") +
-                " cannot be written"),
+  EXPECT_NE(driver.messages()[0].text.find("The plot was not saved: The file \"" +
+                                           folder.path("no such folder/plot.png") +
+                                           "\" cannot be written"),
             std::string::npos)
       << driver.messages()[0].text;
 }
