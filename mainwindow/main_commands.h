@@ -74,6 +74,10 @@ void ZEROTOTALS(MainWindow &m); // every overall figure to its reset value
 void TOTALSWINDOW(MainWindow &m);
 // TOTALS, or ZEROTOTALS when the player file has no rounds.
 void RECOMPUTETOTALS(MainWindow &m);
+// The kept sums of the overall figures follow a round's stored version
+// replaced by another (gone or added null when there is none), so that the
+// next TOTALS needs no pass.
+void followRoundChange(MainWindow &m, const RoundRecord *gone, const RoundRecord *added);
 // The Handicap Index window on the player file and the course file.
 void HANDICAPINDEXCOMMAND(MainWindow &m);
 

@@ -37,6 +37,7 @@ int loadRounds(MainWindow &m) {
   s.rounds.ALLQUEUE.free();
   s.rounds.TABQUEUE.free();
   Table &player = m.files.ROUNDLEDGER;
+  m.figures.tally.forget(); // the load purges and re-links: the figures need a pass
   const bool writing = !s.PLAYERREADONLY;
   const CourseIndex courses(s.CQUEUE);
   beginTransaction(player);

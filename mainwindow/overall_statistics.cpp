@@ -5,6 +5,8 @@
 // on it (under a course tab only that course's rounds), and the course
 // records it needs from the course file by record number
 // (stats/file_sources.h); CURRENTTAB is set to the selected tab on the way.
+// The pass's sums are kept by course name, so that a change of tab or of one
+// round needs no other pass while they hold what the file holds.
 #include "handicap/window/handicap_window.h"
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_steps.h"
@@ -17,6 +19,12 @@ void TOTALS(MainWindow &m) {
   ProgramState &s = m.state;
   s.CURRENTTAB = selectedTab(m);
   const std::string caption = tabCaption(m, s.CURRENTTAB);
+  // The sums kept since the last pass, when they hold this tab's rounds as
+  // the file holds them now, give the figures the pass would.
+  if (m.figures.tally.covers(caption, s.CQUEUE)) {
+    m.figures.overall = m.figures.tally.figures(caption);
+    return;
+  }
   CourseFileReader courses(m.files.COURSE, s.COU);
   // A course tab's pass reads only that course's rounds. A file opened only
   // for reading may be damaged past what the load could read: it is walked
@@ -28,6 +36,14 @@ void TOTALS(MainWindow &m) {
     PlayerFileRounds rounds(m.files.ROUNDLEDGER, s.RLG);
     overallPass(rounds, courses, s.CQUEUE, caption, s.RLG, s.COU, m.figures);
   }
+}
+
+void followRoundChange(MainWindow &m, const RoundRecord *gone, const RoundRecord *added) {
+  OverallTally &tally = m.figures.tally;
+  CourseFileReader courses(m.files.COURSE, m.state.COU);
+  RoundFigures figures;
+  if (gone) tally.uncount(*gone, courses, m.state.COU, figures);
+  if (added) tally.count(*added, courses, m.state.COU, figures);
 }
 
 void TOTALSWINDOW(MainWindow &m) {

@@ -107,11 +107,13 @@ void SAVERECORD(MainWindow &m) {
   if (!listed && !s.PENDINGINTRANSACTION && s.PENDINGADD == 0) return;
   const bool continuesPending = s.PENDINGINTRANSACTION;
   s.PENDINGINTRANSACTION = false;
+  RoundRecord stored; // the version the save replaces, as the file holds it
   if (!continuesPending) {
     // The version marked deleted is written over the current record: make
     // sure that is the shown round, whatever was read since it was shown.
     const RoundRecord edited = s.RLG;
     const int error = player.get(s.CURRENTPOINTER);
+    stored = s.RLG;
     s.RLG = edited;
     if (error != 0) {
       CHECKERROR("Can't Save Round");
@@ -134,6 +136,12 @@ void SAVERECORD(MainWindow &m) {
   const int failure = errorCode();
   const bool saved = outcome == ReplaceOutcome::Replaced ||
                      (outcome == ReplaceOutcome::NotCommitted && storedAnyway(m, added));
+  // The kept sums follow a clean save; after a failure what the file holds
+  // is read again by the next pass.
+  if (outcome == ReplaceOutcome::Replaced)
+    followRoundChange(m, continuesPending ? nullptr : &stored, &s.RLG);
+  else
+    m.figures.tally.forget();
   if (!saved) {
     // A failed add was reported with its own caption; the others here.
     if (outcome != ReplaceOutcome::NewNotAdded) CHECKERROR("Can't Save Round", failure);
@@ -212,9 +220,13 @@ void DELETEROUNDCOMMAND(MainWindow &m) {
     // The shown round as it is stored, marked deleted in place; it leaves
     // the file at the next load.
     player.get(s.CURRENTPOINTER);
+    const RoundRecord stored = s.RLG;
     DELETEQUEUE(m);
     s.RLG.DELETED = 1;
-    if (player.put() != 0) {
+    if (player.put() == 0) {
+      followRoundChange(m, &stored, nullptr);
+    } else {
+      m.figures.tally.forget();
       const int failure = errorCode();
       if (!readAfterFailure(m, s.CURRENTPOINTER) || s.RLG.DELETED == 0) {
         // The round stays: it is listed again.

@@ -101,6 +101,8 @@ void relistFromFile(MainWindow &m) {
   Table &player = m.files.ROUNDLEDGER;
   passOverRecords(player, [&] {
     if (purgedAtReorder(s.RLG)) {
+      // A live round purged may have been counted in the kept sums.
+      if (s.RLG.DELETED == 0) m.figures.tally.forget();
       player.erase();
       return;
     }

@@ -4,8 +4,10 @@
 #include "player_files_fixture.h"
 
 #include "courses/delete_warnings.h"
+#include "records/course_queue_load.h"
 #include "rounds/choose_course.h"
 #include "rounds/round_card.h"
+#include "stats/file_sources.h"
 
 namespace rl::test {
 namespace {
@@ -243,6 +245,68 @@ TEST_F(RoundCommandsOnFiles, ANewCourseSortingFirstKeepsTheSelectedTabOnItsCours
           EXPECT_EQ(rowsOf(w), (std::vector<std::string>{"Pine Valley | 80 | 10/05/22"}));
         });
   });
+}
+
+// The figures of a whole pass under the tab over the files as they are now,
+// through opens of its own.
+OverallFigures passOverFiles(const std::string &file, const std::string &tab) {
+  ProgramState state;
+  Table courseFile(courseDeclaration(), &state.COU);
+  courseFile.setName("CourseFl");
+  Table player(roundLedgerDeclaration(), &state.RLG);
+  player.setName(file);
+  if (courseFile.open() != 0 || player.open() != 0) return {};
+  loadCourseQueue(state, courseFile);
+  PlayerFileRounds rounds(player, state.RLG);
+  CourseFileReader courses(courseFile, state.COU);
+  Statistics figures;
+  overallPass(rounds, courses, state.CQUEUE, tab, state.RLG, state.COU, figures);
+  return figures.overall;
+}
+
+TEST_F(RoundCommandsOnFiles, TheFiguresAfterEachChangeAreThoseOfAWholePass) {
+  writePlayerFile("Rounds.RLG",
+                  {roundOn(kPine, strokesFor(80), 81000, 30), roundOn(kPine, strokesFor(93), 81002),
+                   roundOn(kOak, strokesFor(88), 81001, 25)});
+  ui::TestDriver driver;
+  driver.when("Choose Golf Course").press(choosecourse::OKAY); // Oak Hollow
+  driver.when("Add Round")
+      .type(roundcard::MONEY, "35")
+      .then([](Driven &w) { typeCard(w, strokesFor(77)); })
+      .press(roundcard::ROUNDSAVE);
+  for (int i = 0; i < 2; ++i)
+    driver.when("Edit Round")
+        .type(holeControl(CardRow::Strokes, 1), "9")
+        .press(roundcard::ROUNDSAVE);
+  driver.when("Delete Check").press(deletecheck::OKBUTTON);
+  driver.when("Delete Check").press(deletecheck::OKBUTTON);
+  std::vector<OverallFigures> shown;
+  std::vector<std::string> tabs;
+  const auto keep = [&](const std::string &tab) {
+    return [&, tab](Driven &) {
+      shown.push_back(figures_->overall);
+      tabs.push_back(tab);
+      EXPECT_EQ(figures_->overall, passOverFiles(file(), tab)) << "after step " << shown.size();
+    };
+  };
+  start(driver, [&](Script &main) {
+    main.press(c::NEW)
+        .check(keep("ALL"))
+        .press(c::EDITROUND)
+        .check(keep("ALL"))
+        .press(c::DELETE)
+        .check(keep("ALL"))
+        .chooseTab(c::SHEET, 3) // "Pine Valley"
+        .check(keep("Pine Valley"))
+        .press(c::EDITROUND)
+        .check(keep("Pine Valley"))
+        .press(c::DELETE)
+        .check(keep("Pine Valley"))
+        .chooseTab(c::SHEET, 1)
+        .check(keep("ALL"));
+  });
+  ASSERT_EQ(shown.size(), 7u);
+  EXPECT_EQ(shown.back().TOT18ROUNDS, 2); // Oak Hollow 88 and one Pine Valley round
 }
 
 } // namespace

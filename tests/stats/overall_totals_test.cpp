@@ -3,6 +3,7 @@
 
 #include "records/round_rules.h"
 #include "records/table_declarations.h"
+#include "tests/stats/memory_courses.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,6 @@ public:
 
 private:
   std::size_t read_ = 0;
-};
-
-class MemoryCourses : public CourseReader {
-public:
-  std::map<std::int32_t, CourseRecord> byNumber;
-  bool read(std::int32_t recordNumber, CourseRecord &course) override {
-    course = byNumber.at(recordNumber);
-    return true;
-  }
 };
 
 class Totals : public ::testing::Test {
