@@ -26,7 +26,13 @@ DataFiles::DataFiles(ProgramState &state, FileSystem &fs)
   namePlayerFile(state);
 }
 
-void DataFiles::namePlayerFile(const ProgramState &state) {
+void DataFiles::namePlayerFile(ProgramState &state) {
+  const std::string given = trimmedName(trimmedText(state.ROUNDLEDGERFILE));
+  if (!given.empty()) {
+    const std::string complete = completePath(given, ROUNDLEDGER.fileSystem());
+    // A name too long to keep stays as given; its open fails and says so.
+    if (complete.size() < sizeof state.ROUNDLEDGERFILE) setText(state.ROUNDLEDGERFILE, complete);
+  }
   ROUNDLEDGER.setName(trimmedText(state.ROUNDLEDGERFILE));
 }
 

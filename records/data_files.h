@@ -38,8 +38,11 @@ struct DataFiles {
   CountedTable ROUNDLEDGER; // the player file, named by ROUNDLEDGERFILE
   CountedTable COURSE;      // the course file
 
-  // Names the player file's table after ROUNDLEDGERFILE.
-  void namePlayerFile(const ProgramState &state);
+  // Names the player file's table after ROUNDLEDGERFILE, first completed
+  // to the absolute name the record layer opens (against the current
+  // directory of this moment), so that a dialog moving the current directory
+  // later never sends a reopen to another folder.
+  void namePlayerFile(ProgramState &state);
 
 private:
   // Both files, under their names of the moment, are never replaced by a

@@ -5,6 +5,8 @@
 
 #include "courses/course_layout.h"
 
+#include <QImage>
+
 namespace rl::test {
 namespace {
 
@@ -56,6 +58,32 @@ TEST_F(CourseCommand, RenamedCourseKeepsItsRoundsAndADeletedOnesRoundsAreDeleted
     names.push_back(std::string(trimmedText(r.COURSE)));
   EXPECT_EQ(names,
             (std::vector<std::string>{"", "Pine Valley", "Oak Hollow Links", "Oak Hollow Links"}));
+}
+
+// A picture picked in another folder moves the current directory there; the
+// files reopened after the course window are still the ones opened at start.
+TEST_F(CourseCommand, APhotoFromAnotherFolderThenExitKeepsThePlayerFile) {
+  const TestCourse pine{"Pine Valley", 1};
+  writeCourseFile({pine});
+  writePlayerFile("Player1.RLG", {roundOn(pine, strokesFor(85))});
+  fs::create_directory(dir() / "photos");
+  const std::string picture = path("photos/green.png");
+  ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(QString::fromStdString(picture)));
+  ui::TestDriver driver;
+  driver.answerFile(picture);
+  driver.when("Add or Edit Golf Course").press(cw::CANCEL);
+  start(driver, [&](Script &main) {
+    main.press(c::ADDBUTTON).press(c::COURSENEW).check([](Driven &w) {
+      EXPECT_EQ(rowsOf(w), (std::vector<std::string>{"Pine Valley | 85 | "}));
+      EXPECT_EQ(tabsOf(w), (std::vector<std::string>{"ALL", "Pine Valley"}));
+    });
+  });
+  EXPECT_TRUE(driver.messages().empty()) << driver.messages().front().text;
+  EXPECT_EQ(rememberedFile(), path("Player1.RLG"));
+  EXPECT_FALSE(fs::exists(dir() / "photos" / "Player1.RLG"));
+  EXPECT_FALSE(fs::exists(dir() / "photos" / "CourseFl.TPS"));
+  ASSERT_EQ(liveRounds(path("Player1.RLG")).size(), 1u);
+  EXPECT_EQ(trimmedText(liveRounds(path("Player1.RLG"))[0].GRAPHICFILE1), picture);
 }
 
 } // namespace

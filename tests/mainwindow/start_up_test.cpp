@@ -27,7 +27,7 @@ TEST_F(StartUp, FirstStartCreatesPlayer1WithSplashThenNotice) {
   driver.when(mainWindowTitle(""))
       .check([&](Driven &w) {
         seen.push_back("main");
-        EXPECT_EQ(w.window().caption(), mainWindowTitle("Player1.RLG"));
+        EXPECT_EQ(w.window().caption(), mainWindowTitle(path("Player1.RLG")));
         EXPECT_EQ(tabsOf(w), std::vector<std::string>{"ALL"});
         EXPECT_EQ(w.rowCount(c::GOLFLIST), 0u);
         EXPECT_EQ(w.text(c::TOT18ROUNDS), "0");
@@ -61,7 +61,7 @@ TEST_F(StartUp, OpensExampleOrAnExistingPlayer1WithoutNotice) {
     ui::TestDriver driver; // no "New File Opened" script: it must not appear
     start(driver, [&](Script &main) {
       main.check([&](Driven &w) {
-        EXPECT_EQ(w.window().caption(), mainWindowTitle(name));
+        EXPECT_EQ(w.window().caption(), mainWindowTitle(path(name)));
         EXPECT_EQ(w.rowCount(c::GOLFLIST), 1u);
       });
     });
