@@ -42,8 +42,8 @@ struct Bench {
   std::string path;
   rl::FileSystem &fs = rl::systemFileSystem();
 
-  rl::RecordFile *open() {
-    rl::RecordFile *file = nullptr;
+  rl::OpenRecordFile open() {
+    rl::OpenRecordFile file;
     if (int e = rl::RecordFile::open(fs, path, rl::FileAccess::ReadWrite, rl::FileShare::DenyWrite,
                                      true, file)) {
       std::fprintf(stderr, "cannot open %s: error %d\n", path.c_str(), e);
@@ -62,18 +62,24 @@ struct Bench {
                 count / std::max(seconds, 1e-9), size / 1024.0);
   }
 
+  static void check(const char *what, int e) {
+    if (e == 0) return;
+    std::fprintf(stderr, "%s failed: %d\n", what, e);
+    std::exit(1);
+  }
+
   void insert(const char *what, const std::vector<std::uint32_t> &numbers, bool commitEach) {
     fs.remove(path);
-    rl::RecordFile *file = open();
+    rl::OpenRecordFile file = open();
     const auto started = Clock::now();
     for (auto n : numbers) {
       if (int e = file->insert(header(n), data(n))) {
         std::fprintf(stderr, "insert failed: %d (check %d)\n", e, file->failureCheck());
         std::exit(1);
       }
-      if (commitEach) file->commit();
+      if (commitEach) check("commit", file->commit());
     }
-    file->close();
+    check("close", file.close());
     report(what, numbers.size(), started);
   }
 };
@@ -100,7 +106,7 @@ int main(int argc, char **argv) {
   bench.insert("insert random, commit each", fewShuffled, true);
   bench.insert("insert random, one commit", shuffled, false);
 
-  rl::RecordFile *file = bench.open();
+  rl::OpenRecordFile file = bench.open();
   auto started = Clock::now();
   std::optional<rl::Record> record;
   for (auto n : shuffled) {
@@ -119,6 +125,5 @@ int main(int argc, char **argv) {
     ++walked;
   }
   bench.report("ordered walk", walked, started);
-  file->close();
   return walked == count ? 0 : 1;
 }

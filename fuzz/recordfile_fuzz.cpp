@@ -32,15 +32,15 @@ void change(rl::RecordFile &file) {
   for (int i = 0; i < 40; ++i) {
     const std::string key = {0, 0, 0, 1, static_cast<char>(0xF3), 0, 0, 0, static_cast<char>(i)};
     if (i % 3 == 0)
-      file.remove(key);
+      static_cast<void>(file.remove(key));
     else if (file.findExact(key, record) == 0 && !record)
-      file.insert(key, std::string(i * 37, 'r'));
+      static_cast<void>(file.insert(key, std::string(i * 37, 'r')));
     else
-      file.replaceData(key, std::string(i * 11, 'q'));
+      static_cast<void>(file.replaceData(key, std::string(i * 11, 'q')));
   }
   std::uint32_t number = 0;
-  file.nextNumber(number);
-  file.commit();
+  static_cast<void>(file.nextNumber(number));
+  static_cast<void>(file.commit());
 }
 
 } // namespace
@@ -55,11 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fs.open(kPath, rl::FileAccess::ReadWrite, rl::FileShare::DenyNone, true, raw);
     raw->writeAt(0, contents.data(), contents.size());
   }
-  rl::RecordFile *file = nullptr;
+  rl::OpenRecordFile file;
   if (rl::RecordFile::open(fs, kPath, rl::FileAccess::Read, rl::FileShare::DenyNone, false, file) ==
       0) {
     walk(*file);
-    file->close();
+    static_cast<void>(file.close());
   }
   for (int round = 0; round < 2; ++round) {
     if (rl::RecordFile::open(fs, kPath, rl::FileAccess::ReadWrite, rl::FileShare::DenyWrite, false,
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     walk(*file);
     change(*file);
     walk(*file);
-    file->close();
+    static_cast<void>(file.close());
   }
   return 0;
 }

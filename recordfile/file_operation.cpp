@@ -150,7 +150,7 @@ OperationResult run(int operation, TableState &t, const OperationArgs &args) {
   OperationResult result = isRecordOperation(operation) ? recordOperation(operation, t, args)
                                                         : tableOperation(operation, t, args);
   const Transaction &running = transaction();
-  const bool deferred = running.table && running.table->file == t.file;
+  const bool deferred = running.table && running.table->file.get() == t.file.get();
   if (t.open && !deferred && !t.file->failureCheck()) {
     const int committed = t.file->commit();
     if (!result.error) result.error = committed;
@@ -166,7 +166,7 @@ OperationResult fileOperation(int operation, Table &table, const OperationArgs &
   // The check number is read while the file is still held (a failed open
   // releases it).
   const std::string fileCheck = t.file ? t.file->fileErrorCode() : std::string();
-  const bool file = t.file != nullptr;
+  const bool file = static_cast<bool>(t.file);
   LastError &last = lastError();
   if (result.error || !reportsValueOnly(operation)) last.code = result.error;
   if (result.error == err::FileSystemError && file) last.fileErrorCode = fileCheck;

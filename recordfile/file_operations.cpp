@@ -56,7 +56,7 @@ int resolveName(TableState &t, TableName &name) {
 }
 
 void forgetTable(TableState &t) {
-  t.file = nullptr;
+  t.file = {};
   t.open = t.writeAccess = t.exclusive = t.openedExclusive = t.locked = false;
   t.current = false;
   t.walk = TableState::Walk::None;
@@ -66,19 +66,18 @@ void forgetTable(TableState &t) {
 int openTable(TableState &t, std::uint8_t mode) {
   TableName name;
   if (int e = resolveName(t, name)) return e;
-  RecordFile *file = nullptr;
-  if (int e = RecordFile::open(*t.fs, name.path, accessOf(mode), shareOf(mode), false, file))
+  if (int e = RecordFile::open(*t.fs, name.path, accessOf(mode), shareOf(mode), false, t.file))
     return e;
-  t.file = file;
+  RecordFile &file = *t.file;
   std::optional<std::uint32_t> table;
-  int e = findTable(*file, name.table, table);
+  int e = findTable(file, name.table, table);
   if (!e && !table) e = err::FileNotFound;
   std::optional<StoredDefinition> definition;
-  if (!e) e = readTableDefinition(*file, *table, definition);
+  if (!e) e = readTableDefinition(file, *table, definition);
   if (!e && (!definition || !definitionMatches(*definition, t.declaration)))
     e = err::InvalidRecordDeclaration;
   std::optional<Collation> collation;
-  if (!e) e = readCollation(*file, *table, collation);
+  if (!e) e = readCollation(file, *table, collation);
   if (e) {
     releaseFile(t, false);
     return e;
@@ -100,7 +99,7 @@ int createTableFile(TableState &t) {
   if (!t.declaration.createAttribute) return err::NoCreateAttribute;
   TableName name;
   if (int e = resolveName(t, name)) return e;
-  RecordFile *file = nullptr;
+  OpenRecordFile file;
   if (int e = RecordFile::open(*t.fs, name.path, FileAccess::ReadWrite, FileShare::DenyNone, true,
                                file))
     return e;
@@ -109,8 +108,9 @@ int createTableFile(TableState &t) {
   std::uint32_t table = 0;
   int e = createTable(*file, name.table, t.declaration, collation, table);
   if (!e) e = file->commit();
-  if (e) file->discard();
-  const int closed = file->close();
+  // The create failed: what it made in memory is dropped; the error told is the create's.
+  if (e) static_cast<void>(file->discard());
+  const int closed = file.close();
   t.described = false;
   return e ? e : closed;
 }
@@ -210,7 +210,8 @@ int buildTable(TableState &t) {
   options.full = t.fullBuild;
   int e = buildKeys(t.context(), options);
   t.building = false;
-  if (e && e != err::DuplicateKey) t.file->discard();
+  if (e && e != err::DuplicateKey)
+    static_cast<void>(t.file->discard()); // the build's error is told
   if (openedHere) {
     const int closed = closeTable(t);
     if (!e) e = closed;
@@ -247,8 +248,9 @@ int releaseFile(TableState &t, bool commitFirst) {
         dropHeldCounters();
     }
     if (commitFirst && !e) e = t.file->commit();
-    if (t.locked) t.file->unlockNumber(t.table);
-    const int closed = t.file->close();
+    // The lock goes with the file's handle anyway.
+    if (t.locked) static_cast<void>(t.file->unlockNumber(t.table));
+    const int closed = t.file.close();
     if (!e) e = closed;
   }
   if (transaction().table == &t) transaction().table = nullptr;
@@ -283,7 +285,7 @@ OperationResult tableOperation(int operation, TableState &t, const OperationArgs
     transaction().table = nullptr;
     // Counters that cannot be written leave the file as it was.
     if (const int e = writeHeldCounters()) {
-      t.file->discard();
+      static_cast<void>(t.file->discard()); // the counters' error is told
       return fail(e);
     }
     return fail(t.file->commit());
@@ -293,7 +295,8 @@ OperationResult tableOperation(int operation, TableState &t, const OperationArgs
     dropHeldCounters();
     return fail(t.file->discard());
   case op::UNLOCK:
-    t.file->unlockNumber(t.table);
+    // A number not locked by this open is simply not locked afterwards.
+    static_cast<void>(t.file->unlockNumber(t.table));
     t.locked = false;
     t.exclusive = t.openedExclusive;
     return done();

@@ -16,8 +16,8 @@ namespace {
 
 using RegistryKey = std::pair<const FileSystem *, std::string>;
 
-std::map<RegistryKey, RecordFile *> &registry() {
-  static std::map<RegistryKey, RecordFile *> open;
+std::map<RegistryKey, std::unique_ptr<RecordFile>> &registry() {
+  static std::map<RegistryKey, std::unique_ptr<RecordFile>> open;
   return open;
 }
 
@@ -75,13 +75,13 @@ RecordFile::RecordFile(std::unique_ptr<RecordFileImpl> impl) : impl_(std::move(i
 RecordFile::~RecordFile() = default;
 
 int RecordFile::open(FileSystem &fs, const std::string &path, FileAccess access, FileShare share,
-                     bool create, RecordFile *&file) {
-  file = nullptr;
+                     bool create, OpenRecordFile &file) {
+  file = {};
   const RegistryKey key{&fs, path};
   if (auto found = registry().find(key); found != registry().end()) {
     if (accessWrites(access) && !found->second->writable()) return err::AccessDenied;
     ++found->second->impl_->uses;
-    file = found->second;
+    file.file_ = found->second.get();
     return 0;
   }
   std::unique_ptr<File> handle;
@@ -99,13 +99,14 @@ int RecordFile::open(FileSystem &fs, const std::string &path, FileAccess access,
     impl->endAccess();
   }
   if (result) return result;
-  file = new RecordFile(std::move(impl));
-  registry()[key] = file;
+  auto opened = std::unique_ptr<RecordFile>(new RecordFile(std::move(impl)));
+  file.file_ = opened.get();
+  registry()[key] = std::move(opened);
   return 0;
 }
 
-int RecordFile::close() {
-  RecordFileImpl &file = *impl_;
+int RecordFile::close(RecordFile &closing) {
+  RecordFileImpl &file = *closing.impl_;
   int result = 0;
   if (file.failure) {
     // Release without committing; other users continue from the disk state.
@@ -121,10 +122,7 @@ int RecordFile::close() {
       return committed;
     });
   }
-  if (--file.uses == 0) {
-    registry().erase(RegistryKey{&file.fs, file.path});
-    delete this;
-  }
+  if (--file.uses == 0) registry().erase(RegistryKey{&file.fs, file.path});
   return result;
 }
 

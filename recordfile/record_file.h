@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/file.h"
 #include "recordfile/error_text.h"
@@ -82,6 +83,7 @@ struct Record {
 int compareHeaders(std::string_view a, std::string_view b);
 
 class RecordFileImpl;
+class OpenRecordFile;
 
 class RecordFile {
 public:
@@ -90,14 +92,9 @@ public:
   // record file. A later open of a shared object that asks for write access
   // the object was opened without gets err::AccessDenied. When the file has
   // an armed log and is opened for writing, the log is replayed first.
-  static int open(FileSystem &fs, const std::string &path, FileAccess access, FileShare share,
-                  bool create, RecordFile *&file);
-
-  // Removes one use. The last use commits (unless failure-marked), truncates
-  // the file at its end of data and frees this object; `this` is invalid
-  // afterwards in that case. A failure-marked file drops its changes in
-  // memory and clears the mark.
-  int close();
+  // `file` holds the new use; whatever it held before is closed first.
+  [[nodiscard]] static int open(FileSystem &fs, const std::string &path, FileAccess access,
+                                FileShare share, bool create, OpenRecordFile &file);
 
   const std::string &path() const;
   int useCount() const;
@@ -116,31 +113,31 @@ public:
   // Adds 1 to the last issued number and returns it (check 1173 when the
   // number would reach FE000000). The number stays used even when nothing
   // else changes; the next commit that writes pages carries it.
-  int nextNumber(std::uint32_t &number);
+  [[nodiscard]] int nextNumber(std::uint32_t &number);
 
   // Searches; `record` is empty when there is no such record. Successor: the
   // first record whose header is greater than key. Predecessor: the last
   // record whose header is less than key.
-  int findExact(std::string_view header, std::optional<Record> &record);
-  int findSuccessor(std::string_view key, std::optional<Record> &record);
-  int findPredecessor(std::string_view key, std::optional<Record> &record);
+  [[nodiscard]] int findExact(std::string_view header, std::optional<Record> &record);
+  [[nodiscard]] int findSuccessor(std::string_view key, std::optional<Record> &record);
+  [[nodiscard]] int findPredecessor(std::string_view key, std::optional<Record> &record);
 
   // Changes, held in memory until commit(). insert: check 706 when the
   // header exists, check 824 when header + data exceed kMaxRecordLength.
   // remove and replaceData give err::RecordNotFound (no mark) when no record
   // has that header. replaceData rewrites in place when the length stays the
   // same, else it removes and inserts the record.
-  int insert(std::string_view header, std::string_view data);
-  int remove(std::string_view header);
-  int replaceData(std::string_view header, std::string_view data);
+  [[nodiscard]] int insert(std::string_view header, std::string_view data);
+  [[nodiscard]] int remove(std::string_view header);
+  [[nodiscard]] int replaceData(std::string_view header, std::string_view data);
 
   bool hasChanges() const;
   // Writes every changed page and the header. A write error before the log is
   // armed returns the operating-system number, drops the changes in memory
   // and re-reads the header: the file stays in its previous state.
-  int commit();
+  [[nodiscard]] int commit();
   // Drops every change and cached page and reads the header again.
-  int discard();
+  [[nodiscard]] int discard();
 
   // Keeps the reader slot a file open for reading takes for each operation
   // while others may write, with the header as read when taking it, from
@@ -150,21 +147,63 @@ public:
   // reads one state of the file; writers wait, so hold it for a bounded
   // batch only. Taking the slot first lets a writer that is waiting to
   // commit go ahead. Holds nest; on a file open for writing they do nothing.
-  int holdAccess();
+  [[nodiscard]] int holdAccess();
   void releaseAccess();
 
   // Byte-range lock of a record or table number (single attempt; kLockBusy
   // when another open holds it).
-  int lockNumber(std::uint32_t number);
-  int unlockNumber(std::uint32_t number);
+  [[nodiscard]] int lockNumber(std::uint32_t number);
+  [[nodiscard]] int unlockNumber(std::uint32_t number);
 
   RecordFile(const RecordFile &) = delete;
   RecordFile &operator=(const RecordFile &) = delete;
   ~RecordFile();
 
 private:
+  friend class OpenRecordFile;
   explicit RecordFile(std::unique_ptr<RecordFileImpl> impl);
+  // Removes one use. The last use commits (unless failure-marked), truncates
+  // the file at its end of data and takes the file out of the registry of
+  // open files, which owns it and so frees it. A failure-marked file drops
+  // its changes in memory and clears the mark.
+  static int close(RecordFile &file);
   std::unique_ptr<RecordFileImpl> impl_;
+};
+
+// One use of an open record file, closed when the handle is destroyed or
+// given another file. close() closes it now and gives the result, which a
+// destruction cannot; the handle is empty afterwards. Several handles may
+// hold uses of the same RecordFile.
+class OpenRecordFile {
+public:
+  OpenRecordFile() = default;
+  OpenRecordFile(OpenRecordFile &&other) noexcept : file_(std::exchange(other.file_, nullptr)) {}
+  OpenRecordFile &operator=(OpenRecordFile &&other) noexcept {
+    if (this != &other) {
+      release();
+      file_ = std::exchange(other.file_, nullptr);
+    }
+    return *this;
+  }
+  ~OpenRecordFile() { release(); }
+
+  [[nodiscard]] int close() {
+    return file_ ? RecordFile::close(*std::exchange(file_, nullptr)) : 0;
+  }
+
+  explicit operator bool() const { return file_ != nullptr; }
+  RecordFile &operator*() const { return *file_; }
+  RecordFile *operator->() const { return file_; }
+  RecordFile *get() const { return file_; } // the shared object; two uses of a file compare equal
+
+private:
+  friend class RecordFile;
+  // A close on destruction has no caller to tell: a failed commit leaves the
+  // file as it was before the changes, which is what a dropped use means.
+  void release() {
+    if (file_) static_cast<void>(close());
+  }
+  RecordFile *file_ = nullptr;
 };
 
 } // namespace rl

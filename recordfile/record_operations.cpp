@@ -130,7 +130,7 @@ template <typename Body> OperationResult withRecordLock(TableState &t, int busy,
   if (locked == kLockBusy) return fail(busy);
   if (locked) return fail(locked);
   OperationResult result = body();
-  t.file->unlockNumber(t.recno);
+  static_cast<void>(t.file->unlockNumber(t.recno)); // the body's result is told
   return result;
 }
 

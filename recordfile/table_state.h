@@ -26,7 +26,7 @@ struct TableState {
   std::string nameVariable;
   bool described = false;
 
-  RecordFile *file = nullptr;
+  OpenRecordFile file;
   std::uint32_t table = 0;
   std::string completedPath;
   std::string tableName;

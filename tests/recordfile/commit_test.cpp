@@ -16,7 +16,7 @@ std::vector<std::string> headers(RecordFile &file) {
 
 TEST(Commit, ChangeCounterGrowsByTwoAndAnIdleCommitWritesNothing) {
   FaultFileSystem fs;
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   ASSERT_EQ(file->insert("a", "1"), 0);
   ASSERT_EQ(file->commit(), 0);
   EXPECT_EQ(file->changeCounter(), 3u) << "a new file starts at 1";
@@ -28,18 +28,18 @@ TEST(Commit, ChangeCounterGrowsByTwoAndAnIdleCommitWritesNothing) {
   const std::uint64_t before = fs.changes();
   EXPECT_EQ(file->commit(), 0);
   EXPECT_EQ(fs.changes(), before);
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
 }
 
 TEST(Commit, IssuedNumbersStayUsedAndReachTheNextCommit) {
   FaultFileSystem fs;
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   std::uint32_t number = 0;
   ASSERT_EQ(file->nextNumber(number), 0);
   EXPECT_EQ(number, 1u);
   ASSERT_EQ(file->nextNumber(number), 0); // an add that failed afterwards
   ASSERT_EQ(file->insert(key32(number), ""), 0);
-  ASSERT_EQ(file->close(), 0);
+  ASSERT_EQ(file.close(), 0);
   const StoredFile stored(fileBytes(fs, kPath));
   EXPECT_EQ(stored.header.lastIssued, 2u);
   EXPECT_EQ(stored.bytes.substr(20, 4), std::string("\0\0\0\x02", 4)) << "big-endian";
@@ -47,9 +47,9 @@ TEST(Commit, IssuedNumbersStayUsedAndReachTheNextCommit) {
 
 TEST(Commit, ExhaustedNumbersMarkTheFileUntilClosed) {
   FaultFileSystem fs;
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   ASSERT_EQ(file->insert("a", "1"), 0);
-  ASSERT_EQ(file->close(), 0);
+  ASSERT_EQ(file.close(), 0);
   std::string bytes = fileBytes(fs, kPath);
   bytes.replace(20, 4, "\xFD\xFF\xFF\xFE");
   putFile(fs, kPath, bytes);
@@ -63,13 +63,13 @@ TEST(Commit, ExhaustedNumbersMarkTheFileUntilClosed) {
   EXPECT_EQ(file->insert("b", "2"), err::FileSystemError);
   std::optional<Record> record;
   EXPECT_EQ(file->findExact("a", record), err::FileSystemError);
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
   EXPECT_EQ(fileBytes(fs, kPath), bytes) << "a marked file is released without commit";
 }
 
 TEST(Commit, WriteErrorBeforeTheLogIsArmedKeepsTheOldState) {
   FaultFileSystem fs;
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   insertNumbered(*file, 0, 100, "old");
   ASSERT_EQ(file->commit(), 0);
   const std::string old = fileBytes(fs, kPath);
@@ -86,20 +86,20 @@ TEST(Commit, WriteErrorBeforeTheLogIsArmedKeepsTheOldState) {
   const std::size_t oldEnd = StoredFile(old).header.endOfData();
   EXPECT_TRUE(fileBytes(fs, kPath).substr(0, oldEnd) == old.substr(0, oldEnd))
       << "nothing the old header reaches was written";
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
   expectSound(fs, kPath);
 }
 
 TEST(Commit, CloseTruncatesAtTheEndOfData) {
   FaultFileSystem fs;
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   insertNumbered(*file, 0, 100, "x");
   ASSERT_EQ(file->commit(), 0);
   ASSERT_EQ(file->insert(key32(7) + "z", "y"), 0);
   ASSERT_EQ(file->commit(), 0);
   EXPECT_GT(fs.contents(kPath).size(), file->endOfData()) << "the log stays behind";
   const std::uint64_t end = file->endOfData();
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
   EXPECT_EQ(fs.contents(kPath).size(), end);
 }
 
@@ -109,15 +109,16 @@ protected:
   void SetUp() override {
     for (std::uint64_t k = 1;; ++k) {
       FaultFileSystem fs;
-      RecordFile *file = openWritable(fs, kPath);
+      OpenRecordFile file = openWritable(fs, kPath);
       insertNumbered(*file, 0, 60, "old");
       ASSERT_EQ(file->commit(), 0);
       oldHeaders = headers(*file);
       ASSERT_EQ(file->insert("added", "new"), 0);
       ASSERT_EQ(file->remove(key32(3)), 0);
       fs.injectAt(k, Fault::PowerLoss);
-      file->commit();
-      file->close();
+      // The power loss fails the commit and the close: the disk is what counts.
+      static_cast<void>(file->commit());
+      static_cast<void>(file.close());
       disk = fs.durableView();
       if (StoredFile(fileBytes(*disk, kPath)).header.logArmed()) break;
       ASSERT_LT(k, 20u) << "no stop left the log armed";
@@ -130,26 +131,26 @@ protected:
 };
 
 TEST_F(ArmedLog, ReaderSeesTheNewStateThroughTheLogWithoutReplaying) {
-  RecordFile *reader = nullptr;
+  OpenRecordFile reader;
   ASSERT_EQ(RecordFile::open(*disk, kPath, FileAccess::Read, FileShare::DenyNone, false, reader),
             0);
   const auto seen = headers(*reader);
   EXPECT_EQ(seen.size(), oldHeaders.size());
   EXPECT_NE(std::find(seen.begin(), seen.end(), "added"), seen.end());
   EXPECT_EQ(std::find(seen.begin(), seen.end(), key32(3)), seen.end());
-  EXPECT_EQ(reader->close(), 0);
+  EXPECT_EQ(reader.close(), 0);
   EXPECT_EQ(fileBytes(*disk, kPath), armed);
 }
 
 TEST_F(ArmedLog, WriterReplaysTheLogWhenOpening) {
   const std::uint32_t counter = StoredFile(armed).header.changeCounter;
-  RecordFile *writer = openWritable(*disk, kPath);
-  ASSERT_NE(writer, nullptr);
+  OpenRecordFile writer = openWritable(*disk, kPath);
+  ASSERT_TRUE(writer);
   EXPECT_FALSE(StoredFile(fileBytes(*disk, kPath)).header.logArmed());
   EXPECT_EQ(writer->changeCounter(), counter + 2) << "the logged header, then disarmed";
   const auto seen = headers(*writer);
   EXPECT_NE(std::find(seen.begin(), seen.end(), "added"), seen.end());
-  EXPECT_EQ(writer->close(), 0);
+  EXPECT_EQ(writer.close(), 0);
   expectSound(*disk, kPath);
 }
 
@@ -159,10 +160,10 @@ TEST_F(ArmedLog, UnusableLogIsDroppedAndTheOldStateKept) {
   std::string damaged = armed;
   damaged[stored.header.logEnd - 512 + 14] = 'X';
   putFile(*disk, kPath, damaged);
-  RecordFile *writer = openWritable(*disk, kPath);
-  ASSERT_NE(writer, nullptr);
+  OpenRecordFile writer = openWritable(*disk, kPath);
+  ASSERT_TRUE(writer);
   EXPECT_EQ(headers(*writer), oldHeaders);
-  EXPECT_EQ(writer->close(), 0);
+  EXPECT_EQ(writer.close(), 0);
   expectSound(*disk, kPath);
 }
 

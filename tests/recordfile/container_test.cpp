@@ -10,14 +10,14 @@ constexpr char kPath[] = "/data/file.tps";
 TEST(Container, ZeroLengthFileIsAnEmptyRecordFile) {
   FaultFileSystem fs;
   putFile(fs, kPath, "");
-  RecordFile *file = openWritable(fs, kPath);
-  ASSERT_NE(file, nullptr);
+  OpenRecordFile file = openWritable(fs, kPath);
+  ASSERT_TRUE(file);
   std::optional<Record> record;
   EXPECT_EQ(file->findSuccessor("", record), 0);
   EXPECT_FALSE(record);
   EXPECT_EQ(file->findPredecessor("\xff\xff", record), 0);
   EXPECT_FALSE(record) << "the empty record is never returned";
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
 
   // The first access created the root page; the last close wrote it.
   const StoredFile stored(fileBytes(fs, kPath));
@@ -39,7 +39,7 @@ TEST(Container, FilesThatAreNotRecordFilesAreInvalid) {
     FaultFileSystem fs;
     putFile(fs, kPath, contents);
     int error = 0;
-    EXPECT_EQ(openWritable(fs, kPath, &error), nullptr);
+    EXPECT_FALSE(openWritable(fs, kPath, &error));
     EXPECT_EQ(error, err::InvalidDataFile) << contents.size() << " bytes";
     EXPECT_EQ(fileBytes(fs, kPath), contents) << "an invalid file is left alone";
   }
@@ -77,7 +77,7 @@ TEST(Container, RecordsShareLeadingBytesAndTheFirstCarriesBothLengths) {
 
 TEST(Container, FirstRecordOfEveryStoredPageSharesNothing) {
   FaultFileSystem fs;
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   // Records sharing long prefixes on both sides of every split, with data
   // that has no runs, so pages are stored uncompressed.
   std::string data;
@@ -85,7 +85,7 @@ TEST(Container, FirstRecordOfEveryStoredPageSharesNothing) {
     data.push_back(static_cast<char>('a' + j % 26));
   for (std::uint32_t i = 1; i <= 40; ++i)
     ASSERT_EQ(file->insert("same-prefix-" + key32(i), data), 0);
-  ASSERT_EQ(file->close(), 0);
+  ASSERT_EQ(file.close(), 0);
   const StoredFile stored(fileBytes(fs, kPath));
   const Page root = stored.root();
   ASSERT_GT(root.level, 0);
@@ -99,13 +99,13 @@ TEST(Container, FirstRecordOfEveryStoredPageSharesNothing) {
 
 TEST(Container, BytesBeyondEndOfDataAreIgnored) {
   FaultFileSystem fs;
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   insertNumbered(*file, 0, 200, "data");
-  ASSERT_EQ(file->close(), 0);
+  ASSERT_EQ(file.close(), 0);
   const std::string cut = fileBytes(fs, kPath);
   putFile(fs, kPath, cut + std::string(5000, '\xB0') + std::string(3000, '\x11'));
 
-  RecordFile *longer = nullptr;
+  OpenRecordFile longer;
   ASSERT_EQ(RecordFile::open(fs, kPath, FileAccess::Read, FileShare::DenyWrite, false, longer), 0);
   const auto records = allRecords(*longer);
   ASSERT_EQ(records.size(), 200u);
@@ -113,28 +113,28 @@ TEST(Container, BytesBeyondEndOfDataAreIgnored) {
   std::optional<Record> none;
   EXPECT_EQ(longer->findPredecessor(key32(0), none), 0);
   EXPECT_FALSE(none) << "nothing sorts before the first real record";
-  EXPECT_EQ(longer->close(), 0);
+  EXPECT_EQ(longer.close(), 0);
 }
 
 TEST(Container, OneObjectPerExactPath) {
   FaultFileSystem fs;
-  RecordFile *first = openWritable(fs, kPath);
-  RecordFile *second = openWritable(fs, kPath);
-  RecordFile *other = openWritable(fs, "/data/FILE.tps");
-  EXPECT_EQ(first, second);
-  EXPECT_NE(first, other) << "names differing in case are different files";
+  OpenRecordFile first = openWritable(fs, kPath);
+  OpenRecordFile second = openWritable(fs, kPath);
+  OpenRecordFile other = openWritable(fs, "/data/FILE.tps");
+  EXPECT_EQ(first.get(), second.get());
+  EXPECT_NE(first.get(), other.get()) << "names differing in case are different files";
   EXPECT_EQ(first->useCount(), 2);
   ASSERT_EQ(first->insert("k", "v"), 0);
-  EXPECT_EQ(second->close(), 0);
+  EXPECT_EQ(second.close(), 0);
   EXPECT_TRUE(first->hasChanges()) << "only the last close commits";
-  EXPECT_EQ(first->close(), 0);
-  EXPECT_EQ(other->close(), 0);
-  RecordFile *again = openWritable(fs, kPath);
+  EXPECT_EQ(first.close(), 0);
+  EXPECT_EQ(other.close(), 0);
+  OpenRecordFile again = openWritable(fs, kPath);
   std::optional<Record> record;
   EXPECT_EQ(again->findExact("k", record), 0);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->data(), "v");
-  EXPECT_EQ(again->close(), 0);
+  EXPECT_EQ(again.close(), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "recordfile/file_check.h"
 #include "recordfile/file_header.h"
 #include "recordfile/record_file.h"
+#include "tests/recordfile/engine_fixture.h"
 #include "tests/support/fault_file_system.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ namespace {
 
 using test::Fault;
 using test::FaultFileSystem;
+using test::openWritable;
 using Records = std::map<std::string, std::string>;
 
 constexpr char kPath[] = "/data/CRASH.TPS";
@@ -50,25 +52,19 @@ std::string dataFor(int n, int version) {
   return data;
 }
 
-// One use of a record file, closed when it goes out of scope.
+// A use of the record file opened for writing, with the open's result.
 class OpenFile {
 public:
-  explicit OpenFile(FileSystem &fs, const std::string &path = kPath) {
-    result_ = RecordFile::open(fs, path, FileAccess::ReadWrite, FileShare::DenyWrite, true, file_);
-  }
-  ~OpenFile() { close(); }
-  int close() {
-    const int result = file_ ? file_->close() : 0;
-    file_ = nullptr;
-    return result;
-  }
+  explicit OpenFile(FileSystem &fs, const std::string &path = kPath)
+      : file_(openWritable(fs, path, &result_)) {}
   int result() const { return result_; }
-  RecordFile *operator->() const { return file_; }
+  int close() { return file_.close(); }
+  RecordFile *operator->() const { return file_.get(); }
   RecordFile &operator*() const { return *file_; }
 
 private:
-  RecordFile *file_ = nullptr;
   int result_ = 0;
+  OpenRecordFile file_;
 };
 
 // Walks the whole tree forward and backward; both walks must agree, be in
@@ -282,7 +278,7 @@ TEST_P(CommitFaults, PowerLossDuringRecoveryStillRecovers) {
       OpenFile file(*disk);
       applyChange(*file, before_, GetParam());
       disk->injectAt(k, Fault::PowerLoss);
-      file->commit();
+      static_cast<void>(file->commit()); // fails at the power loss: the disk is what counts
     }
     const auto crashed = disk->durableView();
     auto probe = crashed->durableView();
@@ -366,7 +362,7 @@ TEST(NewFileFaults, PowerLossDuringFirstCommitLeavesAnOpenableFile) {
     OpenFile file(disk);
     if (file.result() != 0) return file.result();
     for (int n = 0; n < 60; ++n) {
-      file->insert(header(n), dataFor(n, 0));
+      if (const int e = file->insert(header(n), dataFor(n, 0))) return e;
       full[header(n)] = dataFor(n, 0);
     }
     const int result = file->commit();
@@ -419,7 +415,7 @@ TEST(KilledWriter, CommittedBatchesSurviveSigkill) {
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(reports[0]);
-      RecordFile *file = nullptr;
+      OpenRecordFile file;
       if (RecordFile::open(systemFileSystem(), path, FileAccess::ReadWrite, FileShare::DenyWrite,
                            true, file) != 0)
         ::_exit(2);

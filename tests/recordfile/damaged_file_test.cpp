@@ -41,11 +41,11 @@ void rewritePage(std::string &bytes, std::int64_t n,
 // A sound file: a root index page over leaves, the last leaves compressed.
 std::string soundFile() {
   FaultFileSystem fs;
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   for (std::uint32_t i = 1; i <= 60; ++i) {
     EXPECT_EQ(file->insert(key32(i), i > 40 ? std::string(900, '\0') : runlessData(i)), 0);
   }
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
   return fileBytes(fs, kPath);
 }
 
@@ -54,7 +54,7 @@ std::string soundFile() {
 int exercise(FileSystem &fs, int &check) {
   check = 0;
   int error = 0;
-  RecordFile *file = openWritable(fs, kPath, &error);
+  OpenRecordFile file = openWritable(fs, kPath, &error);
   if (!file) return error;
   std::optional<Record> record;
   std::string key;
@@ -72,7 +72,7 @@ int exercise(FileSystem &fs, int &check) {
   }
   if (!error) error = file->commit();
   check = file->failureCheck();
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
   return error;
 }
 

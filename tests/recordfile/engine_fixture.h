@@ -31,8 +31,8 @@ inline void putFile(FileSystem &fs, const std::string &path, const std::string &
   ASSERT_EQ(file->flush(), 0);
 }
 
-inline RecordFile *openWritable(FileSystem &fs, const std::string &path, int *error = nullptr) {
-  RecordFile *file = nullptr;
+inline OpenRecordFile openWritable(FileSystem &fs, const std::string &path, int *error = nullptr) {
+  OpenRecordFile file;
   const int result =
       RecordFile::open(fs, path, FileAccess::ReadWrite, FileShare::DenyWrite, true, file);
   if (error) *error = result;

@@ -20,7 +20,7 @@ class FileOperations : public ::testing::Test, public TableFixture {
 protected:
   // Every record of the file in order, as (header, data) pairs.
   std::vector<Record> allRecords(const std::string &path = kPath) {
-    RecordFile *file = nullptr;
+    OpenRecordFile file;
     EXPECT_EQ(RecordFile::open(fs, path, FileAccess::Read, FileShare::DenyNone, false, file), 0);
     std::vector<Record> records;
     std::string at;
@@ -31,7 +31,7 @@ protected:
       at = std::string(r->header());
       records.push_back(*r);
     }
-    file->close();
+    EXPECT_EQ(file.close(), 0);
     return records;
   }
 };
@@ -132,10 +132,10 @@ TEST_F(FileOperations, RecreatingReplacesOnlyThatTable) {
   ASSERT_EQ(second.get(second.pointer()), 0);
   EXPECT_EQ(other.CODE, 5);
   std::optional<std::uint32_t> first;
-  RecordFile *file = nullptr;
+  OpenRecordFile file;
   ASSERT_EQ(RecordFile::open(fs, kPath, FileAccess::Read, FileShare::DenyNone, false, file), 0);
   ASSERT_EQ(findTable(*file, "FIRST", first), 0);
-  file->close();
+  EXPECT_EQ(file.close(), 0);
   ASSERT_TRUE(first);
   EXPECT_GT(*first, 2u);
 }
@@ -180,12 +180,12 @@ TEST_F(FileOperations, SendRequests) {
 // Removes a key's records behind the layer's back and marks it incomplete
 // from the first record, as an add without key upkeep would.
 void dropKey(FaultFileSystem &fs, std::uint8_t key, std::uint32_t from) {
-  RecordFile *file = nullptr;
+  OpenRecordFile file;
   ASSERT_EQ(RecordFile::open(fs, kPath, FileAccess::ReadWrite, FileShare::DenyNone, false, file),
             0);
   ASSERT_EQ(removeWithPrefix(*file, kindPrefix(1, key)), 0);
   ASSERT_EQ(writeCounter(*file, 1, key, Counter{0, from}), 0);
-  ASSERT_EQ(file->close(), 0);
+  ASSERT_EQ(file.close(), 0);
 }
 
 TEST_F(FileOperations, BuildRestoresMissingKeyRecords) {
@@ -221,7 +221,7 @@ TEST_F(FileOperations, BuildSpillsSortRunsAndReportsDuplicates) {
   dropKey(fs, kNameKey, 2);
   dropKey(fs, kCodeKey, 2);
   {
-    RecordFile *file = nullptr;
+    OpenRecordFile file;
     ASSERT_EQ(RecordFile::open(fs, kPath, FileAccess::ReadWrite, FileShare::DenyNone, false, file),
               0);
     const Collation collation = Collation::defaults();
@@ -229,7 +229,7 @@ TEST_F(FileOperations, BuildSpillsSortRunsAndReportsDuplicates) {
     options.runLimit = 60; // a few key records per run
     options.commitEvery = 7;
     ASSERT_EQ(buildKeys({*file, 1, declaration, collation}, options), 0);
-    ASSERT_EQ(file->close(), 0);
+    ASSERT_EQ(file.close(), 0);
   }
   const auto rebuilt = allRecords();
   ASSERT_EQ(rebuilt.size(), complete.size());
@@ -246,7 +246,7 @@ TEST_F(FileOperations, BuildSpillsSortRunsAndReportsDuplicates) {
   ASSERT_EQ(table->get(9), 0);
   ASSERT_EQ(table->close(), 0);
   {
-    RecordFile *file = nullptr;
+    OpenRecordFile file;
     ASSERT_EQ(RecordFile::open(fs, kPath, FileAccess::ReadWrite, FileShare::DenyNone, false, file),
               0);
     item.CODE = taken;
@@ -254,15 +254,15 @@ TEST_F(FileOperations, BuildSpillsSortRunsAndReportsDuplicates) {
         file->replaceData(dataHeader(1, 9),
                           std::string_view(reinterpret_cast<const char *>(&item), sizeof item)),
         0);
-    ASSERT_EQ(file->close(), 0);
+    ASSERT_EQ(file.close(), 0);
   }
   dropKey(fs, kCodeKey, 2);
   EXPECT_EQ(table->build(), err::DuplicateKey);
-  RecordFile *file = nullptr;
+  OpenRecordFile file;
   ASSERT_EQ(RecordFile::open(fs, kPath, FileAccess::Read, FileShare::DenyNone, false, file), 0);
   Counter counter;
   ASSERT_EQ(readCounter(*file, 1, kCodeKey, counter), 0);
-  file->close();
+  EXPECT_EQ(file.close(), 0);
   EXPECT_EQ(counter.second, 9u);
   EXPECT_EQ(counter.count, 39u);
 }

@@ -19,7 +19,7 @@ std::string longData(std::uint32_t n) {
 
 TEST(IdleLeaves, ALongTransactionReadsAndChangesLeavesItPassed) {
   FaultFileSystem fs;
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   // About 2,000 changed leaves, so the early ones fall idle more than once.
   constexpr std::uint32_t kCount = 8000;
   for (std::uint32_t i = 1; i <= kCount; ++i)
@@ -49,11 +49,11 @@ TEST(IdleLeaves, ALongTransactionReadsAndChangesLeavesItPassed) {
     }
   };
   expectAll(*file);
-  ASSERT_EQ(file->close(), 0);
+  ASSERT_EQ(file.close(), 0);
   expectSound(fs, kPath);
   file = openWritable(fs, kPath);
   expectAll(*file);
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
 }
 
 } // namespace

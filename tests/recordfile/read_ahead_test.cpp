@@ -10,10 +10,10 @@ constexpr char kPath[] = "/data/read-ahead.tps";
 // Records of 200 bytes without runs, so every leaf has the same class.
 std::string leavesOfOneClass() {
   FaultFileSystem fs;
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   for (std::uint32_t i = 1; i <= 120; ++i)
     EXPECT_EQ(file->insert(key32(i), runlessData(i)), 0);
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
   return fileBytes(fs, kPath);
 }
 
@@ -45,14 +45,14 @@ TEST(ReadAhead, ADamagedNeighbourFailsOnlyWhenUsed) {
   bytes[countAt] = static_cast<char>(bytes[countAt] + 1);
   FaultFileSystem fs;
   putFile(fs, kPath, bytes);
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   std::optional<Record> record;
   EXPECT_EQ(file->findExact(lastHeader(stored, leaves.first), record), 0);
   EXPECT_TRUE(record);
   EXPECT_EQ(file->failureCheck(), 0);
   EXPECT_EQ(file->findExact(lastHeader(stored, leaves.second), record), err::FileSystemError);
   EXPECT_EQ(file->failureCheck(), check::RecordsOverrunPage);
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
 }
 
 TEST(ReadAhead, AChangedPageIsNotReadOver) {
@@ -62,7 +62,7 @@ TEST(ReadAhead, AChangedPageIsNotReadOver) {
   const std::string added = lastHeader(stored, leaves.second) + "+";
   FaultFileSystem fs;
   putFile(fs, kPath, bytes);
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   ASSERT_EQ(file->insert(added, "new"), 0);
   std::optional<Record> record;
   // Reading the first leaf reads on up to the changed one, which stays.
@@ -71,11 +71,11 @@ TEST(ReadAhead, AChangedPageIsNotReadOver) {
   EXPECT_EQ(file->findExact(added, record), 0);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->data(), "new");
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
   file = openWritable(fs, kPath);
   EXPECT_EQ(file->findExact(added, record), 0);
   EXPECT_TRUE(record);
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
   expectSound(fs, kPath);
 }
 

@@ -33,8 +33,8 @@ private:
   FileSystem &disk_;
 };
 
-RecordFile *openShared(FileSystem &fs, FileAccess access) {
-  RecordFile *file = nullptr;
+OpenRecordFile openShared(FileSystem &fs, FileAccess access) {
+  OpenRecordFile file;
   EXPECT_EQ(RecordFile::open(fs, kPath, access, FileShare::DenyNone, true, file), 0);
   return file;
 }
@@ -49,13 +49,13 @@ TEST(Sharing, WritersSeeEachOthersCommits) {
   FaultFileSystem disk;
   OtherProcess second(disk);
   OtherProcess third(disk);
-  RecordFile *a = openShared(disk, FileAccess::ReadWrite);
+  OpenRecordFile a = openShared(disk, FileAccess::ReadWrite);
   ASSERT_EQ(a->insert("from a", "1"), 0);
   ASSERT_EQ(a->commit(), 0);
 
-  RecordFile *b = openShared(second, FileAccess::ReadWrite);
-  RecordFile *reader = openShared(third, FileAccess::Read);
-  ASSERT_NE(a, b);
+  OpenRecordFile b = openShared(second, FileAccess::ReadWrite);
+  OpenRecordFile reader = openShared(third, FileAccess::Read);
+  ASSERT_NE(a.get(), b.get());
   EXPECT_TRUE(holds(*b, "from a"));
   EXPECT_TRUE(holds(*reader, "from a"));
   for (std::uint32_t i = 0; i < 300; ++i)
@@ -68,37 +68,37 @@ TEST(Sharing, WritersSeeEachOthersCommits) {
   EXPECT_FALSE(holds(*b, key32(7)));
   EXPECT_EQ(reader->insert("r", ""), err::AccessDenied);
 
-  EXPECT_EQ(reader->close(), 0);
-  EXPECT_EQ(b->close(), 0);
-  EXPECT_EQ(a->close(), 0);
+  EXPECT_EQ(reader.close(), 0);
+  EXPECT_EQ(b.close(), 0);
+  EXPECT_EQ(a.close(), 0);
   expectSound(disk, kPath);
 }
 
 TEST(Sharing, NumberLocksConflictBetweenProcesses) {
   FaultFileSystem disk;
   OtherProcess second(disk);
-  RecordFile *a = openShared(disk, FileAccess::ReadWrite);
-  RecordFile *b = openShared(second, FileAccess::ReadWrite);
+  OpenRecordFile a = openShared(disk, FileAccess::ReadWrite);
+  OpenRecordFile b = openShared(second, FileAccess::ReadWrite);
   ASSERT_EQ(a->lockNumber(5), 0);
   EXPECT_EQ(b->lockNumber(5), kLockBusy);
   EXPECT_EQ(b->lockNumber(6), 0);
   ASSERT_EQ(a->unlockNumber(5), 0);
   EXPECT_EQ(b->lockNumber(5), 0);
-  EXPECT_EQ(b->close(), 0);
-  EXPECT_EQ(a->close(), 0);
+  EXPECT_EQ(b.close(), 0);
+  EXPECT_EQ(a.close(), 0);
 }
 
 TEST(Sharing, ReadOnlyOpenCannotBeSharedForWriting) {
   FaultFileSystem disk;
-  RecordFile *reader = nullptr;
+  OpenRecordFile reader;
   putFile(disk, kPath, "");
   ASSERT_EQ(RecordFile::open(disk, kPath, FileAccess::Read, FileShare::DenyNone, false, reader), 0);
-  RecordFile *writer = nullptr;
+  OpenRecordFile writer;
   EXPECT_EQ(
       RecordFile::open(disk, kPath, FileAccess::ReadWrite, FileShare::DenyNone, false, writer),
       err::AccessDenied);
-  EXPECT_EQ(writer, nullptr);
-  EXPECT_EQ(reader->close(), 0);
+  EXPECT_FALSE(writer);
+  EXPECT_EQ(reader.close(), 0);
   EXPECT_TRUE(fileBytes(disk, kPath).empty()) << "a reader writes nothing";
 }
 

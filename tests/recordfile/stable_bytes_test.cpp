@@ -25,8 +25,8 @@ std::string dataFor(std::mt19937 &random, std::size_t size) {
 
 void run(FaultFileSystem &fs) {
   std::mt19937 random(20261220);
-  RecordFile *file = openWritable(fs, kPath);
-  ASSERT_NE(file, nullptr);
+  OpenRecordFile file = openWritable(fs, kPath);
+  ASSERT_TRUE(file);
   for (std::uint32_t i = 0; i < 3000; ++i) {
     std::string header = key32(i * 7919 % 3000, "K");
     ASSERT_EQ(file->insert(header, dataFor(random, 20 + random() % 900)), 0) << i;
@@ -45,15 +45,15 @@ void run(FaultFileSystem &fs) {
   for (std::uint32_t i = 1; i < 3000; i += 4)
     ASSERT_EQ(file->remove(key32(i, "K")), 0) << i;
   ASSERT_EQ(file->commit(), 0);
-  ASSERT_EQ(file->close(), 0);
+  ASSERT_EQ(file.close(), 0);
 
   file = openWritable(fs, kPath);
-  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(file);
   for (std::uint32_t i = 0; i < 400; ++i)
     ASSERT_EQ(file->insert(key32(i, "A"), dataFor(random, 5 + random() % 300)), 0) << i;
   for (std::uint32_t i = 2; i < 1500; i += 4)
     ASSERT_EQ(file->remove(key32(i, "K")), 0) << i;
-  ASSERT_EQ(file->close(), 0);
+  ASSERT_EQ(file.close(), 0);
 }
 
 TEST(StableBytes, AFixedWorkloadAlwaysWritesTheSameFile) {

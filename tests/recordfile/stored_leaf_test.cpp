@@ -15,7 +15,7 @@ constexpr char kPath[] = "/data/leaves.tps";
 // The leaf images of a file with compressible and plain records.
 std::vector<std::string> leafImages() {
   FaultFileSystem fs;
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   std::mt19937 random(7);
   for (std::uint32_t i = 0; i < 600; ++i) {
     std::string data(10 + random() % 700, ' ');
@@ -23,7 +23,7 @@ std::vector<std::string> leafImages() {
       data[j] = static_cast<char>('a' + random() % 26);
     EXPECT_EQ(file->insert(key32(i * 37 % 600, "R"), data), 0);
   }
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
   const StoredFile stored(fileBytes(fs, kPath));
   std::vector<std::string> images;
   for (int cls = 1; cls < 60; ++cls)

@@ -36,10 +36,10 @@ TEST(Tree, SplitRule) {
   };
   for (const auto &c : cases) {
     FaultFileSystem fs;
-    RecordFile *file = openWritable(fs, kPath);
+    OpenRecordFile file = openWritable(fs, kPath);
     for (int i = 0; i < c.records; ++i)
       ASSERT_EQ(file->insert(key32(i + 1), noRuns(c.length - 4, i)), 0);
-    ASSERT_EQ(file->close(), 0);
+    ASSERT_EQ(file.close(), 0);
     const StoredFile stored(fileBytes(fs, kPath));
     const Page root = stored.root();
     std::vector<std::size_t> leaves;
@@ -55,19 +55,19 @@ TEST(Tree, SplitRule) {
 
 TEST(Tree, OneRecordPagesAreNotSplit) {
   FaultFileSystem fs;
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   // Each record alone exceeds the limit (estimate 13 + 15005 + 5).
   for (std::uint32_t i = 1; i <= 3; ++i)
     ASSERT_EQ(file->insert(key32(i), noRuns(15000, i)), 0);
-  ASSERT_EQ(file->close(), 0);
+  ASSERT_EQ(file.close(), 0);
   const StoredFile stored(fileBytes(fs, kPath));
   const Page root = stored.root();
   ASSERT_EQ(root.level, 1);
   for (auto child : root.children)
     EXPECT_LE(stored.page(child).records.size(), 1u + 1u);
-  RecordFile *again = openWritable(fs, kPath);
+  OpenRecordFile again = openWritable(fs, kPath);
   EXPECT_EQ(allRecords(*again).size(), 3u);
-  EXPECT_EQ(again->close(), 0);
+  EXPECT_EQ(again.close(), 0);
 }
 
 // A two-level tree: root with children [empty, 1..9] and [10..20].
@@ -87,14 +87,14 @@ protected:
     return out;
   }
   FaultFileSystem fs;
-  RecordFile *file = nullptr;
+  OpenRecordFile file;
 };
 
 TEST_F(TwoLevels, RemovingFirstRecordReplacesTheSeparator) {
   ASSERT_EQ(file->remove(key32(10)), 0);
   ASSERT_EQ(file->commit(), 0);
   EXPECT_EQ(rootSeparators(), (std::vector<std::string>{"", key32(11)}));
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
 }
 
 TEST_F(TwoLevels, EmptiedPageIsFreedWithItsSeparator) {
@@ -108,7 +108,7 @@ TEST_F(TwoLevels, EmptiedPageIsFreedWithItsSeparator) {
   EXPECT_EQ(file->remove(key32(10)), err::RecordNotFound);
   EXPECT_EQ(file->remove(""), err::RecordNotFound) << "the empty record stays";
   EXPECT_EQ(file->failureCheck(), 0);
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
 }
 
 TEST_F(TwoLevels, DuplicateAndOverlongInsertsAreConsistencyFailures) {
@@ -117,17 +117,17 @@ TEST_F(TwoLevels, DuplicateAndOverlongInsertsAreConsistencyFailures) {
   EXPECT_EQ(file->fileErrorCode(), "706");
   std::optional<Record> record;
   EXPECT_EQ(file->findExact(key32(5), record), err::FileSystemError) << "marked until closed";
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
 
   file = openWritable(fs, kPath);
   EXPECT_EQ(file->insert("h", std::string(kMaxRecordLength, 'x')), err::FileSystemError);
   EXPECT_EQ(file->failureCheck(), check::RecordTooLong);
-  EXPECT_EQ(file->close(), 0);
+  EXPECT_EQ(file.close(), 0);
 }
 
 TEST(Tree, DeepTreeGrowsAndShrinksBackToTheEmptyRecord) {
   FaultFileSystem fs;
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   std::vector<std::uint32_t> keys(8000);
   for (std::uint32_t i = 0; i < keys.size(); ++i)
     keys[i] = i;
@@ -149,7 +149,7 @@ TEST(Tree, DeepTreeGrowsAndShrinksBackToTheEmptyRecord) {
     }
   }
   EXPECT_TRUE(allRecords(*file).empty());
-  ASSERT_EQ(file->close(), 0);
+  ASSERT_EQ(file.close(), 0);
   const StoredFile stored(fileBytes(fs, kPath));
   EXPECT_EQ(stored.header.endOfData(), stored.bytes.size());
   // Index levels stay, each down to one separator on the left edge.
@@ -168,7 +168,7 @@ TEST(Tree, RandomChangesMatchAnOrderedMap) {
   std::mt19937 random(20261220);
   std::map<std::string, std::string> model;
   std::map<std::string, std::string> committed;
-  RecordFile *file = openWritable(fs, kPath);
+  OpenRecordFile file = openWritable(fs, kPath);
   auto randomKey = [&] { return key32(random() % 3000) + std::string(random() % 3, 'k'); };
   auto randomData = [&] {
     const std::size_t size = random() % 4 == 0 ? random() % 3000 : random() % 200;
@@ -201,10 +201,10 @@ TEST(Tree, RandomChangesMatchAnOrderedMap) {
       expectSound(fs, kPath);
     }
     if (round % 5 == 4) {
-      ASSERT_EQ(file->close(), 0);
+      ASSERT_EQ(file.close(), 0);
       EXPECT_EQ(fs.contents(kPath).size(), StoredFile(fileBytes(fs, kPath)).header.endOfData());
       file = openWritable(fs, kPath);
-      ASSERT_NE(file, nullptr);
+      ASSERT_TRUE(file);
     }
     const auto records = allRecords(*file);
     ASSERT_EQ(records.size(), model.size()) << "round " << round;
@@ -235,7 +235,7 @@ TEST(Tree, RandomChangesMatchAnOrderedMap) {
       EXPECT_EQ(found.has_value(), model.count(key) > 0);
     }
   }
-  ASSERT_EQ(file->close(), 0);
+  ASSERT_EQ(file.close(), 0);
 }
 
 } // namespace

@@ -279,7 +279,7 @@ TEST_F(Rlg, ProgramFilesAreSoundAndDamageIsFound) {
   EXPECT_NE(dump.out.find("\"lastIssuedNumber\":6"), std::string::npos);
 
   // A key record removed behind the layer's back.
-  RecordFile *file = nullptr;
+  OpenRecordFile file;
   ASSERT_EQ(RecordFile::open(systemFileSystem(), path("Player.RLG"), FileAccess::ReadWrite,
                              FileShare::DenyNone, false, file),
             0);
@@ -287,7 +287,7 @@ TEST_F(Rlg, ProgramFilesAreSoundAndDamageIsFound) {
   ASSERT_EQ(file->findSuccessor(kindPrefix(1, 2), keyRecord), 0);
   ASSERT_TRUE(keyRecord);
   ASSERT_EQ(file->remove(keyRecord->header()), 0);
-  ASSERT_EQ(file->close(), 0);
+  ASSERT_EQ(file.close(), 0);
   const RlgRun damaged = rlg("check Player.RLG");
   EXPECT_EQ(damaged.status, 1);
   EXPECT_NE(damaged.out.find("key 2 (RLG:COURSEKEYKEY)"), std::string::npos) << damaged.out;

@@ -26,10 +26,10 @@ bool completedCopy(const std::string &path, std::ostringstream &bytes) {
   if (error || !std::filesystem::copy_file(
                    path, copy, std::filesystem::copy_options::overwrite_existing, error))
     return false;
-  RecordFile *file = nullptr;
+  OpenRecordFile file;
   const bool replayed = RecordFile::open(systemFileSystem(), copy.string(), FileAccess::ReadWrite,
                                          FileShare::DenyAll, false, file) == 0 &&
-                        file->close() == 0;
+                        file.close() == 0;
   std::ifstream in(copy, std::ios::binary);
   bytes.str({});
   bytes << in.rdbuf();
@@ -69,13 +69,12 @@ int checkCommand(const Arguments &args) {
     std::cout << container.problems.size() << " problems\n";
     return 1;
   }
-  RecordFile *file = nullptr;
+  OpenRecordFile file;
   if (int e = openForReading(path, file)) {
     std::cout << fileMessage(path, e) << "\n";
     return 1;
   }
   const int problems = checkTables(*file, std::cout);
-  file->close();
   if (problems < 0) {
     std::cout << path << ": the tables could not be read\n";
     return 1;

@@ -178,7 +178,7 @@ int dumpCommand(const Arguments &args) {
     std::cerr << "rlg: " << path << ": not a readable record file\n";
     return 1;
   }
-  RecordFile *file = nullptr;
+  OpenRecordFile file;
   if (int e = openForReading(path, file)) {
     std::cerr << "rlg: " << path << ": " << errorText(e) << " (" << e << ")\n";
     return 1;
@@ -194,7 +194,6 @@ int dumpCommand(const Arguments &args) {
     e = writeTable(out, *file, tables[i]);
   }
   out << "]}\n";
-  file->close();
   if (e) {
     std::cerr << "rlg: " << path << ": " << errorText(e) << " (" << e << ")\n";
     return 1;

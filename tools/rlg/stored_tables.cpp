@@ -24,7 +24,7 @@ int listTables(RecordFile &file, std::vector<StoredTable> &tables) {
   return 0;
 }
 
-int openForReading(const std::string &path, RecordFile *&file) {
+int openForReading(const std::string &path, OpenRecordFile &file) {
   return RecordFile::open(systemFileSystem(), path, FileAccess::Read, FileShare::DenyNone, false,
                           file);
 }

@@ -23,6 +23,6 @@ struct StoredTable {
 int listTables(RecordFile &file, std::vector<StoredTable> &tables);
 
 // Opens a record file for reading without changing it.
-int openForReading(const std::string &path, RecordFile *&file);
+int openForReading(const std::string &path, OpenRecordFile &file);
 
 } // namespace rl::rlg
