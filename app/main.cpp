@@ -4,18 +4,22 @@
 //   roundledger [FILE]    open the player file FILE instead of the remembered one
 //   roundledger --help | --version
 //
-// --help and --version are answered before the runtime starts, so they work
-// without a display.
+// The whole command line is read before the runtime starts, so help,
+// version and a wrong call are answered without a display. The runtime's
+// own options (-platform, -style, ...) are passed on to it.
 #include "mainwindow/main_window.h"
 #include "platform/ui/icons.h"
 
+#include "roundledger_version.h"
+
 #include <QApplication>
-#include <QFile>
-#include <QStringList>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -34,56 +38,102 @@ constexpr const char *kUsage = "Usage: roundledger [OPTION]... [FILE]\n"
 
 constexpr const char *kTryHelp = "Try 'roundledger --help' for more information.\n";
 
-bool isOption(const char *arg, const char *shortName, const char *longName) {
-  return std::strcmp(arg, shortName) == 0 || std::strcmp(arg, longName) == 0;
+// The options the application runtime takes for itself, with one dash or
+// two: those followed by a value, and those that stand alone.
+constexpr std::string_view kRuntimeOptionsWithValue[] = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "name",          "style",
+    "stylesheet"};
+constexpr std::string_view kRuntimeFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// Whether arg is one of the runtime's options; takesValue tells whether the
+// next argument is its value.
+bool isRuntimeOption(std::string_view arg, bool &takesValue) {
+  if (arg.starts_with("--")) arg.remove_prefix(1);
+  if (!arg.starts_with('-')) return false;
+  arg.remove_prefix(1);
+  const bool valueAttached = arg.find('=') != std::string_view::npos;
+  arg = arg.substr(0, arg.find('='));
+  for (std::string_view name : kRuntimeOptionsWithValue)
+    if (arg == name) {
+      takesValue = !valueAttached;
+      return true;
+    }
+  for (std::string_view name : kRuntimeFlags)
+    if (arg == name && !valueAttached) {
+      takesValue = false;
+      return true;
+    }
+  return false;
+}
+
+// What the command line asks for: the player file to open (empty: the
+// remembered one), or an exit status when it was answered or refused here.
+struct CommandLine {
+  std::string file;
+  std::optional<int> exitStatus;
+};
+
+int refuse(const std::string &problem) {
+  std::fprintf(stderr, "roundledger: %s\n%.*s\n%s", problem.c_str(),
+               int(std::strchr(kUsage, '\n') - kUsage), kUsage, kTryHelp);
+  return 2;
+}
+
+CommandLine readCommandLine(int argc, char **argv) {
+  CommandLine line;
+  std::vector<std::string> files;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    bool takesValue = false;
+    if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
+      files.emplace_back(arg); // the file system's own bytes
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "-h" || arg == "--help") {
+      std::fputs(kUsage, stdout);
+      line.exitStatus = 0;
+      return line;
+    } else if (arg == "-V" || arg == "--version") {
+      std::printf("roundledger %s\n", rl::kVersion);
+      line.exitStatus = 0;
+      return line;
+    } else if (isRuntimeOption(arg, takesValue)) {
+      if (takesValue && ++i == argc) {
+        line.exitStatus = refuse("option '" + std::string(arg) + "' needs a value");
+        return line;
+      }
+    } else {
+      line.exitStatus = refuse("unrecognized option '" + std::string(arg) + "'");
+      return line;
+    }
+  }
+  if (files.size() > 1) {
+    line.exitStatus = refuse("only one player file can be opened");
+    return line;
+  }
+  if (!files.empty()) line.file = files.front();
+  return line;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--") == 0) break;
-    if (isOption(argv[i], "-h", "--help")) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (isOption(argv[i], "-V", "--version")) {
-      std::printf("roundledger %s\n", ROUNDLEDGER_VERSION);
-      return 0;
-    }
-  }
+  const CommandLine line = readCommandLine(argc, argv);
+  if (line.exitStatus) return *line.exitStatus;
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("Roundledger");
-  QApplication::setApplicationVersion(ROUNDLEDGER_VERSION);
+  QApplication::setApplicationVersion(rl::kVersion);
   QApplication::setDesktopFileName("roundledger");
   // Message boxes and the system dialogs carry the program's icon too, not
   // only the windows whose layout names one.
   QApplication::setWindowIcon(rl::ui::loadIcon("ghole.ico"));
 
-  // What is left once the runtime took its own options: at most one file,
-  // in the file system's own bytes.
-  QStringList files;
-  bool optionsEnded = false;
-  for (const QString &arg : QApplication::arguments().mid(1)) {
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && arg.startsWith('-') && arg.size() > 1) {
-      std::fprintf(stderr, "roundledger: unrecognized option '%s'\n%s", qPrintable(arg), kTryHelp);
-      return 2;
-    } else {
-      files << arg;
-    }
-  }
-  if (files.size() > 1) {
-    std::fprintf(stderr, "roundledger: only one player file can be opened\n%s", kTryHelp);
-    return 2;
-  }
-  const std::string givenFile =
-      files.isEmpty() ? std::string() : QFile::encodeName(files.front()).toStdString();
-
   rl::ProgramState state;
   rl::Statistics figures;
-  rl::DISPLAYROUNDLEDGER(state, figures, givenFile);
+  rl::DISPLAYROUNDLEDGER(state, figures, line.file);
   return 0;
 }

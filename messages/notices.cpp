@@ -82,7 +82,7 @@ ui::Layout aboutLayout() {
   ui::Layout l("About Roundledger", {240, 160});
   l.systemMenu().frame(ui::WindowFrame::Double).icon("ghole.ico");
   l.panel({5, 5, 230, 132}, about::PANEL).fill(ui::kWhite);
-  l.text("Roundledger " + std::string(kVersionText), {50, 12}, about::TITLE)
+  l.text("Roundledger " + versionText(), {50, 12}, about::TITLE)
       .withFont({"Ariel", 14, kBold})
       .textColour(ui::kNavy)
       .fill(ui::kWhite);
@@ -111,7 +111,7 @@ ui::Layout splashLayout() {
       .textColour(ui::kNavy)
       .align(ui::Justify::Centre);
   l.image("flag.gif", {10, 8});
-  l.text(std::string(kVersionText), {122, 43, 49, 11}, splash::VERSION)
+  l.text(versionText(), {122, 43, 49, 11}, splash::VERSION)
       .withFont({"Arial", 8, kBold});
   l.panel({12, 59, 182, 12});
   l.text(std::string(kMakerYearLine), {11, 74, 182, 12}, splash::MAKER_LINE)

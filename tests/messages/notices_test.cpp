@@ -136,7 +136,7 @@ TEST_F(NoticesTest, AboutOpensTheMakersPageAndStaysOpen) {
   bool openAfterWeb = false;
   driver.when("About Roundledger")
       .check([](Driven &w) {
-        EXPECT_EQ(w.text(about::TITLE), "Roundledger Version 5.1");
+        EXPECT_EQ(w.text(about::TITLE), "Roundledger Version " + std::string(kVersion));
         EXPECT_EQ(w.text(about::WRITTEN_BY), "Written by:");
         EXPECT_EQ(w.text(about::MAKER), std::string(kMakerName));
         EXPECT_EQ(w.text(about::WEB), std::string(kMakerAddress));
@@ -175,7 +175,7 @@ TEST_F(NoticesTest, SplashClosesOnItsTimerOrAnyClick) {
         .check([&](Driven &w) {
           timer = w.window().timer();
           EXPECT_EQ(w.text(splash::TITLE), "Roundledger");
-          EXPECT_EQ(w.text(splash::VERSION), "Version 5.1");
+          EXPECT_EQ(w.text(splash::VERSION), "Version " + std::string(kVersion));
           EXPECT_EQ(w.text(splash::MAKER_LINE), std::string(kMakerYearLine));
         })
         .then([&](Driven &w) {

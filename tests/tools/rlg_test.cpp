@@ -579,6 +579,9 @@ TEST_F(RlgBadFiles, CheckOfAnInterruptedSaveChecksTheFileAsTheSaveWillLeaveIt) {
 // and a private mount namespace).
 TEST_F(RlgBadFiles, FullDiskIsNamedAndLeavesTheFilesAsTheyWere) {
   if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  // A chroot or a container may refuse a mount namespace even to root.
+  const RlgRun probe = shell("unshare -m true");
+  if (probe.status != 0) GTEST_SKIP() << "no private mount namespace here: " << probe.out;
   importCourses();
   importRounds("Me.RLG", 2);
   std::string csv = roundHeader();

@@ -10,6 +10,7 @@
 #include <new>
 #include <string_view>
 
+#include "roundledger_version.h"
 #include "tools/rlg/table_commands.h"
 
 namespace {
@@ -129,7 +130,7 @@ int main(int argc, char **argv) {
   const std::string_view first = argv[1];
   if (isHelp(first)) return showHelp();
   if (first == "--version" || first == "-V") {
-    std::printf("rlg (Roundledger) %s\n", ROUNDLEDGER_VERSION);
+    std::printf("rlg (Roundledger) %s\n", rl::kVersion);
     return 0;
   }
   if (first == "help") {

@@ -101,12 +101,20 @@ TEST_F(Help, EveryWindowsHelpKeywordLeadsToItsPage) {
   struct Case {
     const char *keyword, *file;
   } cases[] = {
-      {kRoundEntryHelp, "add-round.html"}, {kCourseWindowHelp, "course-window.html"},
-      {"Add Round", "add-round.html"},     {"Edit Round", "edit-round.html"},
-      {"main window", "main-window.html"}, {"Choose Golf Course", "choose-course.html"},
-      {"Totals Window", "totals.html"},    {"Report Preview", "print-preview.html"},
-      {"reports", "reports.html"},         {"player file", "player-files.html"},
-      {"Display Graphic", "photos.html"},  {"contents", "index.html"},
+      {kRoundEntryHelp, "add-round.html"},
+      {kCourseWindowHelp, "course-window.html"},
+      {"Add Round", "add-round.html"},
+      {"Edit Round", "edit-round.html"},
+      {"main window", "main-window.html"},
+      {"Choose Golf Course", "choose-course.html"},
+      {"Totals Window", "totals.html"},
+      {"Report Preview", "print-preview.html"},
+      {"reports", "reports.html"},
+      {"player file", "player-files.html"},
+      {"Display Graphic", "photos.html"},
+      {"contents", "index.html"},
+      {"Handicap Index", "handicap-index.html"},
+      {"Course Ratings", "course-ratings.html"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.keyword);
