@@ -7,6 +7,7 @@
 // The whole command line is read before the runtime starts, so help,
 // version and a wrong call are answered without a display. The runtime's
 // own options (-platform, -style, ...) are passed on to it.
+#include "mainwindow/file_trouble.h"
 #include "mainwindow/main_window.h"
 #include "platform/ui/icons.h"
 
@@ -131,6 +132,9 @@ int main(int argc, char **argv) {
   // Message boxes and the system dialogs carry the program's icon too, not
   // only the windows whose layout names one.
   QApplication::setWindowIcon(rl::ui::loadIcon("ghole.ico"));
+
+  // A course file opened from the desktop is named for what it is.
+  if (!line.file.empty() && rl::toldCourseFileGiven(line.file)) return 0;
 
   rl::ProgramState state;
   rl::Statistics figures;

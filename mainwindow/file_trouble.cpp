@@ -1,8 +1,11 @@
 // The messages of data files that cannot be used as they are.
 #include "mainwindow/file_trouble.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <strings.h>
 #include <unistd.h>
+#include <vector>
 
 #include "messages/message_box.h"
 #include "messages/read_only_refusal.h"
@@ -39,7 +42,8 @@ std::string reason(const std::string &path, int error) {
   case err::InvalidRecordDeclaration:
   case err::InvalidFieldTypeDescriptor:
   case err::UnsupportedDataType:
-    return "is not a Roundledger player file";
+    return isCourseFile(path) ? "is the course file, not a player file"
+                              : "is not a Roundledger player file";
   case err::FileSystemError:
   case err::KeyFileMustBeRebuilt:
   case err::InvalidKeyFile:
@@ -82,6 +86,35 @@ std::string playerFileProblem(const std::string &path, int error) {
   if (fs::exists(path, ignored)) text += "The file is left as it is. ";
   return text + "Choose a name for a new player file, or Cancel and use File, Open to find "
                 "another one.";
+}
+
+bool toldCourseFileGiven(const std::string &path) {
+  if (!isCourseFile(path)) return false;
+  const fs::path full = fs::absolute(path);
+  std::vector<std::string> players;
+  std::error_code failed;
+  for (const fs::directory_entry &entry : fs::directory_iterator(full.parent_path(), failed)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file(failed) &&
+        ::strcasecmp(entry.path().extension().c_str(), ".rlg") == 0)
+      players.push_back(name);
+  }
+  std::sort(players.begin(), players.end());
+  std::string beside = "There is no player file in that folder.";
+  if (!players.empty()) {
+    beside = "The player files in that folder: ";
+    for (std::size_t i = 0; i < players.size(); ++i)
+      beside += (i ? ", " : "") + players[i];
+    beside += ".";
+  }
+  MESSAGE({quoted(full.string()) +
+               " is Roundledger's course file, not a player file: it holds the courses and "
+               "tees that the player files share when Roundledger is started in its folder, " +
+               quoted(full.parent_path().string()) + ". " + beside +
+               "||To see its courses, start Roundledger in that folder, open a player file "
+               "there and press Course.",
+           "Course File", MessageIcon::Information});
+  return true;
 }
 
 bool readableButNotWritable(const std::string &path) {

@@ -13,6 +13,11 @@ namespace rl {
 // about it, for an open that failed with error.
 std::string playerFileProblem(const std::string &path, int error);
 
+// A course file named where a player file belongs (a double-click on it in
+// a file manager): true, after saying what the file is and which player
+// files lie beside it; false, saying nothing, for any other file.
+bool toldCourseFileGiven(const std::string &path);
+
 // True when the file exists and may be read but not written (the file or
 // its folder is read-only), rather than held by another program.
 bool readableButNotWritable(const std::string &path);

@@ -111,8 +111,7 @@ ui::Layout splashLayout() {
       .textColour(ui::kNavy)
       .align(ui::Justify::Centre);
   l.image("flag.gif", {10, 8});
-  l.text(versionText(), {122, 43, 49, 11}, splash::VERSION)
-      .withFont({"Arial", 8, kBold});
+  l.text(versionText(), {122, 43, 49, 11}, splash::VERSION).withFont({"Arial", 8, kBold});
   l.panel({12, 59, 182, 12});
   l.text(std::string(kMakerYearLine), {11, 74, 182, 12}, splash::MAKER_LINE)
       .align(ui::Justify::Centre);

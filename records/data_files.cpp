@@ -87,6 +87,13 @@ int createAtomically(Table &table, const std::function<int()> &addPlaceholder,
   return 0;
 }
 
+bool isCourseFile(const std::string &path, FileSystem &fs) {
+  CourseRecord course;
+  Table table(courseDeclaration(), &course, fs);
+  table.setName(path);
+  return table.open(openmode::ReadOnly | openmode::DenyNone) == err::None;
+}
+
 bool stopAtFailure(int error, std::string_view) {
   return error == err::None;
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace rl {
@@ -88,6 +89,10 @@ int createWithPlaceholder(Table &table, Record &buffer, const Record &placeholde
       },
       check, existing, made);
 }
+
+// True when the file at path holds the course table: a course file, which
+// the open of a player file refuses as not its own.
+bool isCourseFile(const std::string &path, FileSystem &fs = systemFileSystem());
 
 // The records of a table after its first one, which is the file's
 // placeholder and never a round or a course: `next` reads the next record

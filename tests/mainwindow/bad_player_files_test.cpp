@@ -4,6 +4,7 @@
 // page shows what can be read, read-only.
 #include "player_files_fixture.h"
 
+#include "mainwindow/file_trouble.h"
 #include "messages/message_box.h"
 #include "platform/ui/dialogs.h"
 #include "tests/support/damaged_page.h"
@@ -61,7 +62,7 @@ const std::vector<BadFile> &badFiles() {
        "is not a Roundledger player file"},
       {"course file under a player name",
        [](PlayerFilesTest &, const std::string &f) { fs::copy_file("CourseFl.TPS", f); },
-       "is not a Roundledger player file"},
+       "is the course file, not a player file"},
       {"header pages damaged",
        [](PlayerFilesTest &t, const std::string &f) {
          static_cast<BadPlayerFiles &>(t).damaged(f, 28, std::string(8, '\x7f'));
@@ -175,6 +176,29 @@ TEST_F(BadPlayerFiles, DamagedPageShowsWhatCanBeReadReadOnlyAndKeepsTheFile) {
   });
   EXPECT_EQ(driver.messages().size(), 3u); // nothing else, neither on selection nor at the end
   EXPECT_EQ(bytesOfFile(file), before);
+}
+
+// The course file opened from the desktop as a player file is named for what
+// it is, with the player files beside it.
+TEST_F(BadPlayerFiles, TheCourseFileIsNamedForWhatItIs) {
+  writePlayerFile("Me.RLG", {roundOn(home(), strokesFor(85), 80100)});
+  writePlayerFile("old.rlg", {});
+  writeBytes(path("notes.txt"), "not a player file\n");
+  const std::string courses = path("CourseFl.TPS");
+  const std::string before = bytesOfFile(courses);
+  ui::TestDriver driver;
+  driver.answerMessage(BUTTON_OK);
+  EXPECT_FALSE(toldCourseFileGiven(path("Me.RLG")));
+  EXPECT_FALSE(toldCourseFileGiven(path("notes.txt")));
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_TRUE(toldCourseFileGiven(courses));
+  ASSERT_EQ(driver.messages().size(), 1u);
+  const std::string &told = driver.messages()[0].text;
+  EXPECT_EQ(told.find("\"" + courses + "\" is Roundledger's course file, not a player file"), 0u)
+      << told;
+  EXPECT_NE(told.find("The player files in that folder: Me.RLG, old.rlg."), std::string::npos)
+      << told;
+  EXPECT_EQ(bytesOfFile(courses), before);
 }
 
 } // namespace

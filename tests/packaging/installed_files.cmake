@@ -1,6 +1,6 @@
 # Installs the build into a scratch prefix and checks that everything a
 # desktop needs is where the freedesktop specifications look for it, that
-# the player file type registers, and that nothing points into the source tree.
+# the player and course file types register, and that nothing points into the source tree.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} --strip
                 RESULT_VARIABLE code OUTPUT_QUIET)
@@ -29,8 +29,9 @@ find_program(UPDATE_MIME update-mime-database)
 if(UPDATE_MIME)
   execute_process(COMMAND ${UPDATE_MIME} ${PREFIX}/share/mime RESULT_VARIABLE code)
   file(READ ${PREFIX}/share/mime/globs2 globs)
-  if(NOT code EQUAL 0 OR NOT globs MATCHES "application/x-roundledger-player:\\*\\.rlg")
-    message(FATAL_ERROR "the player file type does not register:\n${globs}")
+  if(NOT code EQUAL 0 OR NOT globs MATCHES "application/x-roundledger-player:\\*\\.rlg"
+     OR NOT globs MATCHES "application/x-roundledger-courses:coursefl\\.tps")
+    message(FATAL_ERROR "the player and course file types do not register:\n${globs}")
   endif()
   file(READ ${PREFIX}/share/mime/magic magic HEX)
   if(NOT magic MATCHES "744f7053") # the record file's magic bytes
