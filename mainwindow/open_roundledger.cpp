@@ -15,7 +15,9 @@
 #include "recordfile/error_text.h"
 #include "recordfile/table_name.h"
 #include "records/round_rules.h"
+#include "stats/file_sources.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -23,23 +25,33 @@ namespace rl {
 
 namespace {
 
-void relink(MainWindow &m, const CourseIndex &courses) {
+// False when the re-linked round had to be written back and could not be.
+bool relink(MainWindow &m, const CourseIndex &courses) {
   RoundRecord &round = m.state.RLG;
   const RoundRecord before = round;
-  if (relinkToCourse(round, m.state.CQUEUE, courses) &&
-      std::memcmp(&before, &round, sizeof round) != 0)
-    m.files.ROUNDLEDGER.put();
+  return !relinkToCourse(round, m.state.CQUEUE, courses) ||
+         std::memcmp(&before, &round, sizeof round) == 0 || m.files.ROUNDLEDGER.put() == 0;
 }
 
-// The full pass; the error that ended it (0 at the end of the file).
+// The full pass; the error that ended it (0 at the end of the file). The
+// rounds are counted into the overall sums on the way, as they are left in
+// the file, so that the figures of every tab need no other pass; when the
+// file may hold something else (read only, so not re-linked, or a write or
+// the commit failed) the sums are not used.
 int loadRounds(MainWindow &m) {
   ProgramState &s = m.state;
   s.rounds.ALLQUEUE.free();
   s.rounds.TABQUEUE.free();
   Table &player = m.files.ROUNDLEDGER;
-  m.figures.tally.forget(); // the load purges and re-links: the figures need a pass
   const bool writing = !s.PLAYERREADONLY;
+  // Every record but the placeholder is a round to list, but for the few
+  // the load purges.
+  s.rounds.ALLQUEUE.reserve(static_cast<std::size_t>(std::max(player.records() - 1, 0)));
   const CourseIndex courses(s.CQUEUE);
+  OverallTally &tally = m.figures.tally;
+  tally.restart(kAllTabText, s.CQUEUE);
+  CourseFileReader courseRecords(m.files.COURSE, s.COU);
+  bool asInFile = writing;
   beginTransaction(player);
   const int ended = readPastPlaceholder(player, [&] {
     if (purgedAtLoad(s.RLG)) {
@@ -47,18 +59,20 @@ int loadRounds(MainWindow &m) {
       return;
     }
     if (writing)
-      relink(m, courses);
+      asInFile = relink(m, courses) && asInFile;
     else
       relinkToCourse(s.RLG, s.CQUEUE, courses);
     addCourseName(s);
     s.rounds.ALLQUEUE.append(makeAllQueueEntry(s.RLG, player.pointer()));
+    if (asInFile) tally.count(s.RLG, courseRecords, s.COU, m.figures.round);
   });
   // A pass that met a damaged page writes nothing: what it purged and
   // re-linked before the damage is dropped with the failure.
   if (ended == err::FileSystemError)
     abandonTransaction(player);
-  else
-    endTransaction(player);
+  else if (endTransaction(player) != 0)
+    asInFile = false;
+  if (!asInFile || ended != 0) tally.forget();
   // A stable sort of the rounds in file order puts each after the entries of
   // equal key before it, as INSERTQUEUE adding them one by one would.
   s.rounds.ALLQUEUE.sort();

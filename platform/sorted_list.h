@@ -138,6 +138,11 @@ public:
 
   // Adds at the end, outside the order.
   void append(const Entry &entry) { positions_.push_back(store(entry)); }
+  // Room for count entries, for a list about to be filled.
+  void reserve(std::size_t count) {
+    slots_.reserve(count);
+    positions_.reserve(count);
+  }
 
   // position is 1-based. 0 on success, kEntryNotFound when no entry is there.
   int get(std::size_t position, Entry &into) const {
