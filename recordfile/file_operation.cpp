@@ -5,22 +5,13 @@
 
 #include "recordfile/definition.h"
 #include "recordfile/error_text.h"
+#include "recordfile/process_state.h"
 #include "recordfile/table.h"
 #include "recordfile/table_state.h"
 
 namespace rl {
 
 namespace {
-
-struct LastError {
-  int code = 0;
-  std::string fileErrorCode;
-};
-
-LastError &lastError() {
-  static LastError error;
-  return error;
-}
 
 // The states an operation needs or refuses.
 enum State : unsigned {
@@ -149,7 +140,7 @@ OperationResult run(int operation, TableState &t, const OperationArgs &args) {
 
   OperationResult result = isRecordOperation(operation) ? recordOperation(operation, t, args)
                                                         : tableOperation(operation, t, args);
-  const Transaction &running = transaction();
+  const Transaction &running = recordLayer().transaction;
   const bool deferred = running.table && running.table->file.get() == t.file.get();
   if (t.open && !deferred && !t.file->failureCheck()) {
     const int committed = t.file->commit();
@@ -167,27 +158,30 @@ OperationResult fileOperation(int operation, Table &table, const OperationArgs &
   // releases it).
   const std::string fileCheck = t.file ? t.file->fileErrorCode() : std::string();
   const bool file = static_cast<bool>(t.file);
-  LastError &last = lastError();
+  LastError &last = recordLayer().lastError;
   if (result.error || !reportsValueOnly(operation)) last.code = result.error;
   if (result.error == err::FileSystemError && file) last.fileErrorCode = fileCheck;
   return result;
 }
 
 void setErrorCode(int code) {
-  lastError().code = code;
+  recordLayer().lastError.code = code;
 }
 
 int errorCode() {
-  return lastError().code;
+  return recordLayer().lastError.code;
 }
 std::string errorCodeText() {
-  return errorText(lastError().code);
+  return errorText(recordLayer().lastError.code);
 }
 std::string fileErrorCode() {
-  return lastError().code == err::FileSystemError ? lastError().fileErrorCode : std::string();
+  return recordLayer().lastError.code == err::FileSystemError
+             ? recordLayer().lastError.fileErrorCode
+             : std::string();
 }
 std::string fileError() {
-  return lastError().code == err::FileSystemError ? std::string(kCorruptionText) : std::string();
+  return recordLayer().lastError.code == err::FileSystemError ? std::string(kCorruptionText)
+                                                              : std::string();
 }
 
 } // namespace rl

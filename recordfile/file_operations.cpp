@@ -6,6 +6,7 @@
 
 #include "recordfile/error_text.h"
 #include "recordfile/key_build.h"
+#include "recordfile/process_state.h"
 #include "recordfile/record_kinds.h"
 #include "recordfile/table_name.h"
 #include "recordfile/table_state.h"
@@ -157,15 +158,11 @@ std::optional<std::string> assignedValue(const std::string &text, std::size_t at
   return std::nullopt;
 }
 
-std::string &transactionControlFile() {
-  static std::string name;
-  return name;
-}
-
 OperationResult send(TableState &t, const std::string &request) {
   if (const auto at = request.find("TCF"); at != std::string::npos) {
-    std::string before = transactionControlFile();
-    if (const auto value = assignedValue(request, at + 3)) transactionControlFile() = *value;
+    std::string before = recordLayer().transactionControlFile;
+    if (const auto value = assignedValue(request, at + 3))
+      recordLayer().transactionControlFile = *value;
     return done(before);
   }
   if (beginsWithCaseless(request, "FULLBUILD")) {
@@ -241,7 +238,7 @@ int releaseFile(TableState &t, bool commitFirst) {
   if (t.file) {
     if (t.holdsAccess) t.file->releaseAccess();
     t.holdsAccess = false;
-    if (transaction().table == &t) {
+    if (recordLayer().transaction.table == &t) {
       if (commitFirst)
         e = writeHeldCounters();
       else
@@ -253,7 +250,7 @@ int releaseFile(TableState &t, bool commitFirst) {
     const int closed = t.file.close();
     if (!e) e = closed;
   }
-  if (transaction().table == &t) transaction().table = nullptr;
+  if (recordLayer().transaction.table == &t) recordLayer().transaction.table = nullptr;
   forgetTable(t);
   return e;
 }
@@ -277,12 +274,12 @@ OperationResult tableOperation(int operation, TableState &t, const OperationArgs
   case op::LOCKfilesec:
     return fail(lockTable(t, args.seconds));
   case op::LOGOUT:
-    if (transaction().table) return fail(err::LogoutAlreadyActive);
-    transaction().table = &t;
+    if (recordLayer().transaction.table) return fail(err::LogoutAlreadyActive);
+    recordLayer().transaction.table = &t;
     holdCounters(*t.file);
     return done();
   case op::COMMIT: {
-    transaction().table = nullptr;
+    recordLayer().transaction.table = nullptr;
     // Counters that cannot be written leave the file as it was.
     if (const int e = writeHeldCounters()) {
       static_cast<void>(t.file->discard()); // the counters' error is told
@@ -291,7 +288,7 @@ OperationResult tableOperation(int operation, TableState &t, const OperationArgs
     return fail(t.file->commit());
   }
   case op::ROLLBACK:
-    transaction().table = nullptr;
+    recordLayer().transaction.table = nullptr;
     dropHeldCounters();
     return fail(t.file->discard());
   case op::UNLOCK:
@@ -307,13 +304,8 @@ OperationResult tableOperation(int operation, TableState &t, const OperationArgs
   }
 }
 
-Transaction &transaction() {
-  static Transaction running;
-  return running;
-}
-
 bool TableState::inTransaction() const {
-  return open && transaction().table == this;
+  return open && recordLayer().transaction.table == this;
 }
 
 } // namespace rl

@@ -8,6 +8,7 @@
 
 #include "platform/file_share.h"
 #include "recordfile/consistency.h"
+#include "recordfile/process_state.h"
 #include "recordfile/record_file_impl.h"
 
 namespace rl {
@@ -16,9 +17,8 @@ namespace {
 
 using RegistryKey = std::pair<const FileSystem *, std::string>;
 
-std::map<RegistryKey, std::unique_ptr<RecordFile>> &registry() {
-  static std::map<RegistryKey, std::unique_ptr<RecordFile>> open;
-  return open;
+auto &registry() {
+  return recordLayer().openFiles;
 }
 
 // Runs one operation: refuses it on a failure-marked file, holds the lock the

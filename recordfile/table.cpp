@@ -2,6 +2,7 @@
 #include "recordfile/table.h"
 
 #include "recordfile/error_text.h"
+#include "recordfile/process_state.h"
 #include "recordfile/table_state.h"
 
 namespace rl {
@@ -171,7 +172,7 @@ int Table::unlock() {
 namespace {
 
 int startOn(Table &table, int seconds) {
-  if (transaction().table) return err::LogoutAlreadyActive;
+  if (recordLayer().transaction.table) return err::LogoutAlreadyActive;
   if (!table.isOpen()) return err::FileNotOpen;
   int e = table.lock(seconds);
   if (e) return e == err::FileAlreadyLocked ? err::UnableToLogTransaction : e;
@@ -184,7 +185,7 @@ int startOn(Table &table, int seconds) {
 }
 
 int endOn(Table &table) {
-  if (!transaction().table) return err::LogoutNotActive;
+  if (!recordLayer().transaction.table) return err::LogoutNotActive;
   const int e = table.commit();
   const int unlocked = table.unlock();
   return e ? e : unlocked;

@@ -66,12 +66,6 @@ struct TableState {
   bool inTransaction() const;
 };
 
-// The running transaction (one at a time in the program).
-struct Transaction {
-  TableState *table = nullptr;
-};
-Transaction &transaction();
-
 // Operation bodies, called by fileOperation after the state rules.
 OperationResult recordOperation(int operation, TableState &t, const OperationArgs &args);
 OperationResult tableOperation(int operation, TableState &t, const OperationArgs &args);

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "recordfile/process_state.h"
 #include "recordfile/record_kinds.h"
 
 namespace rl {
@@ -68,38 +69,24 @@ int writeCollation(RecordFile &file, std::uint32_t table, const Collation &colla
   return file.insert(collationHeader(table), collation.recordData());
 }
 
-namespace {
-
-struct HeldCounters {
-  RecordFile *file = nullptr;
-  std::map<std::pair<std::uint32_t, std::uint8_t>, Counter> counters;
-};
-
-HeldCounters &heldCounters() {
-  static HeldCounters held;
-  return held;
-}
-
-} // namespace
-
 void holdCounters(RecordFile &file) {
-  heldCounters() = {&file, {}};
+  recordLayer().heldCounters = {&file, {}};
 }
 
 int writeHeldCounters() {
-  HeldCounters held = std::move(heldCounters());
-  heldCounters() = {};
+  HeldCounters held = std::move(recordLayer().heldCounters);
+  recordLayer().heldCounters = {};
   for (const auto &[at, counter] : held.counters)
     if (int e = writeCounter(*held.file, at.first, at.second, counter)) return e;
   return 0;
 }
 
 void dropHeldCounters() {
-  heldCounters() = {};
+  recordLayer().heldCounters = {};
 }
 
 int readCounter(RecordFile &file, std::uint32_t table, std::uint8_t subject, Counter &counter) {
-  if (HeldCounters &held = heldCounters(); held.file == &file) {
+  if (HeldCounters &held = recordLayer().heldCounters; held.file == &file) {
     if (auto it = held.counters.find({table, subject}); it != held.counters.end()) {
       counter = it->second;
       return 0;
@@ -115,7 +102,7 @@ int readCounter(RecordFile &file, std::uint32_t table, std::uint8_t subject, Cou
 // straight away; only a missing one costs a second search.
 int writeCounter(RecordFile &file, std::uint32_t table, std::uint8_t subject,
                  const Counter &counter) {
-  if (HeldCounters &held = heldCounters(); held.file == &file) {
+  if (HeldCounters &held = recordLayer().heldCounters; held.file == &file) {
     held.counters[{table, subject}] = counter;
     return 0;
   }
