@@ -6,11 +6,14 @@
 #include "courses/course_storage.h"
 #include "courses/delete_warnings.h"
 #include "messages/error_check.h"
+#include "messages/message_box.h"
 #include "messages/notices.h"
 #include "platform/ui/help.h"
 #include "platform/ui/window.h"
 #include "recordfile/error_text.h"
 #include "records/table_declarations.h"
+
+#include <cstring>
 
 namespace rl::coursewin {
 
@@ -46,7 +49,7 @@ private:
       if (isCourseField(e.control)) courseFieldEntered();
       break;
     case EventKind::Rejected:
-      window_.refuseTyped(e.control);
+      window_.refuseTyped(e);
       break;
     case EventKind::NewSelection:
       if (e.control == COURSELIST) otherEntryChosen();
@@ -60,8 +63,11 @@ private:
       accepted(e.control);
       break;
     case EventKind::CloseRequest:
-      // Closing from the system menu drops a pending course as Exit does.
-      store_.DELETEPENDINGCOURSEADD();
+      // Escape and the title bar leave as Exit does.
+      if (mayLeave())
+        store_.DELETEPENDINGCOURSEADD();
+      else
+        window_.cancelClose();
       break;
     default:
       break;
@@ -80,6 +86,7 @@ private:
       pressDelete();
       break;
     case CANCEL:
+      if (!mayLeave()) break;
       store_.DELETEPENDINGCOURSEADD();
       window_.close();
       break;
@@ -117,6 +124,23 @@ private:
     window_.display();
     COURSERECORDCHANGED_ = false;
     window_.disable(COURSESAVE);
+    shownAs_ = s_.COU;
+  }
+
+  // Leaving with typed changes asks whether to save them first: Yes saves
+  // (a failed save keeps the window open), No drops them, Cancel stays.
+  bool mayLeave() {
+    window_.acceptTyped();
+    if (pendingNameBlank() || std::memcmp(&shownAs_, &s_.COU, sizeof shownAs_) == 0) return true;
+    switch (MESSAGE({"Save the changes to " + courseAndTee(s_.COU) + "?", window_.caption(),
+                     MessageIcon::Question, BUTTON_YES + BUTTON_NO + BUTTON_CANCEL, BUTTON_YES})) {
+    case BUTTON_YES:
+      return pressSave();
+    case BUTTON_NO:
+      return true;
+    default:
+      return false;
+    }
   }
 
   void courseFieldEntered() {
@@ -180,22 +204,24 @@ private:
     courseFieldEntered();
   }
 
-  void pressSave() {
+  // False when the save failed (and was reported).
+  bool pressSave() {
     if (pendingNameBlank()) {
       store_.DELETEPENDINGCOURSEADD();
       window_.enable(COURSEADD);
       window_.display(COURSELIST);
       DISPLAYCOURSESELECTION();
-      return;
+      return true;
     }
     const std::int32_t saved = store_.SAVECOURSERECORD(shown_);
-    if (saved == 0) return; // reported; the course stays as edited
+    if (saved == 0) return false; // reported; the course stays as edited
     window_.enable(COURSEADD);
     COURSERECORDCHANGED_ = false;
     window_.focus(COURSELIST);
     s_.CQUEUE.sort();
     SELECTCURRENTCOURSEENTRY(saved);
     DISPLAYCOURSESELECTION();
+    return true;
   }
 
   void pressDelete() {
@@ -224,6 +250,7 @@ private:
   const ui::SortedListSource<CourseQueueEntry> rows_;
   // Record number of the course in the fields; 0 when none is shown.
   std::int32_t shown_ = 0;
+  CourseRecord shownAs_{}; // the shown course as it was read
   bool COURSERECORDCHANGED_ = false;
 };
 

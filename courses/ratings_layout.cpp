@@ -53,7 +53,6 @@ bool isRatingsField(int control) {
 ui::Layout ratingsWindowLayout(CourseRecord &tee, RatingsRecord &r, std::string &note) {
   ui::Layout l("Course Ratings", {314, 222});
   l.icon("ghole.ico").systemMenu().font({"MS Sans Serif", 8, ui::kPlain});
-  l.alert({ui::Key::Escape}); // leaves as "Exit" does
 
   l.text("Course:", {10, 10}, kUnnumbered).withFont(kLabelFont);
   l.value(ui::bind(tee.COURSENAME), "s40", {44, 10, 160, 10}, COURSENAME);

@@ -76,13 +76,10 @@ private:
       }
       break;
     case EventKind::Rejected:
-      window_.refuseTyped(e.control);
+      window_.refuseTyped(e);
       break;
     case EventKind::NewSelection:
       if (e.control == COURSELIST) otherTeeChosen();
-      break;
-    case EventKind::AlertKey:
-      if (e.control == 0 && e.key == ui::Key::Escape && mayLeave()) window_.close();
       break;
     case EventKind::Accepted:
       if (e.control == RATINGSSAVE) save();
@@ -161,9 +158,7 @@ private:
     return std::memcmp(&before, &form_, sizeof before) != 0;
   }
 
-  std::string teeName() const {
-    return fieldUtf8(tee_.COURSENAME) + " (" + fieldUtf8(tee_.TEES) + ")";
-  }
+  std::string teeName() const { return courseAndTee(tee_); }
 
   // Stores the shown tee's ratings (all fields blank: removes them). False,
   // after saying why, when they are refused or cannot be written.
@@ -204,10 +199,7 @@ private:
   // nothing is asked. Escape and the title bar's close button leave the
   // focus where it is, so what is being typed is taken first.
   bool mayLeave() {
-    window_.acceptEdit(COURSERATING);
-    window_.acceptEdit(SLOPE);
-    for (int h = 1; h <= kHoles; ++h)
-      window_.acceptEdit(strokeIndexControl(h));
+    window_.acceptTyped();
     if (!changed() || s_.COURSEREADONLY) return true;
     const int answer = MESSAGE({"Save the changed ratings of " + teeName() + "?", kCaption,
                                 MessageIcon::Question, BUTTON_YES + BUTTON_NO, BUTTON_YES});

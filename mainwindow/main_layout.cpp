@@ -152,6 +152,7 @@ void addPhotoButtons(ui::Layout &l) {
 ui::Layout mainWindowLayout(ProgramState &s, Statistics &f) {
   ui::Layout l(mainWindowTitle(std::string_view(s.ROUNDLEDGERFILE, sizeof s.ROUNDLEDGERFILE)));
   l.font({"MS Sans Serif", 8, ui::kPlain}).icon("ghole.ico").systemMenu().maximizeBox().maximized();
+  l.escapeCloses(false); // the program ends through Exit or the title bar only
   addMenus(l);
 
   l.image("flag.gif", {320, 170}, GHOLE);

@@ -17,6 +17,7 @@ using ui::MessageIcon;
 inline constexpr int BUTTON_OK = ui::kButtonOk;
 inline constexpr int BUTTON_YES = ui::kButtonYes;
 inline constexpr int BUTTON_NO = ui::kButtonNo;
+inline constexpr int BUTTON_CANCEL = ui::kButtonCancel;
 
 struct MessageBoxRequest {
   std::string text; // "|" starts a new line

@@ -159,6 +159,27 @@ std::optional<std::string> Picture::numberText(const Decimal &value) const {
   return std::string(room, ' ') + lead + body;
 }
 
+// The number of most nines (with all decimals nines) the picture shows.
+Decimal Picture::widest(bool negative) const {
+  Decimal found;
+  if (kind_ != Kind::Number) return found;
+  const std::string fraction = decimals_ > 0 ? "." + std::string(std::size_t(decimals_), '9') : "";
+  for (std::size_t digits = 1; digits <= 15; ++digits) {
+    const auto nines = Decimal::parse(std::string(digits, '9') + fraction);
+    if (!nines || !numberText(negative ? -*nines : *nines)) break;
+    found = negative ? -*nines : *nines;
+  }
+  return found;
+}
+
+Decimal Picture::smallest() const {
+  return minus_ ? widest(true) : Decimal();
+}
+
+Decimal Picture::largest() const {
+  return widest(false);
+}
+
 std::string Picture::format(const Decimal &value) const {
   const std::string overflow(static_cast<std::size_t>(width_), '#');
   switch (kind_) {

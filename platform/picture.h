@@ -71,6 +71,13 @@ public:
   // text itself for a text picture, the value's digits otherwise (a date
   // becomes its day number in digits; no date becomes an empty text).
   std::optional<std::string> readText(std::string_view typed) const;
+  // The smallest and the largest number a number picture shows (0 and 0 for
+  // the other kinds): what an entry with the picture can take.
+  Decimal smallest() const;
+  Decimal largest() const;
+  int decimals() const { return decimals_; }
+  bool currency() const { return currency_; }
+
   // readNumber of a date picture with the two-digit-year window placed
   // around the given year instead of the current one.
   std::optional<std::int32_t> readDate(std::string_view typed, int currentYear) const;
@@ -79,6 +86,7 @@ private:
   Picture() = default;
   std::optional<std::string> numberText(const Decimal &value) const;
   std::optional<Decimal> readAmount(std::string_view typed) const;
+  Decimal widest(bool negative) const;
 
   Kind kind_ = Kind::Text;
   int width_ = 0;

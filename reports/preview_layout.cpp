@@ -15,10 +15,7 @@ ui::Layout previewLayout(PreviewState &s) {
   // The size it takes when the player restores it from maximized.
   ui::Layout l("Report Preview", {420, 280});
   l.icon(ui::kPrinterIcon).font(kFont).background(ui::Colour{0x808080}).minWidth(315);
-  l.maximizeBox()
-      .maximized()
-      .statusZones({-1, 90, 70})
-      .alert({ui::Key::PageUp, ui::Key::PageDown, ui::Key::Escape});
+  l.maximizeBox().maximized().statusZones({-1, 90, 70}).alert({ui::Key::PageUp, ui::Key::PageDown});
 
   l.menu("&File", FILEMENU);
   l.item("&Print", PRINT).statusHint("Print the report").use("?PRINT");

@@ -142,7 +142,6 @@ void Preview::handle(const ui::Event &e) {
   case EventKind::AlertKey:
     if (n == 0 && e.key == ui::Key::PageUp) return window_.post(EventKind::Accepted, PREVIOUS);
     if (n == 0 && e.key == ui::Key::PageDown) return window_.post(EventKind::Accepted, NEXT);
-    if (n == 0 && e.key == ui::Key::Escape) return window_.close(); // leaves as Exit does
     if (e.key != ui::Key::MouseLeft) return;
     if (n == ZOOMPICTURE) {
       choose(ZOOMNOZOOM);

@@ -13,7 +13,6 @@ namespace choosecourse {
 ui::Layout chooseCourseLayout() {
   ui::Layout l("Choose Golf Course", {260, 125});
   l.font({"MS Sans Serif", 8, ui::kPlain}).icon("ghole.ico").systemMenu();
-  l.alert({ui::Key::Escape}); // leaves as "Exit" does
   l.list({5, 5, 250, 65}, CHOOSECOURSELIST)
       .listFormat(kCourseListFormat)
       .statusHint("Course Names")
@@ -61,7 +60,6 @@ void runCourseChoice(const CourseQueue &courses, Table &courseFile,
       break;
     case ui::EventKind::AlertKey:
       if (e->control == CHOOSECOURSELIST) choose();
-      if (e->control == 0 && e->key == ui::Key::Escape) window.close();
       break;
     case ui::EventKind::Accepted:
       if (e->control == OKAY) choose();

@@ -81,7 +81,6 @@ ui::Layout roundCardLayout(const std::string &caption, ui::Binding course, ui::B
                            RoundRecord &round, CourseRecord &pars) {
   ui::Layout l(caption, {314, 205});
   l.font({"MS Sans Serif", 8, ui::kPlain}).icon("ghole.ico").systemMenu().formKeys();
-  l.alert({ui::Key::Escape}); // leaves as Cancel does
 
   const ui::FontSpec label{"", 9, kBold};
   l.text("Course:", {5, 10}, COURSE - 1).withFont(label);
@@ -91,9 +90,9 @@ ui::Layout roundCardLayout(const std::string &caption, ui::Binding course, ui::B
   l.text("Date:", {197, 10}, DATE - 1).withFont(label);
   l.entry(ui::bind(round.DATE), "d1", {228, 10, 40, 9}, DATE).use("?RLG:DATE");
   l.text("Fees:", {197, 25}, MONEY - 1).withFont(label);
-  // The round keeps its fees in whole currency units, so the entry takes
-  // and shows whole units (up to 9,999) rather than dropping typed cents.
-  l.entry(ui::bind(round.MONEY), "n$6B", {228, 25, 40, 9}, MONEY).use("?RLG:MONEY");
+  // The round keeps its fees in whole currency units: the entry shows them
+  // with their two decimals and refuses typed cents rather than drop them.
+  l.entry(ui::bind(round.MONEY), "n$9.2B", {228, 25, 40, 9}, MONEY).use("?RLG:MONEY");
 
   const std::vector<GridRow> rows = gridRows(round, pars);
   l.sheet({5, 45, 257, 155}, SELECTEDTAB).use("?SELECTEDTAB");
@@ -101,7 +100,7 @@ ui::Layout roundCardLayout(const std::string &caption, ui::Binding course, ui::B
   declareTab(l, "Back 9", BACK9TAB, kHolesPerTab + 1, rows);
 
   const ui::FontSpec button{"", 5, kBold};
-  // Enter moves on as Tab does, so Save has a key of its own; Escape cancels.
+  // Enter moves on as Tab does, so Save has a key of its own.
   l.button("Save", {272, 65, 37, 37}, ROUNDSAVE)
       .withIcon("save.ICO")
       .keys("Ctrl+S")

@@ -1,13 +1,14 @@
 // The Add Round and Edit Round windows; see round_windows.h.
 #include "rounds/round_windows.h"
 
-#include "platform/ui/dialogs.h"
+#include "messages/message_box.h"
 #include "platform/ui/help.h"
 #include "platform/ui/window.h"
 #include "records/round_save.h"
 #include "records/table_declarations.h"
 #include "rounds/round_card.h"
 
+#include <cstring>
 #include <functional>
 
 namespace rl {
@@ -16,35 +17,49 @@ using namespace roundcard;
 
 namespace {
 
-constexpr std::string_view kFeesInWholeUnits =
-    "Type the fees in whole units, from 0 to 9,999, without cents: the round keeps whole "
-    "units only.";
+// Whether the card holds other values than when it opened. What is being
+// typed counts, as leaving its box would take it.
+bool typedChanges(ui::Window &window, const RoundRecord &opened, const RoundRecord &now) {
+  window.acceptTyped();
+  return std::memcmp(&opened, &now, sizeof opened) != 0;
+}
 
 // The event loop both windows share; `save` derives the round's fields.
+// Leaving a card with typed changes by Escape or the title bar asks first:
+// Yes saves, No drops them, Cancel goes back to the card.
 void runCard(ui::Window &window, ProgramState &s, const std::function<void()> &save) {
   s.SAVEROUND = false;
+  const RoundRecord opened = s.RLG;
+  const auto pressSave = [&] {
+    s.SAVEROUND = true;
+    save();
+    window.close();
+  };
   while (auto e = window.nextEvent()) {
     switch (e->kind) {
     case ui::EventKind::Open:
       window.focus(DATE);
       break;
     case ui::EventKind::Rejected:
-      // The field keeps its value and the focus, so the player types again.
-      if (e->control == MONEY)
-        ui::message(kFeesInWholeUnits, window.caption(), ui::MessageIcon::Exclamation);
-      else
-        ui::beep();
-      window.display(e->control);
-      window.focus(e->control);
+      window.refuseTyped(*e);
       break;
-    case ui::EventKind::AlertKey:
-      if (e->key == ui::Key::Escape) window.close();
+    case ui::EventKind::CloseRequest:
+      if (!typedChanges(window, opened, s.RLG)) break;
+      switch (MESSAGE({"Save the changes to this round?", window.caption(), MessageIcon::Question,
+                       BUTTON_YES + BUTTON_NO + BUTTON_CANCEL, BUTTON_YES})) {
+      case BUTTON_YES:
+        pressSave();
+        break;
+      case BUTTON_NO:
+        break;
+      default:
+        window.cancelClose();
+        break;
+      }
       break;
     case ui::EventKind::Accepted:
       if (e->control == ROUNDSAVE) {
-        s.SAVEROUND = true;
-        save();
-        window.close();
+        pressSave();
       } else if (e->control == CANCEL) {
         window.close();
       } else if (e->control == HELPROUND) {

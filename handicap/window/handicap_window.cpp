@@ -68,7 +68,6 @@ void savePlotAs(const HandicapFigures &figures) {
 ui::Layout handicapWindowLayout() {
   ui::Layout l(kCaption, {612, 312});
   l.font({"MS Sans Serif", 8, ui::kPlain}).icon("ghole.ico").systemMenu();
-  l.alert({ui::Key::Escape}); // leaves as "Close" does
   l.text("", {8, 6, 400, 16}, INDEXHEADING).fontSize(14).style(kBold).textColour(ui::kNavy);
   l.text("", {8, 24, 596, 10}, INDEXNOTE);
   l.text("", {8, 35, 596, 10}, LEFTOUT);
@@ -100,8 +99,6 @@ void showHandicapIndex(const std::string &playerFile, const std::string &courseF
   if (figures->history.rounds.empty()) window.disable(SAVEPLOT);
 
   while (auto e = window.nextEvent()) {
-    if (e->kind == ui::EventKind::AlertKey && e->control == 0 && e->key == ui::Key::Escape)
-      window.close();
     if (e->kind == ui::EventKind::NewSelection && e->control == DIFFERENTIALLIST)
       window.setText(ROUNDSHOWN,
                      roundText(*figures, recent.scored[window.selectedRow(DIFFERENTIALLIST) - 1]));

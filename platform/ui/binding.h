@@ -30,6 +30,7 @@
 #include "platform/picture.h"
 #include "platform/text.h"
 
+#include <compare>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -76,13 +77,15 @@ public:
   }
   std::string text() const { return valueText(get()); }
   Decimal number() const { return valueNumber(get()); }
-  // Whether the variable holds the number whole (its part after the point
-  // is cut, as storing it does).
+  // Whether the variable holds the number as it is: an integer variable
+  // holds only whole numbers within its limits (storing would cut the rest).
   bool holds(const Decimal &number) const {
     if (!limits_) return true;
-    const Decimal whole = number.truncated();
-    return whole >= limits_->low && whole <= limits_->high;
+    return std::is_eq(number <=> number.truncated()) && number >= limits_->low &&
+           number <= limits_->high;
   }
+  // The limits of an integer variable; nothing for other variables.
+  const std::optional<NumberLimits> &limits() const { return limits_; }
 
 private:
   Getter get_;

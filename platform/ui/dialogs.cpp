@@ -160,7 +160,10 @@ int message(std::string_view text, std::string_view caption, MessageIcon icon, i
   QMessageBox box(qtIcon(icon), qs(caption), qs(lines), QMessageBox::NoButton,
                   QApplication::activeWindow());
   const std::pair<int, QMessageBox::StandardButton> kinds[] = {
-      {kButtonOk, QMessageBox::Ok}, {kButtonYes, QMessageBox::Yes}, {kButtonNo, QMessageBox::No}};
+      {kButtonOk, QMessageBox::Ok},
+      {kButtonYes, QMessageBox::Yes},
+      {kButtonNo, QMessageBox::No},
+      {kButtonCancel, QMessageBox::Cancel}};
   QAbstractButton *first = nullptr;
   for (const auto &[code, standard] : kinds) {
     if (!(buttons & code)) continue;
@@ -174,18 +177,16 @@ int message(std::string_view text, std::string_view caption, MessageIcon icon, i
   if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
     grid->addItem(new QSpacerItem(captionWidth(caption), 0), grid->rowCount(), 0, 1,
                   grid->columnCount());
-  box.setEscapeButton(box.button((buttons & kButtonNo) ? QMessageBox::No : QMessageBox::Ok));
+  // Escape (and closing the box) answers Cancel, else No, else OK.
+  const int escape = (buttons & kButtonCancel) ? kButtonCancel
+                     : (buttons & kButtonNo)   ? kButtonNo
+                                               : kButtonOk;
+  for (const auto &[code, standard] : kinds)
+    if (code == escape) box.setEscapeButton(box.button(standard));
   runModal(box, caption, [&] { return box.exec(); });
-  switch (box.standardButton(box.clickedButton())) {
-  case QMessageBox::Yes:
-    return kButtonYes;
-  case QMessageBox::No:
-    return kButtonNo;
-  case QMessageBox::Ok:
-    return kButtonOk;
-  default:
-    return (buttons & kButtonNo) ? kButtonNo : kButtonOk;
-  }
+  for (const auto &[code, standard] : kinds)
+    if (box.clickedButton() && box.standardButton(box.clickedButton()) == standard) return code;
+  return escape;
 }
 
 int captionWidth(std::string_view caption) {

@@ -12,7 +12,7 @@ class QPrinter;
 namespace rl::ui {
 
 // Buttons of a message box; the result is the one pressed.
-enum MessageButton : int { kButtonOk = 1, kButtonYes = 2, kButtonNo = 4 };
+enum MessageButton : int { kButtonOk = 1, kButtonYes = 2, kButtonNo = 4, kButtonCancel = 8 };
 enum class MessageIcon { None, Information, Question, Exclamation, Hand };
 
 // "|" in text starts a new line. buttons is a sum of MessageButton values;

@@ -246,6 +246,9 @@ struct WindowSpec {
   // control of the next tab, and Shift+Tab before the first back to the
   // last control of the previous one.
   bool formKeys = false;
+  // Escape asks to close the window, as Close in its system menu does; the
+  // window's procedure answers the request as it answers the title bar.
+  bool escapeCloses = true;
 };
 
 class Layout {
@@ -309,6 +312,10 @@ public:
   }
   Layout &formKeys(bool on = true) {
     window_.formKeys = on;
+    return *this;
+  }
+  Layout &escapeCloses(bool on = true) {
+    window_.escapeCloses = on;
     return *this;
   }
 

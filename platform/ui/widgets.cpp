@@ -76,7 +76,10 @@ void WindowWidget::closeEvent(QCloseEvent *event) {
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Escape) return event->ignore();
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    window_.playerEscapes();
+    return event->accept();
+  }
   // Ctrl+Tab and Ctrl+Shift+Tab switch the tabs of the window's sheet from
   // anywhere in the window, as they do from within the sheet: the sheet
   // itself moves on, wrapping round, and reports the change as a click would.

@@ -31,8 +31,7 @@ namespace rl::ui {
 class Window;
 
 // The top-level widget of every window. Closing it through the title bar or
-// system menu reports a close request instead of closing; Escape does not
-// close it.
+// system menu, or Escape, reports a close request instead of closing.
 class WindowWidget : public QDialog {
 public:
   explicit WindowWidget(Window &window);

@@ -249,6 +249,10 @@ void Window::playerCloses() {
   if (d_->spec.systemMenu) queue(Event{EventKind::CloseRequest, 0});
 }
 
+void Window::playerEscapes() {
+  if (d_->spec.escapeCloses) queue(Event{EventKind::CloseRequest, 0});
+}
+
 void Window::post(Event event) {
   queue(std::move(event));
 }
@@ -395,12 +399,6 @@ void Window::display() {
 
 void Window::display(int control) {
   refresh(state(control));
-}
-
-void Window::refuseTyped(int control) {
-  beep();
-  display(control);
-  focus(control);
 }
 
 // --- for the test driver

@@ -92,9 +92,14 @@ public:
   // --- refresh from bound variables
   void display();            // every bound control
   void display(int control); // one control
-  // A typed value the control's variable cannot hold is refused: a beep, the
-  // variable's value shown again, and the focus back in the control.
-  void refuseTyped(int control);
+  // Refuses a typed value (the Rejected event of an entry or combo): a
+  // message says what was typed and what the box takes, the variable's value
+  // is shown again, and the focus goes back to the box.
+  void refuseTyped(const Event &rejected);
+  // Takes what is being typed in any box as leaving the box would, before
+  // the window is left by a key or the title bar, which leave the focus
+  // where it is.
+  void acceptTyped();
 
   // --- properties
   bool has(int control) const;
@@ -179,6 +184,9 @@ public:
   void acceptEdit(int control); // typed text in an entry, combo or spin is complete
   void focusGained(int control);
   void playerCloses(); // the system menu's Close; nothing without a system menu
+  // Escape asks to close the window as the system menu's Close does, with
+  // or without a system menu, unless the layout keeps the window on Escape.
+  void playerEscapes();
 
   // Every window currently open, innermost (most recently opened) last.
   static const std::vector<Window *> &openWindows();

@@ -1,5 +1,6 @@
 // The player's input: typed text, focus, trapped keys and mouse clicks.
 #include "platform/ui/dialogs.h"
+#include "platform/ui/typed_refusal.h"
 #include "platform/ui/window_impl.h"
 
 #include <QAbstractButton>
@@ -20,21 +21,41 @@ bool alerts(const std::vector<Key> &keys, Key key) {
   return key != Key::None && std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+// A label's words as a name: "&Page:" -> "Page".
+std::string labelName(const std::string &text) {
+  std::string name(withoutBlanks(text));
+  name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
+  while (!name.empty() && (name.back() == ':' || name.back() == ' '))
+    name.pop_back();
+  return name;
+}
+
+// The label a form shows in front of a box: the nearest text on its left
+// whose top lies within the box's height, on the same tab.
+std::string labelInFront(const std::map<int, ControlState> &controls, const ControlState &c) {
+  const ControlState *found = nullptr;
+  for (const auto &[number, other] : controls) {
+    if (other.spec.kind != ControlKind::Text && other.spec.kind != ControlKind::Prompt) continue;
+    if (other.spec.parent != c.spec.parent || other.spec.at.x >= c.spec.at.x) continue;
+    const int top = other.spec.at.y;
+    if (top < c.spec.at.y - 2 || top >= c.spec.at.y + std::max(c.spec.at.height, 8)) continue;
+    if (!found || other.spec.at.x > found->spec.at.x) found = &other;
+  }
+  return found ? labelName(found->spec.text) : std::string();
+}
+
 // What the player calls a control: the prompt that leads to it, else its
-// tooltip, status hint or use label.
+// tooltip, status hint or the label in front of it.
 std::string fieldName(const std::map<int, ControlState> &controls, const ControlState &c) {
   for (const auto &[number, other] : controls) {
     if (other.spec.kind != ControlKind::Prompt || !other.widget) continue;
     if (static_cast<const QLabel *>(other.widget.data())->buddy() != c.widget) continue;
-    std::string name(withoutBlanks(other.spec.text));
-    name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
-    while (!name.empty() && (name.back() == ':' || name.back() == ' '))
-      name.pop_back();
-    if (!name.empty()) return name;
+    if (std::string name = labelName(other.spec.text); !name.empty()) return name;
   }
   for (const std::string *name : {&c.spec.tip, &c.spec.hint})
     if (!withoutBlanks(*name).empty()) return std::string(withoutBlanks(*name));
-  return c.spec.useLabel.empty() ? "this field" : c.spec.useLabel.substr(c.spec.useLabel[0] == '?');
+  if (std::string name = labelInFront(controls, c); !name.empty()) return name;
+  return "this box";
 }
 
 } // namespace
@@ -46,6 +67,15 @@ void Window::refuseCharacter(int control, const Unstorable &refused) {
   // event loop shows it next, or nextEvent() when it comes first.
   QMetaObject::invokeMethod(
       d_->client, [this] { showRefusal(); }, Qt::QueuedConnection);
+}
+
+void Window::refuseTyped(const Event &rejected) {
+  const ControlState &c = state(rejected.control);
+  message(typedRefusal(rejected.text, fieldName(d_->controls, c), c.picture ? &*c.picture : nullptr,
+                       c.spec.binding),
+          d_->spec.caption, MessageIcon::Exclamation);
+  display(rejected.control);
+  focus(rejected.control);
 }
 
 void Window::showRefusal() {
@@ -91,6 +121,11 @@ void Window::acceptEdit(int control) {
     refresh(c);
   }
   post(EventKind::Accepted, control);
+}
+
+void Window::acceptTyped() {
+  for (const auto &[number, c] : d_->controls)
+    if (textLineOf(c.widget)) acceptEdit(number);
 }
 
 void Window::focusGained(int control) {

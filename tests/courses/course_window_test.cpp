@@ -172,12 +172,14 @@ TEST_F(CourseWindowTest, UnsavedNewCourseLeavesNothingBehind) {
   } ways[] = {
       {"Save with a blank name", [](Script &w) { w.press(COURSESAVE); }, true},
       {"another entry with a blank name", [](Script &w) { w.chooseRow(COURSELIST, 2); }, true},
-      {"Exit with a name", [](Script &w) { w.type(COURSENAME, "Elm Flats").press(CANCEL); }, false},
-      {"system menu with a name", [](Script &w) { w.type(COURSENAME, "Elm Flats").closeWindow(); },
-       false},
+      {"Exit with a name, not saved",
+       [](Script &w) { w.type(COURSENAME, "Elm Flats").press(CANCEL); }, false},
+      {"system menu with a name, not saved",
+       [](Script &w) { w.type(COURSENAME, "Elm Flats").closeWindow(); }, false},
   };
   for (const auto &way : ways) {
     SCOPED_TRACE(way.what);
+    if (!way.windowStaysOpen) driver.answerMessage(ui::kButtonNo);
     Script &script = window().press(COURSEADD);
     way.leave(script);
     if (way.windowStaysOpen)
@@ -252,10 +254,16 @@ TEST_F(CourseWindowTest, DeleteAsksTwiceAndCancellingEitherQuestionKeepsTheCours
   EXPECT_TRUE(passesRlgCheck());
 }
 
+// A refused value says what the box takes; the box keeps its value.
 TEST_F(CourseWindowTest, HoleLengthTheFieldCannotHoldIsRefused) {
+  driver.answerMessage(ui::kButtonOk);
+  driver.answerMessage(ui::kButtonOk);
   window()
       .type(lengthControl(3), "40000")
-      .check([](Driven &w) { EXPECT_EQ(w.text(lengthControl(3)), "303"); })
+      .check([](Driven &w) {
+        EXPECT_EQ(w.text(lengthControl(3)), "303");
+        EXPECT_EQ(QApplication::focusWidget(), w.window().widget(lengthControl(3)));
+      })
       .type(parControl(3), "300")
       .check([](Driven &w) { EXPECT_EQ(w.text(parControl(3)), "4"); })
       .type(lengthControl(4), "32000")
@@ -265,6 +273,50 @@ TEST_F(CourseWindowTest, HoleLengthTheFieldCannotHoldIsRefused) {
   EXPECT_EQ(s.COU.HOLELENGTH[hole(3)], 303);
   EXPECT_EQ(s.COU.HOLELENGTH[hole(4)], 32000);
   EXPECT_EQ(s.COU.HAND[hole(3)], 4);
+  ASSERT_EQ(driver.messages().size(), 2u);
+  EXPECT_EQ(driver.messages()[0].text,
+            "\"40000\" cannot be taken: Length takes a whole number from -32,768 to 32,767.");
+  EXPECT_EQ(driver.messages()[1].text,
+            "\"300\" cannot be taken: Par takes a whole number from 0 to 255.");
+}
+
+// Leaving with typed changes asks, whichever way: Cancel stays with the
+// typing, No drops it, Yes saves it. Without typing nothing is asked.
+TEST_F(CourseWindowTest, LeavingWithTypedChangesAsksToSaveThem) {
+  const struct {
+    const char *what;
+    std::function<void(Script &)> leave;
+    const char *typed; // nothing: only the focus enters a field
+    int answer;
+  } ways[] = {
+      {"Exit, Yes", [](Script &w) { w.press(CANCEL); }, "5", ui::kButtonYes},
+      {"Escape, No", [](Script &w) { w.key(0, Key::Escape); }, "6", ui::kButtonNo},
+      {"title bar, Yes", [](Script &w) { w.closeWindow(); }, "3", ui::kButtonYes},
+      {"Escape without typing", [](Script &w) { w.key(0, Key::Escape); }, nullptr, 0},
+  };
+  for (const auto &way : ways) {
+    SCOPED_TRACE(way.what);
+    const std::size_t messages = driver.messages().size(), records = stored().size();
+    Script &script = window();
+    if (way.typed) {
+      driver.answerMessage(ui::kButtonCancel);
+      driver.answerMessage(way.answer);
+      script.type(parControl(1), way.typed);
+      way.leave(script);
+      script.check([](Driven &w) { EXPECT_TRUE(w.window().isOpen()); });
+    } else {
+      script.then([](Driven &w) { w.focus(parControl(1)); });
+    }
+    way.leave(script);
+    run();
+    EXPECT_EQ(driver.messages().size(), messages + (way.typed ? 2 : 0));
+    if (way.typed) {
+      EXPECT_EQ(driver.messages().back().text, "Save the changes to Aspen Hills (White)?");
+    }
+    // A save supersedes the shown version with a new one.
+    EXPECT_EQ(stored().size(), records + (way.answer == ui::kButtonYes ? 1 : 0));
+  }
+  EXPECT_EQ(live().size(), 3u);
 }
 
 TEST_F(CourseWindowTest, HelpOpensTheCourseTopicAndTheWindowStaysOpen) {
@@ -338,6 +390,7 @@ TEST_F(CourseFileTest, WithNoCoursesTheWindowOpensOnNew) {
       })
       .check([](Driven &w) { EXPECT_EQ(w.text(COURSENAME), "Pine Valley"); })
       .press(CANCEL);
+  driver.answerMessage(ui::kButtonNo); // the new course is not to be saved
   COURSE2(s, file);
   EXPECT_TRUE(driver.finished()) << driver.unfinished();
 }

@@ -100,8 +100,7 @@ TEST_F(DeleteWarningsTest, OnlyTheYesButtonOrEnterSetTheFlag) {
       {"Enter", [](Script &s, const Confirmation &) { s.key(0, ui::Key::Enter); }, true},
       {"Cancel", [](Script &s, const Confirmation &c) { s.press(c.no); }, false},
       {"system menu", [](Script &s, const Confirmation &) { s.closeWindow(); }, false},
-      {"Escape, then Cancel",
-       [](Script &s, const Confirmation &c) { s.key(0, ui::Key::Escape).press(c.no); }, false},
+      {"Escape", [](Script &s, const Confirmation &) { s.key(0, ui::Key::Escape); }, false},
   };
   for (const Confirmation &c : kConfirmations) {
     for (const Answer &a : answers) {

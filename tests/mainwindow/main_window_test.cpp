@@ -148,10 +148,13 @@ TEST_F(MainWindowTest, RoundCommandsWithEmptyListsShowTheirNotices) {
   EXPECT_EQ(shown, expected);
 }
 
+// Escape closes the windows over the main window (About here), never the
+// main window itself.
 TEST_F(MainWindowTest, HelpItemsAndAbout) {
   run([&](Script &s) {
     s.press(ITEM_SEARCH_HELP).press(ITEM_HOME_PAGE).press(ITEM_MAKER_SITE).press(ITEM_ABOUT);
-    driver.when("About Roundledger").press(8);
+    driver.when("About Roundledger").key(0, ui::Key::Escape);
+    s.key(0, ui::Key::Escape).check([](Driven &w) { EXPECT_TRUE(w.window().isOpen()); });
   });
   ASSERT_EQ(help.size(), 3u);
   EXPECT_EQ(help[0].kind, ui::HelpRequest::Kind::Search);

@@ -125,10 +125,12 @@ TEST_F(ViewGraphicTest, AFileThatCannotBeReadIsNamedInTheWindow) {
   });
 }
 
-TEST_F(ViewGraphicTest, ClosingFromTheSystemMenuEndsIt) {
+TEST_F(ViewGraphicTest, ClosingFromTheSystemMenuOrEscapeEndsIt) {
   ASSERT_FALSE(storeFileName(state.RLG.GRAPHICFILE1, sample("sample.gif")));
   state.GRAPHICNUMBER = 1;
   driver.when("Display Graphic").closeWindow();
+  VIEWGRAPHIC(state);
+  driver.when("Display Graphic").key(0, ui::Key::Escape);
   VIEWGRAPHIC(state);
 }
 

@@ -54,11 +54,13 @@ TEST_F(ProgressWindowTest, RunsThePassToItsEndInSlices) {
   EXPECT_EQ(run(true), 80);
 }
 
-TEST_F(ProgressWindowTest, CancelAndClosingStopThePass) {
+TEST_F(ProgressWindowTest, CancelClosingAndEscapeStopThePass) {
   writeRounds(200);
   driver.when("Progress...").press(p::CANCEL);
   EXPECT_LT(run(false), 200);
   driver.when("Progress...").closeWindow();
+  EXPECT_LT(run(false), 200);
+  driver.when("Progress...").key(0, ui::Key::Escape);
   EXPECT_LT(run(false), 200);
 }
 

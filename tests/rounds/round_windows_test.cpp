@@ -162,19 +162,34 @@ TEST_F(RoundWindowsTest, SaveWithNothingTypedStillNamesTheCourse) {
   EXPECT_EQ(state.RLG.PARHOLES, 0);
 }
 
+// Cancel drops what was typed; Escape and the title bar ask first when
+// something was typed, and leave at once when nothing was.
 TEST_F(RoundWindowsTest, LeavingWithoutSaveReportsNoSave) {
-  const std::function<void(Script &)> leaves[] = {
-      [](Script &s) { s.press(CANCEL); },
-      [](Script &s) { s.closeWindow(); },
-      [](Script &s) { s.key(0, ui::Key::Escape); },
+  const struct {
+    const char *typed;
+    std::function<void(Script &)> leave;
+    bool asks;
+  } leaves[] = {
+      {"5", [](Script &s) { s.press(CANCEL); }, false},
+      {"5", [](Script &s) { s.closeWindow(); }, true},
+      {"5", [](Script &s) { s.key(0, ui::Key::Escape); }, true},
+      {"", [](Script &s) { s.key(0, ui::Key::Escape); }, false},
   };
   for (const auto &leave : leaves) {
     clearRecord(state.RLG);
+    const std::size_t before = driver.messages().size();
+    if (leave.asks) driver.answerMessage(ui::kButtonNo);
     driver.when("Choose Golf Course").press(choosecourse::OKAY);
-    leave(driver.when("Add Round").type(holeControl(Row::Strokes, 1), "5"));
+    Script &card = driver.when("Add Round");
+    if (*leave.typed) card.type(holeControl(Row::Strokes, 1), leave.typed);
+    leave.leave(card);
     CHOOSECOURSE(state, courses);
     EXPECT_FALSE(state.SAVEROUND);
     EXPECT_TRUE(isBlank(state.RLG.COURSE));
+    ASSERT_EQ(driver.messages().size(), before + (leave.asks ? 1 : 0));
+    if (leave.asks) {
+      EXPECT_EQ(driver.messages().back().text, "Save the changes to this round?");
+    }
   }
   // Exit, Enter on the list, and the system menu in the course choice.
   state.SAVEROUND = true;
@@ -204,35 +219,80 @@ TEST_F(RoundWindowsTest, HelpOpensTheRoundEntryPageAndLeavesTheCardOpen) {
   CHOOSECOURSE(state, courses);
 }
 
-// The fees are kept in whole units: cents are refused with a message rather
-// than dropped without a word.
-TEST_F(RoundWindowsTest, EntriesRefuseWhatTheirFieldsCannotHold) {
+QWidget *focused() {
+  return QApplication::focusWidget();
+}
+
+// A refused value says what the box takes, the box shows its value again
+// and keeps the focus. The fees are kept in whole units: cents are refused
+// rather than dropped, and the fees show with their two decimals.
+TEST_F(RoundWindowsTest, RefusedEntriesSayWhatTheBoxTakes) {
+  const int strokes = holeControl(Row::Strokes, 1);
+  const std::string fees =
+      "cannot be taken: Fees takes an amount from $0 to $9,999, without cents.";
+  const std::string strokesTake = "cannot be taken: Strokes takes a whole number from 0 to 99.";
+  const struct {
+    int control;
+    const char *typed, *shown;
+    std::string says;
+  } refused[] = {
+      {MONEY, "10000", "$45.00", "\"10000\" " + fees},
+      {MONEY, "-5", "$45.00", "\"-5\" " + fees},
+      {MONEY, "45.50", "$45.00", "\"45.50\" " + fees},
+      {strokes, "x5", "5", "\"x5\" " + strokesTake},
+      {strokes, "150", "5", "\"150\" " + strokesTake},
+      {DATE, "31/02/2026", "3/15/26",
+       "\"31/02/2026\" cannot be taken: Date takes a date that exists, as month/day/year (such "
+       "as 3/15/2026 or 3/15/26)."},
+  };
   driver.when("Choose Golf Course").press(choosecourse::OKAY);
   Script &card = driver.when("Add Round");
-  for (const char *fee : {"10000", "-5", "45.50"}) {
+  card.type(MONEY, "45").type(strokes, "5").type(DATE, "3/15/26");
+  for (const auto &r : refused) {
     driver.answerMessage(ui::kButtonOk);
-    card.type(MONEY, fee).check([fee](Driven &w) { EXPECT_EQ(w.text(MONEY), "") << fee; });
+    card.type(r.control, r.typed).check([&r](Driven &w) {
+      EXPECT_EQ(w.text(r.control), r.shown) << r.typed;
+      EXPECT_EQ(focused(), w.window().widget(r.control)) << r.typed;
+    });
   }
-  card.type(MONEY, "45.00")
-      .check([](Driven &w) { EXPECT_EQ(w.text(MONEY), "$45"); })
-      .type(holeControl(Row::Strokes, 1), "100")
-      .check([](Driven &w) { EXPECT_EQ(w.text(holeControl(Row::Strokes, 1)), "0"); })
-      .type(holeControl(Row::Strokes, 1), "-4")
-      .type(MONEY, "9,999")
+  card.type(MONEY, "9,999.00")
+      .check([](Driven &w) { EXPECT_EQ(w.text(MONEY), "$9,999.00"); })
       .type(holeControl(Row::Drive, 1), "999")
       .press(ROUNDSAVE);
   CHOOSECOURSE(state, courses);
-  ASSERT_EQ(driver.messages().size(), 3u); // the fees; a hole's strokes only beep
-  EXPECT_EQ(driver.messages()[2].text, "Type the fees in whole units, from 0 to 9,999, without "
-                                       "cents: the round keeps whole units only.");
-  EXPECT_EQ(driver.messages()[2].caption, "Add Round");
+  ASSERT_EQ(driver.messages().size(), std::size(refused));
+  for (std::size_t i = 0; i < std::size(refused); ++i) {
+    EXPECT_EQ(driver.messages()[i].text, refused[i].says);
+    EXPECT_EQ(driver.messages()[i].caption, "Add Round");
+  }
   EXPECT_EQ(state.RLG.MONEY, 9999);
-  EXPECT_EQ(state.RLG.STROKES[hole(1)], 0);
+  EXPECT_EQ(state.RLG.STROKES[hole(1)], 5);
   EXPECT_EQ(state.RLG.DRIVE[hole(1)], 999);
 }
 
-QWidget *focused() {
-  return QApplication::focusWidget();
+// Escape on a typed card asks: Cancel goes back to the card with what was
+// typed, Yes saves it.
+TEST_F(RoundWindowsTest, EscapeOnATypedCardAsksBeforeDroppingIt) {
+  driver.answerMessage(ui::kButtonCancel);
+  driver.answerMessage(ui::kButtonYes);
+  driver.when("Choose Golf Course").press(choosecourse::OKAY);
+  driver.when("Add Round")
+      .type(holeControl(Row::Strokes, 1), "4")
+      .then([](Driven &w) {
+        // Typed but not yet taken: Escape takes it first.
+        w.window().focus(holeControl(Row::Strokes, 2));
+        QTest::keyClicks(focused(), "6");
+        w.key(0, ui::Key::Escape);
+      })
+      .check([](Driven &w) {
+        EXPECT_TRUE(w.window().isOpen());
+        EXPECT_EQ(w.text(holeControl(Row::Strokes, 2)), "6");
+      })
+      .key(0, ui::Key::Escape);
+  CHOOSECOURSE(state, courses);
+  EXPECT_TRUE(state.SAVEROUND);
+  EXPECT_EQ(state.RLG.SCORE, 10);
+  EXPECT_EQ(driver.messages().size(), 2u);
 }
 
 // Ctrl+S saves from any entry, with what was just typed there; Enter still
@@ -305,7 +365,7 @@ TEST_F(RoundWindowsTest, EditRoundShowsTheRoundsOwnCourseAndRederivesOnSave) {
       .check([](Driven &w) {
         EXPECT_EQ(w.text(COURSE), "Pine Valley (old name)");
         EXPECT_EQ(w.text(TEES), "Blue");
-        EXPECT_EQ(w.text(MONEY), "$30");
+        EXPECT_EQ(w.text(MONEY), "$30.00");
         EXPECT_EQ(w.text(holeControl(Row::Strokes, 3)), "4");
         EXPECT_EQ(w.text(holeControl(Row::Par, 3)), "3");
       })
