@@ -43,8 +43,10 @@ std::size_t CourseIndex::firstWithNumber(std::int32_t number) const {
 
 std::size_t CourseIndex::lastCourseOf(const RoundRecord &round) const {
   KeyRoom room;
-  const auto found =
-      byNameAndTee_.find(keyOf(fieldText(round.COURSE), fieldText(round.TEES), room));
+  // The round's texts as a load links them, so that a round still holding a
+  // name longer than the linked width finds its course as a linked one does.
+  const auto found = byNameAndTee_.find(
+      keyOf(linkedText(fieldText(round.COURSE)), linkedText(fieldText(round.TEES)), room));
   return found == byNameAndTee_.end() ? 0 : found->second;
 }
 

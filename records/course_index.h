@@ -24,7 +24,9 @@ public:
   // Position (1-based) of the first entry with this course number, 0 when
   // none has it.
   std::size_t firstWithNumber(std::int32_t number) const;
-  // Position of the last entry that is the round's course, 0 when none is.
+  // Position of the last entry that is the round's course, 0 when none is:
+  // the round's course name and tee compare as linkedText too (cut to the
+  // width a load links), whether or not a load has cut them yet.
   std::size_t lastCourseOf(const RoundRecord &round) const;
 
 private:

@@ -125,6 +125,23 @@ TEST(CourseOfRound, LastMatchOfNameAndTeeWins) {
   EXPECT_EQ(lastCourseOf(courses, round), 0u);
 }
 
+// A round saved on a course whose name is longer than the 30 characters a
+// load links keeps the whole name until a writable load cuts it; the look-up
+// finds its course either way, as the load's link does.
+TEST(CourseOfRound, ALongCourseNameMatchesWhetherOrNotTheRoundHoldsItCut) {
+  CourseQueue courses(courseQueueOrder());
+  courses.add(courseEntry("Augusta National Golf Club Extra", "Championship", 1));
+  courses.add(courseEntry("Augusta National Golf Club Ext", "White", 2));
+  for (const char *held : {"Augusta National Golf Club Extra", "Augusta National Golf Club Ext"}) {
+    SCOPED_TRACE(held);
+    RoundRecord round = roundOn(held, 80);
+    setText(round.TEES, "Championship");
+    const std::size_t found = lastCourseOf(courses, round);
+    ASSERT_NE(found, 0u);
+    EXPECT_EQ(courses.at(found).NUMBER, 1);
+  }
+}
+
 TEST(Placeholder, ClearedRecordWithEqualStamps) {
   const RoundRecord round = placeholderRound(Stamp{81234, 4500001});
   EXPECT_EQ(round.DELETED, 0);
