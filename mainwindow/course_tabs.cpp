@@ -136,6 +136,16 @@ void showRoundsOfTab(MainWindow &m, std::string_view caption) {
   SHOWTABROUNDS(m);
 }
 
+bool SELECTTABCAPTIONED(MainWindow &m, std::string_view caption) {
+  for (int position = 1; position <= m.window.tabCount(SHEET); ++position) {
+    if (!sameText(tabCaption(m, m.window.tabAt(SHEET, position)), caption)) continue;
+    m.window.setValue(SHEET, Decimal(position));
+    TABCHANGE(m);
+    return true;
+  }
+  return false;
+}
+
 void TABCHANGE(MainWindow &m) {
   ProgramState &s = m.state;
   s.CURRENTTAB = selectedTab(m);

@@ -38,6 +38,11 @@ void REMOVECOURSETABS(MainWindow &m);
 // Creates one tab per COURSEQUEUE entry after "ALL".
 void CREATECOURSETABS(MainWindow &m);
 
+// Selects the tab with this caption, when there is one, and shows its
+// rounds and figures as the player's tab change does; false when no tab has
+// it ("ALL" stays selected).
+bool SELECTTABCAPTIONED(MainWindow &m, std::string_view caption);
+
 // The round list shows ALLQUEUE under "ALL" or TABQUEUE for CURRENTTEXT.
 void SHOWALLROUNDS(MainWindow &m);
 void SHOWTABROUNDS(MainWindow &m);

@@ -12,6 +12,8 @@ namespace rl {
 inline constexpr std::string_view kSettingsFile = "Roundledger.INI";
 inline constexpr std::string_view kSettingsSection = "CurrentFile";
 inline constexpr std::string_view kSettingsEntry = "RoundledgerFile";
+// The course file last used from another folder than its player file's.
+inline constexpr std::string_view kCourseFileEntry = "CourseFile";
 
 // The first player file's names.
 inline constexpr std::string_view kExampleFile = "Example.rlg";

@@ -22,6 +22,11 @@ void STARTUP(MainWindow &m);
 // Start-up's choice of the player file: the one given on the command line,
 // the settings entry, "Example.rlg", or a new "Player1.RLG" (sets NEWFILE).
 void CHOOSEPLAYERFILE(MainWindow &m);
+// Names the course file to use with the player file named by
+// ROUNDLEDGERFILE (course_file_choice.cpp says how it is found, asking the
+// golfer when it cannot be): true when it is another file than the one in
+// use, which is then closed.
+bool CHOOSECOURSEFILE(MainWindow &m);
 // The course list load: opens the course file (creating it, with its
 // placeholder, when it does not exist), purges the records marked deleted or
 // without a name, and rebuilds CQUEUE and COURSENUMBER.

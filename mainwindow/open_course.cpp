@@ -72,6 +72,7 @@ void openCourseFile(MainWindow &m) {
 } // namespace
 
 void OPENCOURSE(MainWindow &m) {
+  CHOOSECOURSEFILE(m);
   openCourseFile(m);
   loadCourseQueue(m.state, m.files.COURSE);
 }

@@ -8,6 +8,7 @@
 #include "mainwindow/display_selection.h"
 #include "mainwindow/file_loads.h"
 #include "mainwindow/file_trouble.h"
+#include "mainwindow/main_commands.h"
 #include "mainwindow/main_controls.h"
 #include "mainwindow/main_layout.h"
 #include "messages/message_box.h"
@@ -79,8 +80,14 @@ int loadRounds(MainWindow &m) {
   return ended;
 }
 
+void showReadOnlyInTitle(MainWindow &m) {
+  if (m.state.PLAYERREADONLY)
+    m.window.setCaption(mainWindowTitle(fieldText(m.state.ROUNDLEDGERFILE)) + " - read-only");
+}
+
 // Opens the player file for reading and writing, or only for reading when
-// it cannot be written (read-only file or folder). 0 or the open's error.
+// it cannot be written (read-only file or folder), which the title shows
+// and a notice explains once per file and run. 0 or the open's error.
 int openPlayerFile(MainWindow &m, const std::string &path) {
   Table &player = m.files.ROUNDLEDGER;
   m.state.PLAYERREADONLY = false;
@@ -89,15 +96,12 @@ int openPlayerFile(MainWindow &m, const std::string &path) {
     error = player.open(openmode::ReadOnly | openmode::DenyNone);
     if (error == err::None) {
       m.state.PLAYERREADONLY = true;
-      tellReadOnly("player file", path);
+      showReadOnlyInTitle(m);
+      if (std::exchange(m.state.PLAYERREADONLYTOLD, path) != path)
+        tellReadOnly("player file", path);
     }
   }
   return error == err::FileAlreadyOpen ? err::None : error;
-}
-
-void showReadOnlyInTitle(MainWindow &m) {
-  if (m.state.PLAYERREADONLY)
-    m.window.setCaption(mainWindowTitle(fieldText(m.state.ROUNDLEDGERFILE)) + " - read-only");
 }
 
 } // namespace
@@ -127,6 +131,8 @@ void OPENROUNDLEDGER(MainWindow &m) {
     return;
   }
   showReadOnlyInTitle(m);
+  // A player file in another folder brings its own course file.
+  if (CHOOSECOURSEFILE(m)) OPENCOURSE(m);
   // The full name, so the next start finds the file from any folder.
   writeProfileString(kSettingsFile, kSettingsSection, kSettingsEntry, m.files.ROUNDLEDGER.name());
 

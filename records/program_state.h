@@ -9,6 +9,7 @@
 #include "records/round_record.h"
 
 #include <cstdint>
+#include <string>
 
 namespace rl {
 
@@ -62,6 +63,11 @@ struct ProgramState {
   // commands that would change it are refused.
   bool PLAYERREADONLY = false;
   bool COURSEREADONLY = false;
+  // The player file whose read-only notice was shown in this run: the
+  // reloads after reports and the course window do not show it again.
+  std::string PLAYERREADONLYTOLD;
+  // The course file in use: its full name, chosen with the player file.
+  std::string COURSEFILE;
   // The player file could not be created, and the player was told why: the
   // load that follows does not say again that it is missing.
   bool PLAYERNOTCREATED = false;

@@ -4,6 +4,7 @@
 #include "player_files_fixture.h"
 
 #include "courses/course_layout.h"
+#include "tests/support/file_bytes.h"
 
 #include <QImage>
 
@@ -84,6 +85,59 @@ TEST_F(CourseCommand, APhotoFromAnotherFolderThenExitKeepsThePlayerFile) {
   EXPECT_FALSE(fs::exists(dir() / "photos" / "CourseFl.TPS"));
   ASSERT_EQ(liveRounds(path("Player1.RLG")).size(), 1u);
   EXPECT_EQ(trimmedText(liveRounds(path("Player1.RLG"))[0].GRAPHICFILE1), picture);
+}
+
+// The tab and the round shown before the course window, as position on the
+// sheet and the selected round's score.
+std::pair<Decimal, std::string> place(Driven &w) {
+  return {ui::valueNumber(w.window().value(c::SHEET)),
+          w.row(c::GOLFLIST, w.selectedRow(c::GOLFLIST)).at(1)};
+}
+
+// Closing the window without a change reloads nothing: no purge of the
+// version the photo save left behind, no jump back to "ALL"; a change
+// reloads both files and still keeps the place.
+TEST_F(CourseCommand, TheWindowKeepsThePlaceAndLeavesUnchangedFilesAsTheyWere) {
+  const TestCourse pine{"Pine Valley", 1}, oak{"Oak Hollow", 2};
+  writeCourseFile({pine, oak});
+  writePlayerFile("Rounds.RLG", {roundOn(pine, strokesFor(85)), roundOn(oak, strokesFor(90)),
+                                 roundOn(oak, strokesFor(80))});
+  remember(path("Rounds.RLG"));
+  const std::string picture = path("green.png");
+  ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(QString::fromStdString(picture)));
+  ui::TestDriver driver;
+  driver.answerFile(picture);
+  driver.when("Add or Edit Golf Course").press(cw::CANCEL);
+  driver.when("Add or Edit Golf Course").closeWindow();
+  driver.when("Add or Edit Golf Course")
+      .chooseRow(cw::COURSELIST, 2) // Pine Valley
+      .type(cw::RATING, "70")
+      .press(cw::COURSESAVE)
+      .press(cw::CANCEL);
+  std::string files;
+  const auto bytes = [&] {
+    return bytesOfFile(path("Rounds.RLG")) + bytesOfFile(path("CourseFl.TPS"));
+  };
+  start(driver, [&](Script &main) {
+    main.chooseTab(c::SHEET, 2) // Oak Hollow
+        .chooseRow(c::GOLFLIST, 2)
+        .press(c::ADDBUTTON) // a save: the old version stays, marked, until the next load
+        .check([&](Driven &w) {
+          EXPECT_EQ(place(w), std::make_pair(Decimal(2), std::string("90")));
+          files = bytes();
+        });
+    for (int exit = 0; exit < 2; ++exit) // Exit, then the close box
+      main.press(c::COURSENEW).check([&](Driven &w) {
+        EXPECT_EQ(place(w), std::make_pair(Decimal(2), std::string("90")));
+        EXPECT_EQ(bytes(), files);
+      });
+    main.press(c::COURSENEW).check([&](Driven &w) {
+      EXPECT_EQ(place(w), std::make_pair(Decimal(2), std::string("90")));
+      EXPECT_EQ(tabsOf(w), (std::vector<std::string>{"ALL", "Oak Hollow", "Pine Valley"}));
+      EXPECT_NE(bytes(), files);
+    });
+  });
+  EXPECT_TRUE(driver.messages().empty());
 }
 
 } // namespace

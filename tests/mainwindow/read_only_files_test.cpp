@@ -12,6 +12,9 @@
 #include "reports/preview_layout.h"
 #include "tests/support/unprivileged_run.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <map>
 #include <set>
 
@@ -166,6 +169,39 @@ TEST_F(ReadOnlyFiles, WhatCannotBeWrittenOpensReadOnlyAndRefusesEveryChange) {
         << driver.messages()[0].text;
     EXPECT_EQ(folderContents(dir()), before);
   }
+}
+
+// Records, for every message box, the main window's title at that moment.
+class TitlesAtMessages : public ui::TestDriver {
+public:
+  int answerMessage(std::string_view text, std::string_view caption, ui::MessageIcon icon,
+                    int buttons, int defaultButton) override {
+    for (const QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle().startsWith("'Roundledger'"))
+        titles.push_back(w->windowTitle().toStdString());
+    return TestDriver::answerMessage(text, caption, icon, buttons, defaultButton);
+  }
+  std::vector<std::string> titles;
+};
+
+// The reports that reload the player file, and the course window, do not
+// bring the notice back, and the title keeps " - read-only" while it shows.
+TEST_F(ReadOnlyFiles, TheReadOnlyNoticeIsShownOncePerFileAndRun) {
+  RUN_AS_UNPRIVILEGED_USER();
+  writeFiles();
+  fs::permissions(dir() / "Mine.RLG", kReadOnlyFile);
+  TitlesAtMessages driver;
+  driver.answerEveryMessage(BUTTON_OK);
+  const std::string title = mainWindowTitle(path("Mine.RLG")) + " - read-only";
+  start(driver, [&](Script &main) {
+    for (const int report : {c::ITEM_PRINT_BY_COURSE, c::ITEM_PRINT_BY_DATE, c::ITEM_PRINT_BY_SCORE,
+                             c::ITEM_PRINT_SELECTED_ROUND}) {
+      driver.when("Report Preview").press(preview::EXITBUTTON);
+      main.press(report).check([&](Driven &w) { EXPECT_EQ(w.window().caption(), title); });
+    }
+  });
+  EXPECT_EQ(captionsAndFiles(driver, dir()), std::vector<std::string>{"Read-Only File: Mine.RLG"});
+  EXPECT_EQ(driver.titles, std::vector<std::string>{title});
 }
 
 // A folder that may not be written holding files that may be: Linux lets

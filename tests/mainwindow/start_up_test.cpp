@@ -132,5 +132,65 @@ TEST_F(StartUp, CourseFileThatCannotBeUsedIsNeverReplaced) {
   EXPECT_EQ(bytes(), before);
 }
 
+// A player file named on the command line from another folder (the desktop
+// starts the program in the home folder) and the course file it is used with.
+class CourseFileBeside : public StartUp {
+protected:
+  const TestCourse pine{"Pine Valley", 1};
+
+  // The player file with a round in golf/, and the course file in `courses`.
+  void writeFiles(const std::string &courses) {
+    for (const std::string folder : {"golf", courses.c_str()}) {
+      fs::create_directories(dir() / folder);
+      fs::current_path(dir() / folder);
+      if (folder == "golf") writePlayerFile("Mine.RLG", {roundOn(pine, strokesFor(85))});
+      if (folder == courses) writeCourseFile({pine});
+    }
+    fs::current_path(dir());
+  }
+  std::vector<std::string> startOn(ui::TestDriver &driver) {
+    std::vector<std::string> rows;
+    start(
+        driver, [&](Script &main) { main.check([&](Driven &w) { rows = rowsOf(w); }); }, true,
+        path("golf/Mine.RLG"));
+    return rows;
+  }
+};
+
+TEST_F(CourseFileBeside, TheCourseFileBesideThePlayerFileIsUsed) {
+  writeFiles("golf");
+  ui::TestDriver driver;
+  EXPECT_EQ(startOn(driver), std::vector<std::string>{"Pine Valley | 85 | "});
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_FALSE(fs::exists(path("CourseFl.TPS"))) << "no course file made where it started";
+}
+
+TEST_F(CourseFileBeside, WithoutOneTheGolferChoosesACourseFileWhichIsRemembered) {
+  writeFiles("elsewhere");
+  ui::TestDriver driver;
+  driver.answerMessage(BUTTON_YES);
+  driver.answerFile(path("elsewhere/CourseFl.TPS"));
+  EXPECT_EQ(startOn(driver), std::vector<std::string>{"Pine Valley | 85 | "});
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].caption, "No Course File");
+  EXPECT_NE(driver.messages()[0].text.find(path("golf/Mine.RLG")), std::string::npos);
+  EXPECT_FALSE(fs::exists(path("golf/CourseFl.TPS")));
+  EXPECT_FALSE(fs::exists(path("CourseFl.TPS")));
+  // The next start finds it without asking.
+  ui::TestDriver again;
+  EXPECT_EQ(startOn(again), std::vector<std::string>{"Pine Valley | 85 | "});
+  EXPECT_TRUE(again.messages().empty());
+}
+
+TEST_F(CourseFileBeside, WithoutOneTheGolferMayHaveANewOneMadeBesideIt) {
+  writeFiles("elsewhere");
+  ui::TestDriver driver;
+  driver.answerMessage(BUTTON_NO);
+  EXPECT_EQ(startOn(driver), std::vector<std::string>{"Deleted | 85 | "});
+  EXPECT_EQ(driver.messages().size(), 1u);
+  EXPECT_TRUE(fs::exists(path("golf/CourseFl.TPS")));
+  EXPECT_FALSE(fs::exists(path("CourseFl.TPS")));
+}
+
 } // namespace
 } // namespace rl::test
