@@ -105,7 +105,8 @@ start_program() {
   return $missing
 }
 
-say "pristine-check of $(git -C "$repo" rev-parse --short HEAD) in $work, $(date -u '+%F %T') UTC"
+commit=$(git -C "$repo" rev-parse --short HEAD)
+say "pristine-check of $commit in $work, $(date -u '+%F %T') UTC"
 
 # -- The minbase root ------------------------------------------------------
 command -v debootstrap >/dev/null ||
@@ -135,8 +136,10 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 # apt's question before it installs the package is answered yes, as a user would.
 echo 'APT::Get::Assume-Yes "true";' >"$root/etc/apt/apt.conf.d/90pristine-check"
 
-git clone --quiet --no-hardlinks "$repo" "$root/root/roundledger" >>"$log" 2>&1
-readme=$root/root/roundledger/README.md
+# Not under /root: tests of read-only files run as the user nobody, who must
+# reach the build.
+git clone --quiet --no-hardlinks "$repo" "$root/usr/local/src/roundledger" >>"$log" 2>&1
+readme=$root/usr/local/src/roundledger/README.md
 commands=$(grep '^    bash scripts/setup.sh' "$readme" | sed 's/^    //')
 run_command=$(grep 'build/app/roundledger$' <<<"$commands")
 test_command=$(grep 'ctest ' <<<"$commands")
@@ -151,25 +154,33 @@ done
 # -- The README's commands, as written -------------------------------------
 step=$(date +%s)
 say "\$ $run_command"
-start_program "cd /root/roundledger && $run_command" \
-  root/roundledger/CourseFl.TPS root/roundledger/Player1.RLG
+start_program "cd /usr/local/src/roundledger && $run_command" \
+  usr/local/src/roundledger/CourseFl.TPS usr/local/src/roundledger/Player1.RLG
 record "build and run: the program starts and makes its two files" $? "$(elapsed "$step")"
 
 step=$(date +%s)
 say "\$ $test_command"
-in_root "cd /root/roundledger && $test_command" >"$work/tests.log" 2>&1
+in_root "cd /usr/local/src/roundledger && $test_command" >"$work/tests.log" 2>&1
 status=$?
 cat "$work/tests.log" >>"$log"
 tally=$(grep -E '^[0-9]+% tests passed' "$work/tests.log" | tail -1)
-skipped=$(grep -c 'Skipped' "$work/tests.log")
-record "build and test" $status "${tally:-no test tally}; $skipped lines naming skips; $(elapsed "$step")"
-grep -E '\*\*\*Skipped|\*\*\*Failed|\(Failed\)|\(Timeout\)' "$work/tests.log" | sed 's/^/      /' |
-  tee -a "$log"
+skipped=$(grep -E '^[0-9 ]+/[0-9]+ Test +#[0-9]+: .*\*\*\*Skipped' "$work/tests.log" |
+            sed -E 's/.*: ([^ ]+) .*/\1/')
+record "build and test" $status \
+  "${tally:-no test tally}; $(grep -c . <<<"$skipped") skipped; $(elapsed "$step")"
+grep -E '\*\*\*Failed|\(Failed\)|\(Timeout\)' "$work/tests.log" | sed 's/^/      /' | tee -a "$log"
+# Each skipped test with the reason it gives.
+for name in $skipped; do
+  reason=$(in_root "ctest --test-dir /usr/local/src/roundledger/build -R '^$name\$' -V" 2>&1 |
+             grep -A1 ': Skipped$' | tail -1 | sed -E 's/^[0-9]+: //')
+  say "      skipped: $name: ${reason:-(no reason given)}"
+done
 
 # What the file system holds before the package is installed, to compare
 # with what is left after it is purged.
 snapshot() {
   in_root 'find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /root -o -path /tmp \
+             -o -path /usr/local/src \
              -o -path /var/log -o -path /var/cache -o -path /var/lib/apt -o -path /var/lib/dpkg \) \
              -prune -o -print | sort'
 }
@@ -177,7 +188,7 @@ snapshot >"$work/before.txt"
 
 step=$(date +%s)
 say "\$ $install_command"
-in_root "cd /root/roundledger && $install_command" >>"$log" 2>&1
+in_root "cd /usr/local/src/roundledger && $install_command" >>"$log" 2>&1
 record "install" $? "$(elapsed "$step")"
 
 # -- The installed package -------------------------------------------------
@@ -194,13 +205,14 @@ missing_libraries=$(in_root 'ldd /usr/bin/roundledger /usr/bin/rlg \
 record "ldd finds every library of both programs and of the plugins they load" $? \
   "$missing_libraries"
 
-in_root 'mkdir -p /tmp/first-start'
-start_program 'cd /tmp/first-start && exec roundledger' \
+# A user of its own: a home without settings, so nothing is remembered.
+in_root 'mkdir -p /tmp/first-start /tmp/first-home'
+start_program 'cd /tmp/first-start && HOME=/tmp/first-home exec roundledger' \
   tmp/first-start/CourseFl.TPS tmp/first-start/Player1.RLG &&
   in_root 'cd /tmp/first-start && rlg check CourseFl.TPS && rlg check Player1.RLG' >>"$log" 2>&1
 record "an offscreen first start in an empty folder makes both files, and rlg finds them sound" $?
 
-deb=$(ls "$root"/root/roundledger/build-release/roundledger_*.deb 2>/dev/null | head -1)
+deb=$(ls "$root"/usr/local/src/roundledger/build-release/roundledger_*.deb 2>/dev/null | head -1)
 fields=$(dpkg-deb --field "$deb" 2>&1)
 depends=$(dpkg-deb --field "$deb" Depends 2>&1)
 duplicates=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | sort | uniq -d | tr '\n' ' ')
@@ -214,7 +226,7 @@ grep -q '^Recommends:' <<<"$fields" && problems+="$(grep '^Recommends:' <<<"$fie
 record "the package's fields" $? "$problems"
 
 if command -v lintian >/dev/null; then
-  tags=$(lintian --pedantic --info "$deb" 2>&1)
+  tags=$(lintian --pedantic --info "$deb" 2>&1 | grep -v '^running with root privileges')
   [ -z "$tags" ]
   record "lintian --pedantic --info on the package built in the root (lintian of this machine)" \
     $? "$(tr '\n' ';' <<<"$tags")"
@@ -228,6 +240,6 @@ left=$(diff "$work/before.txt" "$work/after.txt" | grep '^[<>]' | tr '\n' ' ')
 record "apt-get purge leaves the system as it was before the install" $? "$left"
 
 say ""
-say "pristine-check summary ($(git -C "$repo" rev-parse --short HEAD), $(elapsed "$started") in all; log: $log)"
+say "pristine-check summary ($commit, $(elapsed "$started") in all; log: $log)"
 for line in "${summary[@]}"; do say "  $line"; done
 [ $failures -eq 0 ]
