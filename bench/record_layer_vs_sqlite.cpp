@@ -9,7 +9,7 @@
 // missed. Each side's peak resident size at 100,000 rounds is measured apart,
 // in a child process of its own.
 #include "bench/round_samples.h"
-#include "recordfile/file_operation.h"
+#include "recordfile/operation_dispatch.h"
 #include "recordfile/table.h"
 
 #include <sqlite3.h>

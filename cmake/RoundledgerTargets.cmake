@@ -1,3 +1,11 @@
+# Every folder of the program (a library, or one of the two programs) is a
+# layer: the include-direction test reads them with what each links
+# (tests/architecture), so an include of a layer the folder does not link
+# fails there even when it would compile.
+function(roundledger_layer name dir)
+  set_property(GLOBAL APPEND PROPERTY ROUNDLEDGER_LAYERS "${name}|${dir}")
+endfunction()
+
 # Each folder of the program is one library whose sources are the .cpp files
 # in it, so adding a file to a folder needs no edit here. CONFIGURE_DEPENDS
 # makes a build notice new files.
@@ -5,6 +13,7 @@ function(roundledger_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
+  roundledger_layer(${name} ${dir})
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -4,7 +4,7 @@
 #include "mainwindow/list_formats.h"
 #include "mainwindow/main_controls.h"
 #include "messages/maker.h"
-#include "stats/statistic_rows.h"
+#include "stats/window/statistic_rows.h"
 
 namespace rl {
 

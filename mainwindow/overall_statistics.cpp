@@ -11,7 +11,7 @@
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_steps.h"
 #include "stats/file_sources.h"
-#include "stats/totals_window.h"
+#include "stats/window/totals_window.h"
 
 namespace rl {
 

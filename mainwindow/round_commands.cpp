@@ -17,7 +17,7 @@
 #include "mainwindow/round_list.h"
 #include "messages/error_check.h"
 #include "messages/notices.h"
-#include "recordfile/file_operation.h"
+#include "recordfile/operation_dispatch.h"
 #include "records/replace_record.h"
 #include "records/round_rules.h"
 #include "records/round_save.h"

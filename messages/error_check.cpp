@@ -4,7 +4,7 @@
 #include "messages/message_box.h"
 #include "platform/text.h"
 #include "recordfile/error_text.h"
-#include "recordfile/file_operation.h"
+#include "recordfile/operation_dispatch.h"
 
 namespace rl {
 

@@ -10,7 +10,7 @@
 
 #include "platform/file.h"
 #include "recordfile/declaration.h"
-#include "recordfile/file_operation.h"
+#include "recordfile/operation_dispatch.h"
 
 namespace rl {
 

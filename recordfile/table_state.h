@@ -9,7 +9,7 @@
 #include "platform/file.h"
 #include "recordfile/collation.h"
 #include "recordfile/declaration.h"
-#include "recordfile/file_operation.h"
+#include "recordfile/operation_dispatch.h"
 #include "recordfile/key_upkeep.h"
 #include "recordfile/record_file.h"
 

@@ -3,7 +3,7 @@
 // the Totals window as the player sees them.
 #include "player_files_fixture.h"
 
-#include "stats/totals_window.h"
+#include "stats/window/totals_window.h"
 
 namespace rl::test {
 namespace {

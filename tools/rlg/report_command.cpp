@@ -7,7 +7,7 @@
 #include "platform/output_file.h"
 #include "platform/report/pdf_pages.h"
 #include "recordfile/error_text.h"
-#include "recordfile/file_operation.h"
+#include "recordfile/operation_dispatch.h"
 #include "records/data_files.h"
 #include "records/round_rules.h"
 #include "reports/core/report_print.h"

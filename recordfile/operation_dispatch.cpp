@@ -1,7 +1,7 @@
 // The common course of every record operation: description, failure mark,
 // state rules, the operation, the commit outside a transaction, and the
 // error code left for the program.
-#include "recordfile/file_operation.h"
+#include "recordfile/operation_dispatch.h"
 
 #include "recordfile/definition.h"
 #include "recordfile/error_text.h"

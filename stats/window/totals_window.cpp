@@ -1,8 +1,8 @@
 // The Totals window; see totals_window.h.
-#include "stats/totals_window.h"
+#include "stats/window/totals_window.h"
 
 #include "platform/ui/window.h"
-#include "stats/statistic_rows.h"
+#include "stats/window/statistic_rows.h"
 
 namespace rl::totalswin {
 

@@ -1,5 +1,5 @@
 // Rows of figures; see statistic_rows.h.
-#include "stats/statistic_rows.h"
+#include "stats/window/statistic_rows.h"
 
 namespace rl {
 
