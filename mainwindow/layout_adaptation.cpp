@@ -4,6 +4,8 @@
 #include "mainwindow/main_controls.h"
 
 #include <algorithm>
+#include <climits>
+#include <utility>
 
 namespace rl {
 namespace {
@@ -60,7 +62,7 @@ bool needsLayoutAdaptation(int windowWidth) {
 }
 
 std::vector<ControlPlacement> resolutionPlacements(const Decimal &factor,
-                                                   const DesignLayout &design) {
+                                                   const DesignLayout &design, int extraHeight) {
   std::vector<ControlPlacement> out;
   for (const Rule &rule : rules()) {
     const ui::Rect d = design(rule.control);
@@ -72,9 +74,40 @@ std::vector<ControlPlacement> resolutionPlacements(const Decimal &factor,
       p.height = scaled(rule.baseHeight.value_or(d.height), factor);
     }
     p.fontPoints = rule.fontPoints;
+    if (rule.control == SHEET || rule.control == GOLFLIST) *p.height += extraHeight;
+    if (rule.control >= LISTBY && rule.control <= LISTBY_DATE) *p.y += extraHeight;
     out.push_back(p);
   }
   return out;
+}
+
+namespace {
+
+// The room the sized controls take, with the margin they leave at the left
+// and top repeated at the right and bottom.
+std::pair<int, int> extentOf(const std::vector<ControlPlacement> &placements) {
+  int left = INT_MAX, top = INT_MAX, right = 0, bottom = 0;
+  for (const auto &p : placements) {
+    if (!p.width) continue;
+    left = std::min(left, *p.x), top = std::min(top, *p.y);
+    right = std::max(right, *p.x + *p.width), bottom = std::max(bottom, *p.y + *p.height);
+  }
+  return {right + left, bottom + top};
+}
+
+} // namespace
+
+LayoutFit layoutFitFor(const DesignLayout &design, int clientWidth, int clientHeight,
+                       bool beyondDrawnSize) {
+  LayoutFit fit;
+  if (!needsLayoutAdaptation(clientWidth)) return fit;
+  fit.factor = layoutFactorFor(design, clientWidth, clientHeight);
+  if (!fit.factor || *fit.factor != Decimal("1.55") || !beyondDrawnSize) return fit;
+  const auto [width, height] = extentOf(resolutionPlacements(*fit.factor, design));
+  fit.zoom = std::max(1.0, std::min(double(clientWidth) / width, double(clientHeight) / height));
+  fit.shiftX = std::max(0, static_cast<int>(clientWidth / fit.zoom - width) / 2);
+  fit.extraHeight = std::max(0, static_cast<int>(clientHeight / fit.zoom - height));
+  return fit;
 }
 
 std::optional<Decimal> layoutFactorFor(const DesignLayout &design, int clientWidth,

@@ -12,6 +12,12 @@
 // factor, in hundredths below 1.55, at which the sheet still fits, so the
 // layout never runs past the window's edge; a window that cannot hold even
 // the layout at factor 1 keeps its design layout.
+//
+// The layout at 1.55 is the one drawn for a window maximized on a 1366 by
+// 768 desktop. A larger window would leave it in its top-left corner, so
+// there the whole adapted layout is drawn larger, positions, sizes, fonts and
+// pictures together, until it fills the window in the direction that limits
+// it; room left across centres it, room left below lengthens the round list.
 #include "platform/decimal.h"
 #include "platform/ui/geometry.h"
 
@@ -45,7 +51,27 @@ std::optional<Decimal> layoutFactorFor(const DesignLayout &design, int clientWid
 // The assignments at the given factor, in the order they are made: photo
 // buttons, photo box, sheet, headings and list, statistics, list-order
 // controls, toolbar buttons. Design positions come from the window layout.
+// extraHeight units below lengthen the sheet and the round list, and move the
+// list-order controls under the list down with it.
 std::vector<ControlPlacement> resolutionPlacements(const Decimal &factor,
-                                                   const DesignLayout &design);
+                                                   const DesignLayout &design, int extraHeight = 0);
+
+// The client area (pixels) of a window maximized on the desktop the adapted
+// layout was drawn for; up to this size it is drawn as it is.
+inline constexpr int kDrawnForWidth = 1366;
+inline constexpr int kDrawnForHeight = 768;
+
+// How the main window is laid out in a client area of this many design
+// units; beyondDrawnSize: the area is larger, in pixels, than the one the
+// adapted layout was drawn for.
+struct LayoutFit {
+  std::optional<Decimal> factor; // the adaptation's; none: the design layout
+  double zoom = 1;               // the whole layout drawn this much larger
+  int shiftX = 0;                // units at the zoom: centres the layout across
+  int extraHeight = 0;           // units at the zoom: room below, for the round list
+  friend bool operator==(const LayoutFit &, const LayoutFit &) = default;
+};
+LayoutFit layoutFitFor(const DesignLayout &design, int clientWidth, int clientHeight,
+                       bool beyondDrawnSize);
 
 } // namespace rl

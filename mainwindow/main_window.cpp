@@ -31,6 +31,10 @@ void DISPLAYROUNDLEDGER(ProgramState &state, Statistics &figures,
       STARTUP(main);
       continue;
     }
+    if (e->kind == ui::EventKind::Resized) {
+      adaptMainLayout(window, layout);
+      continue;
+    }
     dispatchMainEvent(main, *e);
   }
   CLOSEFILES(main);

@@ -30,15 +30,27 @@ void RESOLUTION(ui::Window &window, const ui::Layout &layout, const Decimal &fac
 }
 
 void adaptMainLayout(ui::Window &window, const ui::Layout &layout) {
-  if (needsLayoutAdaptation(window.width())) {
-    if (const auto factor = layoutFactorFor(designOf(layout), window.width(), window.height())) {
-      RESOLUTION(window, layout, *factor);
-      return;
+  const ui::DialogUnits &units = window.designUnits();
+  const QSize room = window.clientPixels();
+  const LayoutFit fit =
+      layoutFitFor(designOf(layout), units.toUnitsX(room.width()), units.toUnitsY(room.height()),
+                   room.width() > kDrawnForWidth || room.height() > kDrawnForHeight);
+  if (fit.factor) {
+    for (const ControlPlacement &p :
+         resolutionPlacements(*fit.factor, designOf(layout), fit.extraHeight))
+      place(window, layout, p);
+  } else {
+    // The design layout, as a window made smaller again needs it back; the
+    // photo buttons have no design position of their own.
+    for (const ControlPlacement &p : resolutionPlacements(Decimal(1), designOf(layout))) {
+      window.setFont(p.control, layout.control(p.control).font);
+      if (p.control >= mainwin::IMAGEBUTTON && p.control <= mainwin::ADDBUTTON3)
+        place(window, layout, p);
+      else
+        window.setPosition(p.control, layout.control(p.control).at);
     }
   }
-  for (const ControlPlacement &p : resolutionPlacements(Decimal(1), designOf(layout)))
-    if (p.control >= mainwin::IMAGEBUTTON && p.control <= mainwin::ADDBUTTON3)
-      place(window, layout, p);
+  window.setZoom(fit.zoom, fit.shiftX);
 }
 
 } // namespace rl

@@ -10,10 +10,11 @@ namespace rl {
 // layout_adaptation.h); layout is the one the window was built from.
 void RESOLUTION(ui::Window &window, const ui::Layout &layout, const Decimal &factor);
 
-// Start-up's step: a window wider than the design is adapted, with the
-// largest factor up to 1.55 at which the layout fits the window. A window
-// left as designed gets its photo buttons at their design positions below
-// the photo box.
+// Start-up's step, and again whenever the window changes size: a window
+// wider than the design is adapted, with the largest factor up to 1.55 at
+// which the layout fits the window, and drawn larger where the window is
+// larger than the one the layout was drawn for. A window left as designed
+// gets its photo buttons at their design positions below the photo box.
 void adaptMainLayout(ui::Window &window, const ui::Layout &layout);
 
 } // namespace rl

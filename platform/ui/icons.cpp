@@ -4,9 +4,13 @@
 
 #include "platform/picturefiles/picture_file.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPoint>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 #include <array>
@@ -35,6 +39,43 @@ struct HotSpot {
 };
 constexpr std::array kHotSpots{HotSpot{kZoomCursor, QPoint(12, 12)}};
 
+// A program image as an icon, drawn from its vectors at whatever size is
+// asked for, once per size and mode: a tool-bar button on a 4K screen gets a
+// sharp picture, and a window that never shows a size never pays for it.
+class ProgramIconEngine : public QIconEngine {
+public:
+  explicit ProgramIconEngine(std::string_view name) : name_(name) {}
+
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+
+  QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+    if (size.isEmpty()) return {};
+    const QString key = QString("%1x%2:%3").arg(size.width()).arg(size.height()).arg(mode);
+    if (const auto found = made_.constFind(key); found != made_.constEnd()) return *found;
+    QPixmap drawn;
+    if (mode == QIcon::Disabled) {
+      // The style's own disabled look, made from the normal picture.
+      const QPixmap normal = pixmap(size, QIcon::Normal, state);
+      QStyleOption option;
+      option.palette = QApplication::palette();
+      drawn = QApplication::style()->generatedIconPixmap(mode, normal, &option);
+    } else {
+      const auto renderer = programImageRenderer(name_);
+      drawn = QPixmap::fromImage(render(*renderer, size));
+    }
+    return made_[key] = drawn;
+  }
+
+  QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+  QIconEngine *clone() const override { return new ProgramIconEngine(name_); }
+
+private:
+  std::string name_;
+  QHash<QString, QPixmap> made_;
+};
+
 } // namespace
 
 QPixmap programPixmap(std::string_view name, QSize size) {
@@ -49,10 +90,7 @@ QIcon loadIcon(std::string_view name) {
     const QImage picture = loadPicture(name);
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
   }
-  QIcon icon;
-  for (int side : {16, 20, 24, 32, 40, 48, 64, 96, 128})
-    icon.addPixmap(QPixmap::fromImage(render(*renderer, QSize(side, side))));
-  return icon;
+  return QIcon(new ProgramIconEngine(name));
 }
 
 QImage loadPicture(std::string_view nameOrPath) {

@@ -35,8 +35,9 @@ inline constexpr char kMakerLogo[] = "logo.gif";        // About window
 // pixmap if there is no such program image.
 QPixmap programPixmap(std::string_view name, QSize size = {});
 
-// An icon from a program image (at the usual icon sizes, with the style's
-// disabled look) or a file; a null icon when nothing is readable.
+// An icon from a program image (drawn from its vectors at each size asked
+// for, with the style's disabled look) or a file; a null icon when nothing is
+// readable.
 QIcon loadIcon(std::string_view name);
 
 // A picture at its natural size; a null image when nothing is readable.

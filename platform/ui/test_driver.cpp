@@ -170,6 +170,11 @@ void Driven::closeWindow() {
   w_.widget()->close();
 }
 
+void Driven::resizeWindow(int width, int height) {
+  w_.widget()->showNormal();
+  w_.widget()->resize(width, height);
+}
+
 std::string Driven::text(int control) const {
   return w_.text(control);
 }

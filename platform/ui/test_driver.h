@@ -61,6 +61,9 @@ public:
   void clickImage(int image) { click(image); }
   void focus(int control);
   void closeWindow(); // the system menu's Close
+  // The player drags the window's border (or the desktop maximizes it) to
+  // this size of the whole window, in pixels.
+  void resizeWindow(int width, int height);
 
   // --- reading what the window shows
   std::string text(int control) const;

@@ -159,7 +159,7 @@ QSize PictureView::naturalSize() const {
 QSize PictureView::sizeHint() const {
   if (drawSize_.isValid()) return drawSize_;
   const QSize natural = naturalSize();
-  return natural.isValid() ? natural : QSize(0, 0);
+  return natural.isValid() ? (QSizeF(natural) * zoom_).toSize() : QSize(0, 0);
 }
 
 void PictureView::paintEvent(QPaintEvent *) {
@@ -171,7 +171,7 @@ void PictureView::paintEvent(QPaintEvent *) {
   } else {
     const QSize natural = naturalSize();
     if (!natural.isValid() || natural.isEmpty()) return;
-    if (!target.isValid()) target = natural;
+    if (!target.isValid()) target = (QSizeF(natural) * zoom_).toSize();
     if (!drawSize_.isValid() && (target.width() > width() || target.height() > height()))
       target = natural.scaled(size(), Qt::KeepAspectRatio);
   }

@@ -66,6 +66,13 @@ public:
     drawSize_ = size;
     update();
   }
+  // Without a draw size, the picture is drawn this much larger than its
+  // natural size (its window's zoom).
+  void setZoom(double zoom) {
+    zoom_ = zoom;
+    updateGeometry();
+    update();
+  }
   QSize sizeHint() const override;
   // A decode by the worker thread is under way.
   bool decoding() const { return decodingFor_.isValid(); }
@@ -75,6 +82,7 @@ protected:
 
 private:
   std::string name_;
+  double zoom_ = 1;
   const PictureSource *source_ = nullptr;
   bool programImage_ = false;
   pictures::PictureFile file_;

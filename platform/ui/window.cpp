@@ -43,7 +43,7 @@ Qt::WindowFlags windowFlags(const WindowSpec &spec) {
 Window::Window(const Layout &layout) : d_(std::make_unique<Impl>()) {
   d_->spec = layout.window();
   d_->font = mappedFont(d_->spec.font);
-  d_->units = DialogUnits(d_->font);
+  d_->designUnits = d_->units = DialogUnits(d_->font);
   d_->top = new WindowWidget(*this);
   d_->top->setFont(d_->font);
   d_->top->setWindowTitle(qs(d_->spec.caption));
@@ -343,6 +343,32 @@ int Window::height() const {
 }
 const DialogUnits &Window::units() const {
   return d_->units;
+}
+const DialogUnits &Window::designUnits() const {
+  return d_->designUnits;
+}
+QSize Window::clientPixels() const {
+  return d_->client->size();
+}
+
+void Window::setZoom(double zoom, int shiftX, int shiftY) {
+  const Impl::Quiet quiet(*d_);
+  d_->zoom = zoom;
+  d_->units = DialogUnits(d_->designUnits.charWidth() * zoom, d_->designUnits.charHeight() * zoom);
+  d_->origin = d_->units.toPixels(shiftX, shiftY);
+  // Sheets before their tabs, so a tab's own font outlasts its sheet's.
+  for (auto &[number, c] : d_->controls)
+    if (c.spec.kind != ControlKind::Tab) applyFont(c);
+  for (auto &[number, c] : d_->controls) {
+    if (c.spec.kind == ControlKind::Tab) applyFont(c);
+    if (c.pictureView) c.pictureView->setZoom(zoom);
+    place(c);
+    if (c.spec.kind == ControlKind::List && !c.spec.format.empty())
+      setListFormat(number, c.spec.format);
+  }
+}
+double Window::zoom() const {
+  return d_->zoom;
 }
 
 void Window::setSize(int width, int height) {

@@ -34,6 +34,7 @@
 #include "platform/ui/list_format.h"
 
 #include <QImage>
+#include <QSize>
 
 #include <deque>
 #include <memory>
@@ -42,6 +43,7 @@
 #include <vector>
 
 class QAction;
+class QFont;
 class QEvent;
 class QObject;
 class QToolButton;
@@ -87,7 +89,17 @@ public:
   Rect roomOnScreen() const;
   void setStatus(int zone, const std::string &text); // zones from 1
   std::string status(int zone) const;
-  const DialogUnits &units() const;
+  const DialogUnits &units() const;       // of the zoomed font (below)
+  const DialogUnits &designUnits() const; // of the layout's font
+  QSize clientPixels() const;
+  // Draws the whole layout larger (or smaller) by zoom: positions, sizes,
+  // fonts, icons, list columns and pictures alike, with the layout's origin
+  // moved shiftX, shiftY (dialog units at the new zoom) into the client
+  // area. The layout's numbers stay as declared: positions read back and
+  // width() and height() are in units of the zoomed font. Menu and status
+  // bars keep the desktop's size.
+  void setZoom(double zoom, int shiftX = 0, int shiftY = 0);
+  double zoom() const;
 
   // --- refresh from bound variables
   void display();            // every bound control
@@ -152,7 +164,7 @@ public:
   // --- images
   void setPicture(int image, const std::string &nameOrPath); // blank: no picture
   std::string picture(int image) const;
-  Rect naturalSize(int image) const; // of its picture, dialog units; 0 by 0 without one
+  Rect naturalSize(int image) const; // of its picture, layout units at zoom 1; 0 by 0 without one
   // Draws the picture at this size (dialog units) instead of fitting it in
   // the control; a scrolling image control scrolls what does not fit.
   void setPictureSize(int image, int width, int height);
@@ -203,6 +215,7 @@ private:
   void writeBack(ControlState &c);
   void showTabControls(int sheet);
   void applyFont(ControlState &c);
+  QFont zoomedFont(const FontSpec &spec) const;
   void fitIcon(ControlState &c, QToolButton *tool);
   void applyVisibility(ControlState &c);
   bool filterEvent(QObject *watched, QEvent *event);

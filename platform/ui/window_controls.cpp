@@ -287,7 +287,7 @@ struct ControlBuilder {
     const Window::Impl::Quiet quiet(d);
     const FontSpec &font = c.spec.font;
     if (!font.face.empty() || font.points > 0 || font.style)
-      tabs->tabBar()->setFont(mappedFont(mergedFont(font, d.spec.font)));
+      tabs->tabBar()->setFont(window.zoomedFont(font));
     if (position <= 0 || position > tabs->count())
       tabs->addTab(page, qs(c.spec.text));
     else
@@ -485,8 +485,15 @@ void Window::build(const ControlSpec &spec) {
 
 void Window::applyFont(ControlState &c) {
   if (!c.widget) return;
-  const FontSpec font = mergedFont(c.spec.font, d_->spec.font);
-  c.widget->setFont(mappedFont(font));
+  if (c.spec.kind == ControlKind::Tab) {
+    // A tab with a font of its own gives it to its sheet's tab bar.
+    const FontSpec &font = c.spec.font;
+    if (!font.face.empty() || font.points > 0 || font.style)
+      if (auto *tabs = qobject_cast<QTabWidget *>(d_->controls.at(c.spec.parent).widget.data()))
+        tabs->tabBar()->setFont(zoomedFont(font));
+    return;
+  }
+  c.widget->setFont(zoomedFont(c.spec.font));
   if (c.spec.colour && c.spec.kind != ControlKind::Box) {
     QPalette palette = c.widget->palette();
     const QColor colour = toQColor(*c.spec.colour);
@@ -502,12 +509,18 @@ void Window::applyFont(ControlState &c) {
   }
 }
 
+QFont Window::zoomedFont(const FontSpec &spec) const {
+  FontSpec font = mergedFont(spec, d_->spec.font);
+  font.points *= d_->zoom;
+  return mappedFont(font);
+}
+
 void Window::fitIcon(ControlState &c, QToolButton *tool) {
   const QRect px = d_->units.toPixels(c.spec.at);
   if (px.width() <= 0 || px.height() <= 0) {
     // A button of natural size shows its icon at the icon's own size.
     const QSize own = programImageSize(c.spec.icon);
-    tool->setIconSize(own.isValid() ? own : QSize(32, 32));
+    tool->setIconSize((QSizeF(own.isValid() ? own : QSize(32, 32)) * d_->zoom).toSize());
     return;
   }
   const int textHeight = c.spec.text.empty() ? 0 : QFontMetrics(tool->font()).height() + 2;
@@ -518,6 +531,7 @@ void Window::fitIcon(ControlState &c, QToolButton *tool) {
 void Window::place(ControlState &c) {
   if (!c.widget || c.spec.kind == ControlKind::Tab || c.spec.kind == ControlKind::ToolBar) return;
   QRect px = d_->units.toPixels(c.spec.at);
+  if (c.widget->parentWidget() == d_->client) px.translate(d_->origin);
   QSize natural = c.widget->sizeHint();
   if (c.spec.kind == ControlKind::Text && c.picture) {
     // A value keeps the width of its picture so its justification holds.

@@ -42,7 +42,10 @@ struct ControlState {
 struct Window::Impl {
   WindowSpec spec;
   QFont font;
-  DialogUnits units;
+  DialogUnits designUnits; // of the window's font
+  DialogUnits units;       // designUnits times the zoom
+  double zoom = 1;
+  QPoint origin; // pixels of the client area where the layout's 0, 0 is drawn
   WindowWidget *top = nullptr;
   QMenuBar *menuBar = nullptr;
   QWidget *client = nullptr;

@@ -131,7 +131,9 @@ std::string Window::picture(int image) const {
 Rect Window::naturalSize(int image) const {
   const QSize size = state(image).pictureView->naturalSize();
   if (!size.isValid()) return {0, 0, 0, 0};
-  return {0, 0, d_->units.toUnitsX(size.width()), d_->units.toUnitsY(size.height())};
+  // In the layout's own units: a picture takes the same part of the layout
+  // at any zoom, drawn that much larger.
+  return {0, 0, d_->designUnits.toUnitsX(size.width()), d_->designUnits.toUnitsY(size.height())};
 }
 
 void Window::setPictureSize(int image, int width, int height) {

@@ -98,5 +98,54 @@ TEST(LayoutAdaptation, FactorIsFixedWhereTheLayoutFitsAndShrinksWhereItDoesNot) 
   }
 }
 
+TEST(LayoutAdaptation, LargerWindowsDrawTheAdaptedLayoutLargerUntilItFills) {
+  // At 1.55 the sized controls span 4 to 650 across and 4 to 400 down: with
+  // the margins, 654 by 404 units.
+  struct Case {
+    int width, height;
+    bool beyondDrawnSize;
+    LayoutFit fit;
+  };
+  const Decimal fixed("1.55");
+  const Case cases[] = {
+      {429, 400, true, {}},                      // not adapted at all
+      {600, 2000, true, {Decimal("1.43")}},      // shrunk to fit: not drawn larger
+      {700, 420, false, {fixed}},                // the size it was drawn for
+      {1308, 808, false, {fixed}},               // pixels no larger than that size
+      {1308, 808, true, {fixed, 2.0}},           // twice the room both ways
+      {2000, 808, true, {fixed, 2.0, 173}},      // height limits: centred across
+      {1308, 1000, true, {fixed, 2.0, 0, 96}},   // width limits: a longer list
+      {700, 420, true, {fixed, 420.0 / 404, 9}}, // just beyond: fills the height
+      {654, 1000, true, {fixed, 1.0, 0, 596}},   // too narrow to draw larger
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const LayoutFit fit = layoutFitFor(design, c.width, c.height, c.beyondDrawnSize);
+    EXPECT_EQ(fit.factor, c.fit.factor);
+    EXPECT_DOUBLE_EQ(fit.zoom, c.fit.zoom);
+    EXPECT_EQ(fit.shiftX, c.fit.shiftX);
+    EXPECT_EQ(fit.extraHeight, c.fit.extraHeight);
+    if (fit.zoom > 1) {
+      // Filled in the limiting direction, inside the window in both.
+      const double across = 654 * fit.zoom / c.width, down = 404 * fit.zoom / c.height;
+      EXPECT_NEAR(std::max(across, down), 1.0, 1e-9);
+      EXPECT_LE((654 + 2 * fit.shiftX) * fit.zoom, c.width + 1e-9);
+      EXPECT_LE((404 + fit.extraHeight) * fit.zoom, c.height + 1e-9);
+    }
+  }
+}
+
+TEST(LayoutAdaptation, RoomBelowLengthensTheListAndMovesTheListOrderDown) {
+  const auto plain = byControl(resolutionPlacements(Decimal("1.55"), design));
+  const auto longer = byControl(resolutionPlacements(Decimal("1.55"), design, 96));
+  for (const auto &[control, p] : plain) {
+    SCOPED_TRACE(control);
+    ControlPlacement expected = p;
+    if (control == SHEET || control == GOLFLIST) *expected.height += 96;
+    if (control >= LISTBY && control <= LISTBY_DATE) *expected.y += 96;
+    EXPECT_EQ(longer.at(control), expected);
+  }
+}
+
 } // namespace
 } // namespace rl

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QScreen>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -163,42 +164,19 @@ TEST_F(MainWindowTest, HelpItemsAndAbout) {
   EXPECT_EQ(help[2].text, kMakerTopic);
 }
 
-TEST_F(MainWindowTest, WideScreenGetsTheFixedFactorLayout) {
-  run([](Script &s) {
-    s.check([](Driven &w) {
-      ASSERT_GE(w.window().width(), 650);
-      const struct {
-        int control, x, y;
-      } at[] = {
-          {TOT18ROUNDS, 412, 100}, {RPAR5, 392, 348},      {TOTALSBUTTON, 246, 31},
-          {SHEET, 4, 4},           {GOLFLIST, 13, 113},    {TOTSTATS, 358, 38},
-          {IMAGEBUTTON, 465, 356}, {ADDBUTTON3, 578, 375}, {LISTBY_DATE, 243, 359},
-      };
-      for (const auto &a : at) {
-        SCOPED_TRACE(a.control);
-        EXPECT_EQ(w.position(a.control).x, a.x);
-        EXPECT_EQ(w.position(a.control).y, a.y);
-      }
-      EXPECT_EQ(w.position(SHEET).width, 646);
-      EXPECT_EQ(w.position(SHEET).height, 396);
-      EXPECT_EQ(w.position(NEW).width, 33); // sizes other than the exceptions stay
-      // The photo buttons stand inside the statistics frame.
-      const ui::Rect frame = w.position(PANEL);
-      for (const int button : {IMAGEBUTTON, ADDBUTTON, ADDBUTTON2, ADDBUTTON3}) {
-        const ui::Rect at = w.position(button);
-        EXPECT_LE(at.x + at.width, frame.x + frame.width) << button;
-        EXPECT_LE(at.y + at.height, frame.y + frame.height) << button;
-      }
-    });
-  });
-}
-
 // A window of the given client size, not maximized, after start-up's step.
 class SizedWindow {
 public:
   SizedWindow(const ui::Layout &layout, int width, int height) : layout_(unmaximized(layout)) {
     window.open();
     window.setSize(width, height);
+    adaptMainLayout(window, layout_);
+  }
+  // A client area of this many pixels.
+  SizedWindow(const ui::Layout &layout, QSize pixels) : layout_(unmaximized(layout)) {
+    window.open();
+    window.setSize(window.units().toUnitsX(pixels.width()),
+                   window.units().toUnitsY(pixels.height()));
     adaptMainLayout(window, layout_);
   }
   ~SizedWindow() { window.close(); }
@@ -211,6 +189,37 @@ private:
     return l;
   }
 };
+
+TEST_F(MainWindowTest, WindowOfTheDesktopItWasDrawnForGetsTheFixedFactorLayout) {
+  // Maximized on a 1366 by 768 desktop, below a panel, a title and a menu bar.
+  SizedWindow sized(mainWindowLayout(state, figures), QSize(1366, 690));
+  ui::Window &w = sized.window;
+  ASSERT_GE(w.width(), 650);
+  EXPECT_EQ(w.zoom(), 1.0);
+  const struct {
+    int control, x, y;
+  } at[] = {
+      {TOT18ROUNDS, 412, 100}, {RPAR5, 392, 348},      {TOTALSBUTTON, 246, 31},
+      {SHEET, 4, 4},           {GOLFLIST, 13, 113},    {TOTSTATS, 358, 38},
+      {IMAGEBUTTON, 465, 356}, {ADDBUTTON3, 578, 375}, {LISTBY_DATE, 243, 359},
+  };
+  for (const auto &a : at) {
+    SCOPED_TRACE(a.control);
+    EXPECT_EQ(w.position(a.control).x, a.x);
+    EXPECT_EQ(w.position(a.control).y, a.y);
+    EXPECT_EQ(w.widget(a.control)->pos(), w.units().toPixels(a.x, a.y));
+  }
+  EXPECT_EQ(w.position(SHEET).width, 646);
+  EXPECT_EQ(w.position(SHEET).height, 396);
+  EXPECT_EQ(w.position(NEW).width, 33); // sizes other than the exceptions stay
+  // The photo buttons stand inside the statistics frame.
+  const ui::Rect frame = w.position(PANEL);
+  for (const int button : {IMAGEBUTTON, ADDBUTTON, ADDBUTTON2, ADDBUTTON3}) {
+    const ui::Rect r = w.position(button);
+    EXPECT_LE(r.x + r.width, frame.x + frame.width) << button;
+    EXPECT_LE(r.y + r.height, frame.y + frame.height) << button;
+  }
+}
 
 TEST_F(MainWindowTest, NarrowWindowGetsAnEnlargedLayoutThatFits) {
   SizedWindow sized(mainWindowLayout(state, figures), 520, 360);
@@ -238,6 +247,71 @@ TEST_F(MainWindowTest, DesignWidthWindowKeepsItsLayoutAndPlacesThePhotoButtons) 
   EXPECT_EQ(window.position(IMAGEBUTTON).x, 300);
   EXPECT_EQ(window.position(IMAGEBUTTON).y, 230);
   EXPECT_EQ(window.position(ADDBUTTON3).x, 373);
+}
+
+// Where the client area's widgets stand, in its pixels.
+QRect shownAt(ui::Window &window, int control) {
+  QWidget *widget = window.widget(control);
+  return {widget->mapTo(window.widget(SHEET)->parentWidget(), QPoint(0, 0)), widget->size()};
+}
+
+// The layout spans the client area in the direction that limits it, and
+// every control stays inside.
+void expectFilled(ui::Window &window) {
+  const QSize room = window.clientPixels();
+  const QRect sheet = shownAt(window, SHEET);
+  EXPECT_TRUE(sheet.width() >= 0.9 * room.width() || sheet.height() >= 0.9 * room.height())
+      << sheet.width() << "x" << sheet.height() << " in " << room.width() << "x" << room.height();
+  for (const int control : window.numbers()) {
+    QWidget *widget = window.widget(control);
+    if (!widget || !widget->isVisible() ||
+        widget->parentWidget() != window.widget(SHEET)->parentWidget())
+      continue;
+    SCOPED_TRACE(control);
+    EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(shownAt(window, control)));
+  }
+}
+
+TEST_F(MainWindowTest, LargerScreensDrawTheWholeLayoutLarger) {
+  for (const QSize room : {QSize(1916, 990), QSize(2556, 1350), QSize(3836, 2070)}) {
+    SCOPED_TRACE(std::to_string(room.width()) + "x" + std::to_string(room.height()));
+    SizedWindow sized(mainWindowLayout(state, figures), room);
+    ui::Window &w = sized.window;
+    EXPECT_GT(w.zoom(), 1.0);
+    expectFilled(w);
+    // The layout's numbers stay the adaptation's; fonts and icons grow with it.
+    EXPECT_EQ(w.position(TOT18ROUNDS).x, 412);
+    EXPECT_NEAR(w.widget(TOT18ROUNDS)->font().pointSizeF(), 10 * w.zoom(), 0.01);
+    EXPECT_NEAR(w.widget(GOLFLIST)->font().pointSizeF(), 8 * w.zoom(), 0.01);
+    EXPECT_NEAR(shownAt(w, GHOLE).width(), w.units().toPixelsX(w.position(GHOLE).width), 2);
+    EXPECT_GT(static_cast<QToolButton *>(w.widget(NEW))->iconSize().width(), 32 * (w.zoom() - 0.2));
+  }
+}
+
+TEST_F(MainWindowTest, AResizeLaysTheWindowOutAgain) {
+  run([&](Script &s) {
+    s.then([](Driven &w) { w.resizeWindow(2000, 1100); })
+        .check([](Driven &w) {
+          EXPECT_GT(w.window().zoom(), 1.5);
+          expectFilled(w.window());
+        })
+        .then([](Driven &w) { w.resizeWindow(1100, 1400); })
+        .check([](Driven &w) {
+          // Narrow and tall: the width limits, and the round list takes the
+          // room below.
+          EXPECT_GT(w.position(GOLFLIST).height, 235);
+          EXPECT_GT(w.position(LISTBY_DATE).y, 359);
+          expectFilled(w.window());
+        })
+        .then([](Driven &w) { w.resizeWindow(600, 500); })
+        .check([](Driven &w) {
+          // Back to a window too small for the design: as declared.
+          EXPECT_EQ(w.window().zoom(), 1.0);
+          EXPECT_EQ(w.position(SHEET), (ui::Rect{3, 3, 417, 245}));
+          EXPECT_EQ(w.position(TOT18ROUNDS).x, 266);
+          EXPECT_EQ(w.window().widget(TOT18ROUNDS)->font().pointSizeF(), 8);
+        });
+  });
 }
 
 TEST_F(MainWindowTest, Screenshot) {

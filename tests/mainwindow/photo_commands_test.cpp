@@ -78,7 +78,7 @@ TEST_F(PhotoCommandsTest, ThePhotoBoxShowsTheMainPhotoWithinItsSizes) {
     });
     selectAndCheck(main, 3, [](Driven &w) {
       const ui::Rect natural = w.window().naturalSize(c::GHOLE);
-      EXPECT_EQ(natural.width, w.window().units().toUnitsX(48));
+      EXPECT_EQ(natural.width, w.window().designUnits().toUnitsX(48));
       EXPECT_EQ(box(w).width, natural.width); // small photos keep their size
       EXPECT_EQ(box(w).height, natural.height);
     });
