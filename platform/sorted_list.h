@@ -174,9 +174,15 @@ public:
   }
 
   // Stable re-sort by the list's key, or by another key that then becomes
-  // the list's key.
+  // the list's key. A list already in order stays as it is, so it is only
+  // checked: lists kept in order are re-sorted after every change.
   void sort() {
-    if (order_) order_.sort(positions_, slots_);
+    if (!order_) return;
+    const auto before = [&](std::uint32_t x, std::uint32_t y) {
+      return order_(slots_[x], slots_[y]) < 0;
+    };
+    if (!std::is_sorted(positions_.begin(), positions_.end(), before))
+      order_.sort(positions_, slots_);
   }
   void sort(Ordering<Entry> key) {
     order_ = std::move(key);
