@@ -13,14 +13,13 @@
 // target is missed.
 #include "bench/main_window_run.h"
 #include "bench/round_samples.h"
+#include "bench/x_server.h"
 #include "mainwindow/main_controls.h"
 #include "platform/profile.h"
 #include "recordfile/table.h"
 
 #include <QApplication>
 
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +40,9 @@ namespace c = mainwin;
 namespace fs = std::filesystem;
 using bench::Clock;
 using bench::millisecondsSince;
+using bench::spawn;
+using bench::startXServer;
+using bench::stop;
 
 struct Timings {
   double startUp = 0, tabChange = 0, orderChange = 0, selectionChange = 0;
@@ -115,18 +117,6 @@ bool measureAll(const char *platform) {
   return ok;
 }
 
-pid_t spawn(std::vector<std::string> args, bool quiet = true) {
-  const pid_t pid = ::fork();
-  if (pid != 0) return pid;
-  std::vector<char *> argv;
-  for (std::string &a : args)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  if (quiet) ::dup2(::open("/dev/null", O_WRONLY), STDERR_FILENO);
-  ::execvp(argv[0], argv.data());
-  std::_Exit(127);
-}
-
 // This program again, measuring on the given platform and display.
 bool runChild(const char *self, const char *platform, const std::string &display,
               const char *name) {
@@ -136,28 +126,6 @@ bool runChild(const char *self, const char *platform, const std::string &display
   int status = 0;
   ::waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// A private X server (Xvfb, on a display number it picks itself), or "".
-std::string startXServer(pid_t &server) {
-  int fds[2];
-  if (::pipe(fds) != 0) return {};
-  server = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1366x768x24",
-                  "-nolisten", "tcp"});
-  ::close(fds[1]);
-  char number[16] = {};
-  const ssize_t got = ::read(fds[0], number, sizeof number - 1);
-  ::close(fds[0]);
-  if (got <= 0) return {};
-  std::string display = ":";
-  display.append(number, std::strcspn(number, "\n"));
-  return display;
-}
-
-void stop(pid_t pid) {
-  if (pid <= 0) return;
-  ::kill(pid, SIGTERM);
-  ::waitpid(pid, nullptr, 0);
 }
 
 } // namespace

@@ -1,12 +1,13 @@
-// The round commands on player files of 1,000, 10,000 and 30,000 realistic
+// The round commands on player files of 1,000, 10,000 and 100,000 realistic
 // rounds over 100 courses, offscreen, as the test driver does them: opening
 // the Add Round window (from "Okay" in the course choice until the card
 // waits for input), saving a new round (from Save until the main window
 // waits again: the file transaction, list upkeep and re-sort, course tabs,
 // overall totals and the shown round), saving an edited round, and deleting
 // the shown round (from the confirmation's OK), each three times, the
-// fastest counting. Target: each under 100 ms with 10,000 rounds. Exits
-// non-zero when a target is missed.
+// fastest counting. Targets: opening the card under 100 ms with 10,000
+// rounds; each save and the deletion under 20 ms with 10,000 rounds and
+// under 30 ms with 100,000. Exits non-zero when a target is missed.
 #include "bench/main_window_run.h"
 #include "bench/round_samples.h"
 #include "courses/delete_warnings.h"
@@ -109,12 +110,13 @@ int main(int argc, char **argv) {
   bool ok = true;
   std::printf("%8s %14s %12s %12s %12s\n", "rounds", "open card ms", "new ms", "edit ms",
               "delete ms");
-  for (const int rounds : {1000, 10000, 30000}) {
+  for (const int rounds : {1000, 10000, 100000}) {
     const Timings t = measure(rounds);
     std::printf("%8d %14.1f %12.1f %12.1f %12.1f\n", rounds, t.openCard, t.saveNew, t.saveEdit,
                 t.deletion);
-    if (rounds <= 10000 &&
-        (t.openCard >= 100 || t.saveNew >= 100 || t.saveEdit >= 100 || t.deletion >= 100))
+    const double limit = rounds <= 10000 ? 20 : 30;
+    if ((rounds <= 10000 && t.openCard >= 100) || t.saveNew >= limit || t.saveEdit >= limit ||
+        t.deletion >= limit)
       ok = false;
   }
   std::puts(ok ? "all targets met" : "a target was missed");

@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev
   libmagick++-6.q16-dev libmagickcore-6.q16-6-extra
   cups cups-client printer-driver-cups-pdf poppler-utils
+  libxdamage-dev
 )
 
 missing=()
