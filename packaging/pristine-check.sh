@@ -229,7 +229,7 @@ if command -v lintian >/dev/null; then
   tags=$(lintian --pedantic --info "$deb" 2>&1 | grep -v '^running with root privileges')
   [ -z "$tags" ]
   record "lintian --pedantic --info on the package built in the root (lintian of this machine)" \
-    $? "$(tr '\n' ';' <<<"$tags")"
+    $? "$(tr -s '\n' ';' <<<"$tags" | sed 's/;$//')"
 fi
 
 in_root 'apt-get purge -y -qq roundledger' >>"$log" 2>&1
