@@ -834,6 +834,47 @@ TEST_F(Rlg, HandicapFromRatedAndUnratedTees) {
   EXPECT_NE(errors().find("1 nine-hole round is left out."), std::string::npos) << errors();
 }
 
+TEST_F(Rlg, StatsOfTheLastRoundBesideAllRounds) {
+  write("courses.csv", courseHeader() + courseLine("Pine Valley", "Blue", 72, 4) +
+                           courseLine("Oak Hills", "Red", 72, 4));
+  ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
+  write("rounds.csv", roundHeader() + roundLine("2024-05-01", "Pine Valley", "Blue", 4) +
+                          roundLine("2024-05-03", "Pine Valley", "Blue", 5) +
+                          roundLine("2024-05-02", "Oak Hills", "Red", 4, 9));
+  ASSERT_EQ(rlg("import-rounds Me.RLG rounds.csv").status, 0) << errors();
+
+  const RlgRun run = rlg("stats Me.RLG --last 1 --json");
+  ASSERT_EQ(run.status, 0) << errors();
+  const auto all = run.out.find("\"all\"");
+  ASSERT_NE(all, std::string::npos) << run.out;
+  const std::string selection = run.out.substr(0, all), everyRound = run.out.substr(all);
+  // The last round: bogeys on every par-4 hole, greens on the even holes
+  // with their putts 2, 1, 0 in turn, fairways, sand, out of bounds on the
+  // odd ones, water and lost balls on the even ones, drives of 201 to 218.
+  for (const char *figure :
+       {"\"rounds\": 1,", "\"greens_in_regulation_pct\": 50.0,",
+        "\"putts_per_green_in_regulation\": 1.00,", "\"scrambling_pct\": 0.0,",
+        "\"penalties_per_round\": 27.00,", "\"average_score\": 90.00,",
+        "\"average_to_par\": 18.00,", "\"par3_average\": null,", "\"bogeys_pct\": 100.0,",
+        "\"average_drive\": 209.50,", "\"longest_drive\": 218"})
+    EXPECT_NE(selection.find(figure), std::string::npos) << figure << "\n" << selection;
+  // All rounds: the nine holes count for the holes, not for the rounds.
+  for (const char *figure : {"\"rounds\": 3,", "\"rounds_18_holes\": 2,",
+                             "\"holes_played\": 45,", "\"average_score\": 81.00,"})
+    EXPECT_NE(everyRound.find(figure), std::string::npos) << figure << "\n" << everyRound;
+
+  // CSV by default; each hole of one course and tee follows its figures.
+  const RlgRun csv = rlg("stats Me.RLG --course \"Pine Valley\" --tee Blue --from 2024-05-02");
+  ASSERT_EQ(csv.status, 0) << errors();
+  EXPECT_NE(csv.out.find("figure,selection,all\nrounds,1,3\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("\nhole,par,length,played,average,to_par,greens_pct,putts\n"
+                         "1,4,301,1,5.00,1.00,0.0,1.00\n"),
+            std::string::npos)
+      << csv.out;
+  EXPECT_EQ(rlg("stats Me.RLG --from 2024-13-01").status, 2);
+  EXPECT_EQ(rlg("stats Me.RLG --last 0").status, 2);
+}
+
 TEST_F(Rlg, BadRatingsLeaveTheCourseFileUntouched) {
   write("good.csv", courseHeader() + courseLine("Pine Valley", "Blue", 72, 4));
   ASSERT_EQ(rlg("import-courses CourseFl good.csv").status, 0) << errors();

@@ -63,6 +63,20 @@ constexpr Command kCommands[] = {
      "the index after it. Ratings come from the RATINGS table of COURSEFILE\n"
      "(default CourseFl in the current folder). Rounds left out are named on\n"
      "standard error.\n"},
+    {"stats", rl::rlg::statsCommand,
+     "stats PLAYERFILE [--courses COURSEFILE] [--course NAME] [--tee TEE] [--from DATE] "
+     "[--to DATE] [--last N] [--json]",
+     "print the statistics golfers track, for a selection and for all rounds",
+     "Prints, as CSV (figure,selection,all) or with --json as JSON, the figures\n"
+     "of the rounds chosen by --course, --tee, --from and --to (YYYY-MM-DD) and\n"
+     "--last N (the N most recent dated rounds) beside the same figures for all\n"
+     "rounds: greens in regulation, fairways hit (par 4s and 5s), putts per green\n"
+     "in regulation and per round, three-putts, scrambling, sand saves,\n"
+     "penalties, scoring by par type and to par, and driving. Hole figures count\n"
+     "every played hole, round figures the 18-hole rounds; a figure with nothing\n"
+     "to divide by is empty (null in JSON). With --course and --tee, the figures\n"
+     "of each hole follow. Courses come from COURSEFILE (default CourseFl in the\n"
+     "current folder). The files are only read.\n"},
     {"report", rl::rlg::reportCommand,
      "report KIND PLAYERFILE [--courses COURSEFILE] [--round RECORDNUMBER] [--course NAME] "
      "--pdf OUT.pdf",

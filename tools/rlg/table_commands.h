@@ -16,6 +16,7 @@ int importRoundsCommand(const Arguments &args);
 int importCoursesCommand(const Arguments &args);
 int reportCommand(const Arguments &args);
 int handicapCommand(const Arguments &args);
+int statsCommand(const Arguments &args);
 int salvageCommand(const Arguments &args);
 
 } // namespace rl::rlg

@@ -1,0 +1,168 @@
+// The figures golfers track; see golfer_figures.h.
+#include "stats/golfer_figures.h"
+
+#include "platform/charset.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+namespace rl {
+
+namespace {
+
+// An empty choice takes any text.
+bool chosenText(std::string_view wanted, std::string_view field) {
+  return wanted.empty() || wanted == withoutTrailingBlanks(field);
+}
+
+} // namespace
+
+std::vector<RoundOnCourse> selectRounds(const std::vector<RoundOnCourse> &rounds,
+                                        const RoundSelection &selection) {
+  std::vector<RoundOnCourse> chosen;
+  for (const RoundOnCourse &r : rounds) {
+    if (!chosenText(selection.course, fieldUtf8(r.round->COURSE))) continue;
+    if (!chosenText(selection.tee, fieldUtf8(r.round->TEES))) continue;
+    if ((selection.fromDay || selection.toDay || selection.last > 0) && r.day <= 0) continue;
+    if (selection.fromDay && r.day < *selection.fromDay) continue;
+    if (selection.toDay && r.day > *selection.toDay) continue;
+    chosen.push_back(r);
+  }
+  if (selection.last > 0 && chosen.size() > static_cast<std::size_t>(selection.last)) {
+    // The most recent dated rounds (of one day, the later given), kept in
+    // the order given.
+    std::vector<std::size_t> byDay(chosen.size());
+    std::iota(byDay.begin(), byDay.end(), 0);
+    std::stable_sort(byDay.begin(), byDay.end(),
+                     [&](std::size_t a, std::size_t b) { return chosen[a].day < chosen[b].day; });
+    std::vector<std::size_t> kept(byDay.end() - selection.last, byDay.end());
+    std::sort(kept.begin(), kept.end());
+    std::vector<RoundOnCourse> recent;
+    for (const std::size_t i : kept)
+      recent.push_back(chosen[i]);
+    chosen = std::move(recent);
+  }
+  return chosen;
+}
+
+FigureSums sumFigures(const std::vector<RoundOnCourse> &rounds) {
+  FigureSums s;
+  for (const RoundOnCourse &r : rounds) {
+    if (!r.course) {
+      ++s.courseMissing;
+      continue;
+    }
+    ++s.rounds;
+    const RoundRecord &round = *r.round;
+    const bool eighteen = round.HOLES == kHoles;
+    if (eighteen) ++s.rounds18;
+    for (int h = 0; h < kHoles; ++h) {
+      const int strokes = round.STROKES[h];
+      if (strokes <= 0) continue;
+      const int par = r.course->HAND[h];
+      const int putts = round.HOLEPUTTS[h];
+      const bool green = round.GREEN[h] != 0;
+      ++s.holes;
+      if (green) ++s.greens, s.puttsOnGreens += putts;
+      if (par >= 4) ++s.fairwayHoles, s.fairways += round.FAIRWAY[h] != 0;
+      if (par >= 3 && par <= 5) ++s.parHoles[par - 3], s.parStrokes[par - 3] += strokes;
+      if (par > 0) {
+        const int over = strokes - par;
+        if (over <= -2)
+          ++s.eagles;
+        else if (over == -1)
+          ++s.birdies;
+        else if (over == 0)
+          ++s.pars;
+        else if (over == 1)
+          ++s.bogeys;
+        else
+          ++s.doubles;
+        if (!green) ++s.missedGreens, s.scrambles += over <= 0;
+        if (round.SAND[h]) ++s.bunkers, s.sandSaves += over <= 0;
+      }
+      if (round.DRIVE[h] > 0) {
+        ++s.driveHoles;
+        s.driveTotal += round.DRIVE[h];
+        s.longestDrive = std::max<long>(s.longestDrive, round.DRIVE[h]);
+      }
+      if (eighteen) {
+        s.putts18 += putts;
+        s.threePutts18 += putts >= 3;
+        s.penalties18 += round.WATER[h] + round.OOB[h] + round.LOST[h];
+        s.strokes18 += strokes;
+        s.toPar18 += strokes - par;
+      }
+    }
+  }
+  return s;
+}
+
+std::string ratioText(long numerator, long denominator, long scale, int decimals) {
+  if (denominator == 0) return {};
+  const long long n = static_cast<long long>(numerator) * scale;
+  const long long d = denominator;
+  const bool negative = (n < 0) != (d < 0) && n != 0;
+  const long long q = (2 * std::llabs(n) + std::llabs(d)) / (2 * std::llabs(d));
+  long long unit = 1;
+  for (int i = 0; i < decimals; ++i)
+    unit *= 10;
+  std::string fraction = std::to_string(q % unit);
+  fraction.insert(0, decimals - fraction.size(), '0');
+  return (negative && q != 0 ? "-" : "") + std::to_string(q / unit) +
+         (decimals > 0 ? "." + fraction : "");
+}
+
+std::vector<Figure> figuresOf(const FigureSums &s) {
+  const auto percent = [](long n, long d) { return ratioText(n, d, 1000, 1); };
+  const auto average = [](long n, long d) { return ratioText(n, d, 100, 2); };
+  return {
+      {"rounds", std::to_string(s.rounds)},
+      {"rounds_18_holes", std::to_string(s.rounds18)},
+      {"holes_played", std::to_string(s.holes)},
+      {"greens_in_regulation_pct", percent(s.greens, s.holes)},
+      {"fairways_hit_pct", percent(s.fairways, s.fairwayHoles)},
+      {"putts_per_green_in_regulation", average(s.puttsOnGreens, s.greens)},
+      {"putts_per_round", average(s.putts18, s.rounds18)},
+      {"three_putts_per_round", average(s.threePutts18, s.rounds18)},
+      {"scrambling_pct", percent(s.scrambles, s.missedGreens)},
+      {"sand_saves_pct", percent(s.sandSaves, s.bunkers)},
+      {"penalties_per_round", average(s.penalties18, s.rounds18)},
+      {"average_score", average(s.strokes18, s.rounds18)},
+      {"average_to_par", average(s.toPar18, s.rounds18)},
+      {"par3_average", average(s.parStrokes[0], s.parHoles[0])},
+      {"par4_average", average(s.parStrokes[1], s.parHoles[1])},
+      {"par5_average", average(s.parStrokes[2], s.parHoles[2])},
+      {"eagles_or_better_pct", percent(s.eagles, s.holes)},
+      {"birdies_pct", percent(s.birdies, s.holes)},
+      {"pars_pct", percent(s.pars, s.holes)},
+      {"bogeys_pct", percent(s.bogeys, s.holes)},
+      {"double_bogeys_or_worse_pct", percent(s.doubles, s.holes)},
+      {"average_drive", average(s.driveTotal, s.driveHoles)},
+      {"longest_drive", s.driveHoles ? std::to_string(s.longestDrive) : ""},
+  };
+}
+
+std::vector<HoleFigures> holeFigures(const std::vector<RoundOnCourse> &rounds) {
+  std::vector<HoleFigures> holes(kHoles);
+  for (int h = 0; h < kHoles; ++h)
+    holes[h].hole = h + 1;
+  for (const RoundOnCourse &r : rounds) {
+    if (!r.course) continue;
+    for (int h = 0; h < kHoles; ++h) {
+      HoleFigures &f = holes[h];
+      f.par = r.course->HAND[h];
+      f.length = r.course->HOLELENGTH[h];
+      if (r.round->STROKES[h] <= 0) continue;
+      ++f.played;
+      f.strokes += r.round->STROKES[h];
+      f.greens += r.round->GREEN[h] != 0;
+      f.putts += r.round->HOLEPUTTS[h];
+    }
+  }
+  return holes;
+}
+
+} // namespace rl

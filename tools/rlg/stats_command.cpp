@@ -1,0 +1,150 @@
+// rlg stats PLAYERFILE [--courses F] [--course NAME] [--tee TEE] [--from DATE]
+// [--to DATE] [--last N] [--json]: the figures golfers track for a selection
+// of rounds beside the same figures for all rounds, and for one course and
+// tee the figures of each hole; CSV, or JSON with --json. The files are only
+// read.
+#include <iostream>
+
+#include "handicap/handicap_rounds.h"
+#include "platform/text.h"
+#include "records/data_files.h"
+#include "stats/golfer_figures.h"
+#include "tools/rlg/csv.h"
+#include "tools/rlg/csv_table.h"
+#include "tools/rlg/csv_values.h"
+#include "tools/rlg/data_files.h"
+#include "tools/rlg/field_text.h"
+#include "tools/rlg/table_commands.h"
+
+#include <charconv>
+
+namespace rl::rlg {
+
+namespace {
+
+constexpr char kUsage[] = "usage: rlg stats PLAYERFILE [--courses COURSEFILE] [--course NAME] "
+                          "[--tee TEE] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--last N] [--json]\n";
+
+// A day number from "YYYY-MM-DD"; what was expected when it is not one.
+std::string dayOf(const std::string &option, const std::string &text,
+                  std::optional<std::int32_t> &day) {
+  if (text.empty()) return {};
+  std::string digits;
+  if (const std::string expected = readDate(text, digits); !expected.empty() || digits.empty())
+    return option + " takes a date as YYYY-MM-DD, not \"" + text + "\"";
+  day = std::stoi(digits);
+  return {};
+}
+
+std::int32_t dayOfRound(const RoundRecord &round) {
+  const std::string_view date = trimmedText(round.DATE);
+  std::int32_t day = 0;
+  if (std::from_chars(date.data(), date.data() + date.size(), day).ec != std::errc()) return 0;
+  return day > 0 ? day : 0;
+}
+
+std::string holeText(const HoleFigures &h) {
+  return csvLine({std::to_string(h.hole), std::to_string(h.par), std::to_string(h.length),
+                  std::to_string(h.played), ratioText(h.strokes, h.played, 100, 2),
+                  ratioText(h.strokes - h.par * h.played, h.played, 100, 2),
+                  ratioText(h.greens, h.played, 1000, 1), ratioText(h.putts, h.played, 100, 2)});
+}
+
+std::string jsonFigures(const std::vector<Figure> &figures) {
+  std::string out = "{";
+  for (std::size_t i = 0; i < figures.size(); ++i)
+    out += (i ? ", " : "") + jsonString(figures[i].name) + ": " +
+           (figures[i].value.empty() ? "null" : figures[i].value);
+  return out + "}";
+}
+
+std::string jsonHoles(const std::vector<HoleFigures> &holes) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < holes.size(); ++i) {
+    const HoleFigures &h = holes[i];
+    const auto number = [](const std::string &v) { return v.empty() ? std::string("null") : v; };
+    out += std::string(i ? ",\n    " : "\n    ") + "{\"hole\": " + std::to_string(h.hole) +
+           ", \"par\": " + std::to_string(h.par) + ", \"length\": " + std::to_string(h.length) +
+           ", \"played\": " + std::to_string(h.played) +
+           ", \"average\": " + number(ratioText(h.strokes, h.played, 100, 2)) +
+           ", \"to_par\": " + number(ratioText(h.strokes - h.par * h.played, h.played, 100, 2)) +
+           ", \"greens_pct\": " + number(ratioText(h.greens, h.played, 1000, 1)) +
+           ", \"putts\": " + number(ratioText(h.putts, h.played, 100, 2)) + "}";
+  }
+  return out + "\n  ]";
+}
+
+} // namespace
+
+int statsCommand(const Arguments &given) {
+  Arguments args = given;
+  const std::string courseFile = takeOption(args, "--courses", std::string(kCourseFileName));
+  RoundSelection selection;
+  selection.course = takeOption(args, "--course", "");
+  selection.tee = takeOption(args, "--tee", "");
+  const std::string from = takeOption(args, "--from", ""), to = takeOption(args, "--to", "");
+  const std::string last = takeOption(args, "--last", "");
+  const bool json = takeFlag(args, "--json");
+  if (args.size() != 1 || (args[0].size() > 1 && args[0][0] == '-')) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  std::string wrong = dayOf("--from", from, selection.fromDay);
+  if (wrong.empty()) wrong = dayOf("--to", to, selection.toDay);
+  if (wrong.empty() && !last.empty()) {
+    long n = 0;
+    if (!readWhole(last, 1, 1000000, n).empty())
+      wrong = "--last takes a number of rounds from 1, not \"" + last + "\"";
+    selection.last = static_cast<int>(n);
+  }
+  if (!wrong.empty()) {
+    std::cerr << "rlg: " << wrong << "\n" << kUsage;
+    return 2;
+  }
+
+  std::vector<RoundRecord> records;
+  handicap::CoursesByNumber courses;
+  if (int e = handicap::readPlayerRounds(args[0], records)) {
+    std::cerr << "rlg: " << fileMessage(args[0], e) << "\n";
+    return 1;
+  }
+  if (int e = handicap::readCourses(courseFile, courses)) {
+    std::cerr << "rlg: " << fileMessage(courseFile, e) << "\n";
+    return 1;
+  }
+  std::vector<RoundOnCourse> rounds;
+  for (const RoundRecord &r : records) {
+    const auto course = courses.find(r.NUMBER);
+    rounds.push_back({&r, course == courses.end() ? nullptr : &course->second, dayOfRound(r)});
+  }
+  const std::vector<RoundOnCourse> chosen = selectRounds(rounds, selection);
+  const FigureSums selected = sumFigures(chosen), all = sumFigures(rounds);
+  const std::vector<Figure> mine = figuresOf(selected), everyRound = figuresOf(all);
+  const bool oneTee = !selection.course.empty() && !selection.tee.empty();
+  const std::vector<HoleFigures> holes = oneTee ? holeFigures(chosen) : std::vector<HoleFigures>{};
+
+  std::string out;
+  if (json) {
+    out = "{\n  \"selection\": " + jsonFigures(mine) + ",\n  \"all\": " + jsonFigures(everyRound);
+    if (oneTee) out += ",\n  \"holes\": " + jsonHoles(holes);
+    out += "\n}\n";
+  } else {
+    out = csvLine({"figure", "selection", "all"});
+    for (std::size_t i = 0; i < mine.size(); ++i)
+      out += csvLine({mine[i].name, mine[i].value, everyRound[i].value});
+    if (oneTee) {
+      out += "\n" + csvLine({"hole", "par", "length", "played", "average", "to_par", "greens_pct",
+                             "putts"});
+      for (const HoleFigures &h : holes)
+        out += holeText(h);
+    }
+  }
+  std::cout << out;
+  if (selected.courseMissing > 0)
+    std::cerr << "rlg: " << selected.courseMissing
+              << (selected.courseMissing == 1 ? " round is" : " rounds are")
+              << " left out: its course is not in " << courseFile << "\n";
+  return 0;
+}
+
+} // namespace rl::rlg
