@@ -59,7 +59,7 @@ std::string askForCourseFile(const std::string &player, const std::string &besid
     ui::FileDialog dialog;
     dialog.title = "Choose the Course File";
     dialog.filter = "Course Files|*.TPS|ALL|*.*";
-    dialog.startName = folder + "/";
+    dialog.startName = folder + "/" + std::string(kCourseFileName) + ".TPS";
     if (const auto chosen = ui::openFileDialog(dialog)) return *chosen;
   }
 }
