@@ -168,6 +168,7 @@ void NEWROUNDCOMMAND(MainWindow &m) {
     NOCOURSES();
     return;
   }
+  const std::int32_t shownBefore = s.CURRENTPOINTER;
   clearRecord(s.RLG);
   ADDRECORD(m);
   s.CURRENTPOINTER = s.PENDINGADD;
@@ -178,6 +179,7 @@ void NEWROUNDCOMMAND(MainWindow &m) {
     RECOMPUTETOTALS(m);
   } else {
     DELETEPENDINGADD(m);
+    s.CURRENTPOINTER = shownBefore; // the round shown before stays selected
   }
   s.rounds.ALLQUEUE.sort();
   m.window.focus(GOLFLIST);

@@ -46,7 +46,7 @@ QString titleOf(ReportKind kind) {
 void printPages(const QStringList &pages, const QString &title) {
   QPrinter printer(QPrinter::HighResolution);
   report::preparePrinter(printer, pages, title);
-  if (!ui::printDialog(printer)) return;
+  if (!ui::printDialog(printer, report::paperNote(pages).toStdString())) return;
   QString error;
   if (!report::printPageImages(pages, printer, &error))
     complain("The report could not be printed: " + error, "Print Error");

@@ -43,7 +43,7 @@ void runCourseChoice(const CourseQueue &courses, Table &courseFile,
   window.setListSource(CHOOSECOURSELIST, &rows);
   const auto choose = [&] {
     const std::size_t row = window.selectedRow(CHOOSECOURSELIST);
-    if (row == 0) return;
+    if (row == 0) return window.close(); // nothing to choose: nothing is done
     const CourseQueueEntry entry = courses.at(row);
     const int error = courseFile.get(entry.POINTER);
     CHECKERROR("Can't Get Course");

@@ -6,6 +6,8 @@
 // when it is there and from the SVG file otherwise.
 #include "platform/report/page_images.h"
 
+#include "platform/report/pdf_text.h"
+
 #include "platform/report/page_file.h"
 #include "platform/report/pdf_pages.h"
 #include "platform/report/render.h"
@@ -110,8 +112,10 @@ void drawPageImage(QPainter &painter, const QString &file, const QRectF &target)
   if (image.isValid()) image.draw(painter, fitted(image.size(), target));
 }
 
-void preparePrinter(QPrinter &printer, const QStringList &files, const QString &documentName) {
-  printer.setDocName(documentName);
+namespace {
+
+// The paper of the report's first page, whatever the printer's own paper.
+void keepPageSize(QPrinter &printer, const QStringList &files) {
   printer.setFullPage(true);
   if (files.isEmpty()) return;
   const PageImage first(files.first());
@@ -122,8 +126,31 @@ void preparePrinter(QPrinter &printer, const QStringList &files, const QString &
       size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
 }
 
+} // namespace
+
+void preparePrinter(QPrinter &printer, const QStringList &files, const QString &documentName) {
+  printer.setDocName(documentName);
+  keepPageSize(printer, files);
+}
+
+QString paperNote(const QStringList &files) {
+  if (files.isEmpty()) return {};
+  const PageImage first(files.first());
+  if (!first.isValid()) return {};
+  const QSizeF inches = first.size() / 1000.0;
+  const QPageSize size(inches, QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
+  QString name = size.name();
+  name = name.left(name.indexOf(" /")); // "Letter / ANSI A": the first name
+  return QStringLiteral("printed at full size on %1 paper (%2 x %3 in)")
+      .arg(name)
+      .arg(inches.width(), 0, 'g', 4)
+      .arg(inches.height(), 0, 'g', 4);
+}
+
 bool printPageImages(const QStringList &files, QPrinter &printer, QString *error) {
-  printer.setFullPage(true);
+  // The pages keep their size: the paper a queue or the print dialog chose
+  // (A4 for a Letter report) would otherwise shrink them to fit.
+  keepPageSize(printer, files);
   int first = 1, last = static_cast<int>(files.size());
   if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
     first = std::max(first, printer.fromPage());
@@ -150,6 +177,12 @@ bool printPageImages(const QStringList &files, QPrinter &printer, QString *error
                QRectF(paper.center() - QPointF(size.width() / 2, size.height() / 2), size));
   }
   painter.end();
+  // Printing to a file: copied text must read as printed.
+  if (printer.outputFormat() == QPrinter::PdfFormat &&
+      !mendSpaceMapping(printer.outputFileName())) {
+    if (error) *error = QStringLiteral("%1 could not be written.").arg(printer.outputFileName());
+    return false;
+  }
   return true;
 }
 

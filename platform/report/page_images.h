@@ -49,10 +49,16 @@ void drawPageImage(QPainter &painter, const QString &file, const QRectF &target)
 // orientation, the whole sheet as the drawing area.
 void preparePrinter(QPrinter &printer, const QStringList &files, const QString &documentName);
 
+// What the print dialog tells of the paper: "printed at full size on Letter
+// paper (8.5 x 11 in)"; empty without a readable first page.
+QString paperNote(const QStringList &files);
+
 // Prints the images on the printer the caller set up (in the system print
-// dialog, for example), one per sheet, each at its size and centred, scaled
-// down only when the paper is smaller; honours the printer's page range.
-// False, with a reason in error, when the printer cannot start.
+// dialog, for example), one per sheet, each at its size and centred, on
+// paper of the first page's size whatever paper the printer was set to;
+// honours the printer's page range. Printed to a PDF file, the file's copied
+// text reads as printed. False, with a reason in error, when the printer
+// cannot start or the file cannot be written.
 bool printPageImages(const QStringList &files, QPrinter &printer, QString *error = nullptr);
 
 // Writes the images as one PDF file, one page per image at its size. False,

@@ -1,5 +1,6 @@
 #include "platform/report/pdf_pages.h"
 
+#include "platform/report/pdf_text.h"
 #include "platform/report/render.h"
 
 #include <QFileInfo>
@@ -68,7 +69,8 @@ bool PdfPages::finish(QString *error) {
       reason = QStringLiteral("The PDF file %1 could not be created.").arg(path_);
     else if (pages_ == 0)
       reason = QStringLiteral("There are no pages to write to %1.").arg(path_);
-    else if (QFileInfo(QString::fromStdString(out_.temporaryPath())).size() == 0)
+    else if (const QString written = QString::fromStdString(out_.temporaryPath());
+             QFileInfo(written).size() == 0 || !mendSpaceMapping(written))
       reason = QStringLiteral("The PDF file %1 could not be written.").arg(path_);
     else
       reason = QString::fromStdString(out_.commit());

@@ -4,6 +4,7 @@
 #include "platform/ui/automation.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
+#include "platform/ui/window.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -74,6 +75,15 @@ std::string plainSuffix(std::string_view pattern) {
 
 // Runs a modal dialog or menu. Without a screen nobody can answer it, so
 // after the headless limit it is closed and the wait counts as a fault.
+// The window a dialog belongs to: the active one, else the innermost window
+// of the program (a dialog opened as another window closes finds none
+// active).
+QWidget *dialogParent() {
+  if (QWidget *active = QApplication::activeWindow()) return active;
+  const auto &open = Window::openWindows();
+  return open.empty() ? nullptr : open.back()->widget();
+}
+
 template <class Modal, class Run> auto runModal(Modal &modal, std::string_view what, Run run) {
   QTimer watchdog;
   bool timedOut = false;
@@ -88,6 +98,13 @@ template <class Modal, class Run> auto runModal(Modal &modal, std::string_view w
   auto result = run();
   if (timedOut)
     throw std::runtime_error(std::string(what) + " waits for a person on a display without one");
+  // The keyboard goes back to the window below, however the dialog was left
+  // (Escape leaves some with no window active): its menus answer the first
+  // click.
+  if (QWidget *below = modal.parentWidget()) {
+    below->activateWindow();
+    below->raise();
+  }
   return result;
 }
 
@@ -101,7 +118,7 @@ std::optional<std::string> runFileDialog(const FileDialog &spec, bool save) {
     if (answer) enterFolderOf(qs(*answer));
     return answer;
   }
-  QFileDialog dialog(QApplication::activeWindow(), qs(spec.title), QDir::currentPath(),
+  QFileDialog dialog(dialogParent(), qs(spec.title), QDir::currentPath(),
                      qs(qtFileFilter(spec.filter)));
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -132,7 +149,7 @@ std::optional<std::string> runFileDialog(const FileDialog &spec, bool save) {
 
 } // namespace
 
-bool printDialog(QPrinter &printer) {
+bool printDialog(QPrinter &printer, const std::string &note) {
   if (auto *automation = Automation::current()) {
     const auto answer = automation->answerPrint();
     if (!answer) return false;
@@ -145,7 +162,8 @@ bool printDialog(QPrinter &printer) {
     }
     return true;
   }
-  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  QPrintDialog dialog(&printer, dialogParent());
+  if (!note.empty()) dialog.setWindowTitle(qs("Print - " + note));
   return runModal(dialog, "Print", [&] { return dialog.exec(); }) == QDialog::Accepted;
 }
 
@@ -157,8 +175,7 @@ int message(std::string_view text, std::string_view caption, MessageIcon icon, i
   std::string lines(text);
   for (char &c : lines)
     if (c == '|') c = '\n';
-  QMessageBox box(qtIcon(icon), qs(caption), qs(lines), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+  QMessageBox box(qtIcon(icon), qs(caption), qs(lines), QMessageBox::NoButton, dialogParent());
   const std::pair<int, QMessageBox::StandardButton> kinds[] = {
       {kButtonOk, QMessageBox::Ok},
       {kButtonYes, QMessageBox::Yes},

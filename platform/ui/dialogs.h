@@ -58,8 +58,9 @@ struct PrintAnswer {
 };
 
 // The system print dialog over printer: the player chooses the printer, the
-// copies and the pages. True when the player chose to print.
-bool printDialog(QPrinter &printer);
+// copies and the pages. A note (what paper the pages print on) follows the
+// dialog's title. True when the player chose to print.
+bool printDialog(QPrinter &printer, const std::string &note = {});
 
 // The desktop's alert sound.
 void beep();

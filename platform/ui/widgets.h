@@ -139,6 +139,8 @@ protected:
 class ListView : public QTableView {
 public:
   using QTableView::QTableView;
+  // The width the column's texts in view need, in pixels.
+  int textWidth(int column) const { return sizeHintForColumn(column); }
 
 protected:
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

@@ -216,6 +216,7 @@ private:
   void showTabControls(int sheet);
   void applyFont(ControlState &c);
   QFont zoomedFont(const FontSpec &spec) const;
+  void fitColumns(ControlState &c);
   void fitIcon(ControlState &c, QToolButton *tool);
   void applyVisibility(ControlState &c);
   bool filterEvent(QObject *watched, QEvent *event);

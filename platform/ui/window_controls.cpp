@@ -596,6 +596,7 @@ void Window::refresh(ControlState &c) {
     if (c.model->source()) {
       const std::size_t row = selectedRow(c.spec.number);
       c.model->reload();
+      fitColumns(c);
       select(c.spec.number, std::max<std::size_t>(row, 1));
     }
     break;

@@ -30,7 +30,7 @@ struct ControlState {
   QButtonGroup *group = nullptr;  // radio groups (owned by the client widget)
   std::optional<Picture> picture; // display picture
   ListModel *model = nullptr;     // lists
-  QTableView *view = nullptr;     // lists
+  ListView *view = nullptr;       // lists
   IndentDelegate *delegate = nullptr;
   PictureView *pictureView = nullptr; // images
   std::vector<Key> alerts;

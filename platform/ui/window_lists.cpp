@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -22,6 +23,7 @@ void Window::setListSource(int list, const ListSource *source) {
   ControlState &c = state(list);
   if (!c.model) throw std::invalid_argument("control " + std::to_string(list) + " is not a list");
   c.model->setSource(source);
+  fitColumns(c);
   select(list, 1);
 }
 
@@ -39,10 +41,32 @@ void Window::setListFormat(int list, const std::string &format) {
     headings = headings || !column.heading.empty();
   }
   c.model->setColumns(columns);
-  for (std::size_t i = 0; i < columns.size(); ++i)
-    c.view->setColumnWidth(static_cast<int>(i), d_->units.toPixelsX(columns[i].width));
+  fitColumns(c);
   c.view->horizontalHeader()->setVisible(headings);
   if (row > 0) select(list, row);
+}
+
+// Each column is as wide as its format says; a column whose texts (or
+// heading) need more takes it from the room the list has left over at its
+// right, so "Championship" is not cut while the list stands half empty.
+void Window::fitColumns(ControlState &c) {
+  const auto columns = parseListFormat(c.spec.format);
+  int room =
+      c.view->width() - 2 * c.view->frameWidth() - c.view->verticalScrollBar()->sizeHint().width();
+  for (const auto &column : columns)
+    room -= d_->units.toPixelsX(column.width);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const int n = static_cast<int>(i);
+    int width = d_->units.toPixelsX(columns[i].width);
+    if (room > 0) {
+      const int needs = std::max(c.view->textWidth(n) + c.delegate->indents[i],
+                                 c.view->horizontalHeader()->sectionSizeHint(n));
+      const int more = std::clamp(needs - width, 0, room);
+      width += more;
+      room -= more;
+    }
+    c.view->setColumnWidth(n, width);
+  }
 }
 
 std::string Window::listFormat(int list) const {

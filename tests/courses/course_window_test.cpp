@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 namespace rl::coursetest {
@@ -252,6 +253,21 @@ TEST_F(CourseWindowTest, DeleteAsksTwiceAndCancellingEitherQuestionKeepsTheCours
   }
   EXPECT_EQ(listed(), (std::vector<std::string>{"Aspen Hills/White", "Cedar Ridge/Blue"}));
   EXPECT_TRUE(passesRlgCheck());
+}
+
+// A tee longer than its column takes the room the list has to spare.
+TEST_F(CourseWindowTest, ListColumnsAreWideEnoughForTheirTexts) {
+  store("Dune Links", "Championship", 5);
+  load();
+  window()
+      .check([](Driven &w) {
+        auto *view = static_cast<QTableView *>(w.window().widget(COURSELIST));
+        const QFontMetrics metrics(view->font());
+        EXPECT_GT(view->columnWidth(1), metrics.horizontalAdvance("Championship"));
+        EXPECT_EQ(view->columnWidth(0), w.window().units().toPixelsX(145));
+      })
+      .press(CANCEL);
+  run();
 }
 
 // A refused value says what the box takes; the box keeps its value.

@@ -108,6 +108,26 @@ TEST_F(RoundCommandsOnFiles, CancelLeavesFileAndListsAsTheyWere) {
   EXPECT_EQ(bytesOfFile(file()), before);
 }
 
+// A new round given up leaves the round shown before selected and shown,
+// not the last of the list.
+TEST_F(RoundCommandsOnFiles, CancelledNewRoundKeepsTheShownRoundSelected) {
+  writePlayerFile("Rounds.RLG",
+                  {roundOn(kPine, strokesFor(80), 81000), roundOn(kOak, strokesFor(90), 81001),
+                   roundOn(kPine, strokesFor(85), 81002)});
+  ui::TestDriver driver;
+  driver.when("Choose Golf Course").press(choosecourse::CANCEL);
+  std::string shown;
+  start(driver, [&](Script &main) {
+    main.chooseRow(c::GOLFLIST, 1)
+        .check([&](Driven &w) { shown = w.text(c::RSTROKES); })
+        .press(c::NEW)
+        .check([&](Driven &w) {
+          EXPECT_EQ(w.selectedRow(c::GOLFLIST), 1u);
+          EXPECT_EQ(w.text(c::RSTROKES), shown);
+        });
+  });
+}
+
 TEST_F(RoundCommandsOnFiles, SaveWithNothingTypedStoresARoundOfScoreZero) {
   ui::TestDriver driver;
   driver.when("Choose Golf Course").press(choosecourse::OKAY);

@@ -117,6 +117,11 @@ TEST_F(ReportRunTest, ScoreCardCourseChoice) {
   CHOOSEPRINTCOURSE(state, files, figures);
   EXPECT_FALSE(state.PRINTED);
   EXPECT_TRUE(files.COURSE.isOpen());
+  // With no course listed, Okay closes the window and prints nothing.
+  ASSERT_EQ(state.CQUEUE.count(), 0u);
+  driver.when("Choose Golf Course").press(choosecourse::OKAY);
+  CHOOSEPRINTCOURSE(state, files, figures);
+  EXPECT_FALSE(state.PRINTED);
   // Okay prints the card of the highlighted course.
   const std::int32_t oak = recordNumbers<CourseRecord>(courseDeclaration(), "CourseFl")[1];
   state.CQUEUE.add(makeCourseQueueEntry(courseRecord(kOak), oak));

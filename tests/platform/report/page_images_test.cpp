@@ -4,14 +4,23 @@
 #include "platform/report/pdf_pages.h"
 #include "platform/report/render.h"
 #include "platform/report/report.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/pdf_text.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <QFile>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -19,6 +28,31 @@ namespace {
 
 using namespace rl;
 using namespace rl::report;
+
+// The characters the fonts of a PDF map their glyphs to, as a viewer copies
+// them: the destinations of every "bfchar" pair and "bfrange" line.
+std::set<std::string> mappedCharacters(const std::string &pdf) {
+  std::set<std::string> characters;
+  std::istringstream lines(pdf);
+  bool chars = false, ranges = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("beginbfchar") != std::string::npos) chars = true;
+    if (line.find("beginbfrange") != std::string::npos) ranges = true;
+    if (line.find("endbf") != std::string::npos) chars = ranges = false;
+    if (!chars && !ranges) continue;
+    std::istringstream tokens(line);
+    std::vector<std::string> all;
+    for (std::string token; tokens >> token;)
+      all.push_back(token);
+    const std::size_t sources = chars ? 1 : 2;
+    for (std::size_t i = sources; i < all.size(); ++i) {
+      std::string token = all[i];
+      std::erase_if(token, [](char c) { return c == '[' || c == ']'; });
+      if (!token.empty()) characters.insert(token);
+    }
+  }
+  return characters;
+}
 
 class PageImagesTest : public ::testing::Test {
 protected:
@@ -107,11 +141,43 @@ TEST_F(PageImagesTest, PdfFromPagesAndFromPageImagesHoldTheTexts) {
   ASSERT_TRUE(writePageImagesPdf(images.files(), viaImages, &error)) << error.toStdString();
   for (const QString &file : {direct, viaImages}) {
     const QString text = test::pdfText(file);
+    // The space glyph is mapped to the space: copied text is "Course 22",
+    // never "Course\t22" in a viewer that trusts the font's map.
+    const std::set<std::string> mapped = mappedCharacters(test::bytesOfFile(file.toStdString()));
+    EXPECT_TRUE(mapped.count("<0020>")) << file.toStdString();
+    EXPECT_FALSE(mapped.count("<0009>")) << file.toStdString();
     EXPECT_TRUE(text.contains("Course 22")) << file.toStdString();
     EXPECT_TRUE(text.contains("Course 23")) << file.toStdString();
     EXPECT_TRUE(text.contains("Page   2")) << file.toStdString();
     EXPECT_EQ(text.count('\f'), 2) << "two pages";
   }
+}
+
+// A printer set to A4 (a queue's default, or the print dialog) prints the
+// Letter pages at their size on Letter paper, not shrunk to A4; printed to
+// a file, the text copies as printed.
+TEST_F(PageImagesTest, PrintedPagesKeepTheirPaperAndTheirText) {
+  if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) GTEST_SKIP() << "pdfinfo missing";
+  QTemporaryDir out;
+  PageImages images;
+  example.printRounds(images, 1);
+  QPrinter printer(QPrinter::HighResolution);
+  preparePrinter(printer, images.files(), "Rounds");
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(out.filePath("printed.pdf"));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  QString error;
+  ASSERT_TRUE(printPageImages(images.files(), printer, &error)) << error.toStdString();
+  QProcess pdfinfo;
+  pdfinfo.start("pdfinfo", {out.filePath("printed.pdf")});
+  ASSERT_TRUE(pdfinfo.waitForFinished(20000));
+  EXPECT_TRUE(pdfinfo.readAllStandardOutput().contains("612 x 792 pts (letter)"));
+  const std::set<std::string> mapped =
+      mappedCharacters(test::bytesOfFile(out.filePath("printed.pdf").toStdString()));
+  EXPECT_TRUE(mapped.count("<0020>"));
+  EXPECT_FALSE(mapped.count("<0009>"));
+  EXPECT_TRUE(test::pdfText(out.filePath("printed.pdf")).contains("Course 1"));
+  EXPECT_EQ(paperNote(images.files()), "printed at full size on Letter paper (8.5 x 11 in)");
 }
 
 TEST_F(PageImagesTest, PdfThatCannotBeWrittenSaysWhichFile) {
