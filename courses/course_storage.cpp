@@ -1,13 +1,16 @@
 // The course window's file and list changes; see course_storage.h.
 #include "courses/course_storage.h"
 
+#include "courses/course_list.h"
 #include "courses/ratings_trouble.h"
 #include "messages/error_check.h"
+#include "messages/message_box.h"
 #include "platform/ui/dialogs.h"
 #include "recordfile/error_text.h"
 #include "recordfile/table_name.h"
 #include "records/ratings_table.h"
 #include "records/replace_record.h"
+#include "records/round_rules.h"
 #include "records/round_save.h"
 #include "records/table_declarations.h"
 
@@ -36,7 +39,28 @@ bool CourseStorage::ADDCOURSERECORD() {
   return true;
 }
 
+// Rounds find their course by name and tee, so a second course of the same
+// name and tee would take the rounds of the first: refused, naming it.
+bool CourseStorage::refusedAsSecondCopy(std::int32_t shown) const {
+  const std::size_t other = s_.CQUEUE.find([&](const CourseQueueEntry &e) {
+    return e.POINTER != shown && e.NUMBER != s_.COU.NUMBER &&
+           sameCourseAndTee(fieldText(e.COURSENAME), fieldText(e.TEES),
+                            fieldText(s_.COU.COURSENAME), fieldText(s_.COU.TEES));
+  });
+  if (other == 0) return false;
+  CourseRecord listed = s_.COU;
+  const CourseQueueEntry &entry = s_.CQUEUE.at(other);
+  setText(listed.COURSENAME, fieldText(entry.COURSENAME));
+  setText(listed.TEES, fieldText(entry.TEES));
+  MESSAGE({courseAndTee(listed) +
+               " is in the course list already. Change the name or the tee of this course, "
+               "or choose the one listed to change it.",
+           "Add or Edit Golf Course", MessageIcon::Exclamation});
+  return true;
+}
+
 std::int32_t CourseStorage::SAVECOURSERECORD(std::int32_t shown) {
+  if (refusedAsSecondCopy(shown)) return 0;
   ui::beep();
   const CourseRecord edited = s_.COU;
   // The table's current record must be the shown course's stored version.

@@ -33,6 +33,7 @@ public:
   // list entry of the old version gives way to one of the new version, in
   // order, and a pending course is pending no more. Sounds the exclamation
   // beep. Gives the new version's record number, or 0 when the save failed
+  // or was refused because another listed course has the same name and tee
   // (reported; the buffer keeps the edited course).
   std::int32_t SAVECOURSERECORD(std::int32_t shown);
 
@@ -52,6 +53,8 @@ public:
   void INSERTCOURSEQUEUE(std::int32_t record);
 
 private:
+  bool refusedAsSecondCopy(std::int32_t shown) const;
+
   ProgramState &s_;
   Table &file_;
 };

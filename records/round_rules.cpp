@@ -57,6 +57,12 @@ bool relinkToCourse(RoundRecord &round, const CourseQueue &courses, const Course
   return linkToEntry(round, courses, index.firstWithNumber(round.NUMBER));
 }
 
+bool sameCourseAndTee(std::string_view name, std::string_view tee, std::string_view otherName,
+                      std::string_view otherTee) {
+  return withoutTrailingBlanks(linkedText(name)) == withoutTrailingBlanks(linkedText(otherName)) &&
+         withoutTrailingBlanks(linkedText(tee)) == withoutTrailingBlanks(linkedText(otherTee));
+}
+
 std::size_t lastCourseOf(const CourseQueue &courses, const RoundRecord &round) {
   return CourseIndex(courses).lastCourseOf(round);
 }

@@ -36,6 +36,12 @@ bool relinkToCourse(RoundRecord &round, const CourseQueue &courses);
 // The same, finding the entry through an index of that list (a full load).
 bool relinkToCourse(RoundRecord &round, const CourseQueue &courses, const CourseIndex &index);
 
+// Whether two courses are one to the rounds: their names and tees, each as
+// linkedText and without trailing blanks, are equal (as a round finds its
+// course).
+bool sameCourseAndTee(std::string_view name, std::string_view tee, std::string_view otherName,
+                      std::string_view otherTee);
+
 // Position of the last course-list entry that is the course of the round,
 // 0 when none is: its name and tee, each as linkedText, equal the round's
 // course and tee (the last match supplies the pars).

@@ -265,7 +265,9 @@ void Preview::positionCells() {
                       width, height};
     window_.setPosition(FIRSTFRAME + k - 1, at);
     window_.setPosition(FIRSTPICTURE + k - 1, at);
-    window_.setPictureSize(FIRSTPICTURE + k - 1, width, height);
+    // The page a little smaller than its cell, so the cell's black frame
+    // shows round the white page.
+    window_.setPictureSize(FIRSTPICTURE + k - 1, std::max(1, width - 1), std::max(1, height - 1));
   }
 }
 

@@ -141,7 +141,7 @@ QString paperNote(const QStringList &files) {
   const QPageSize size(inches, QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
   QString name = size.name();
   name = name.left(name.indexOf(" /")); // "Letter / ANSI A": the first name
-  return QStringLiteral("printed at full size on %1 paper (%2 x %3 in)")
+  return QStringLiteral("%1, %2 x %3 in")
       .arg(name)
       .arg(inches.width(), 0, 'g', 4)
       .arg(inches.height(), 0, 'g', 4);

@@ -49,8 +49,8 @@ void drawPageImage(QPainter &painter, const QString &file, const QRectF &target)
 // orientation, the whole sheet as the drawing area.
 void preparePrinter(QPrinter &printer, const QStringList &files, const QString &documentName);
 
-// What the print dialog tells of the paper: "printed at full size on Letter
-// paper (8.5 x 11 in)"; empty without a readable first page.
+// The paper the pages print on at their full size, for the print dialog to
+// say: "Letter, 8.5 x 11 in"; empty without a readable first page.
 QString paperNote(const QStringList &files);
 
 // Prints the images on the printer the caller set up (in the system print

@@ -163,7 +163,7 @@ bool printDialog(QPrinter &printer, const std::string &note) {
     return true;
   }
   QPrintDialog dialog(&printer, dialogParent());
-  if (!note.empty()) dialog.setWindowTitle(qs("Print - " + note));
+  if (!note.empty()) dialog.setWindowTitle(qs("Print (" + note + ")"));
   return runModal(dialog, "Print", [&] { return dialog.exec(); }) == QDialog::Accepted;
 }
 

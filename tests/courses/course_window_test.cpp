@@ -255,6 +255,31 @@ TEST_F(CourseWindowTest, DeleteAsksTwiceAndCancellingEitherQuestionKeepsTheCours
   EXPECT_TRUE(passesRlgCheck());
 }
 
+// Rounds find their course by name and tee: a second course of a listed
+// name and tee is refused, naming the one listed, and nothing is written.
+TEST_F(CourseWindowTest, ASecondCourseOfTheSameNameAndTeeIsRefused) {
+  driver.answerMessage(ui::kButtonOk);
+  driver.answerMessage(ui::kButtonNo); // leaving without saving what was typed
+  window()
+      .type(COURSENAME, "Birch Park")
+      .chooseValue(TEES, "Red")
+      .press(COURSESAVE)
+      .check([](Driven &w) {
+        EXPECT_EQ(w.text(COURSENAME), "Birch Park");
+        EXPECT_TRUE(w.enabled(COURSESAVE));
+      })
+      .press(CANCEL);
+  const std::size_t records = stored().size();
+  run();
+  EXPECT_EQ(stored().size(), records);
+  ASSERT_EQ(driver.messages().size(), 2u);
+  EXPECT_EQ(driver.messages()[0].text,
+            "Birch Park (Red) is in the course list already. Change the name or the tee of this "
+            "course, or choose the one listed to change it.");
+  EXPECT_EQ(listed(),
+            (std::vector<std::string>{"Aspen Hills/White", "Birch Park/Red", "Cedar Ridge/Blue"}));
+}
+
 // A tee longer than its column takes the room the list has to spare.
 TEST_F(CourseWindowTest, ListColumnsAreWideEnoughForTheirTexts) {
   store("Dune Links", "Championship", 5);

@@ -358,6 +358,47 @@ TEST_F(Rlg, ReportWritesEachReportAsPdf) {
     EXPECT_EQ(rlg(wrong).status, 2) << wrong;
 }
 
+// Each way of finding nothing to print, and each wrong use, is said in its
+// own words; both options follow one rule.
+TEST_F(Rlg, ReportSaysWhyItPrintsNothing) {
+  write("courses.csv", courseHeader() + courseLine("Pine Valley", "Blue", 72, 4));
+  ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
+  write("rounds.csv", roundHeader() + roundLine("2024-05-01", "Pine Valley", "Blue", 5));
+  ASSERT_EQ(rlg("import-rounds Me.RLG rounds.csv").status, 0) << errors();
+  write("none.csv", roundHeader());
+  ASSERT_EQ(rlg("import-rounds Empty.RLG none.csv").status, 0) << errors();
+  std::filesystem::create_directories(dir_ / "folder");
+  const struct {
+    const char *arguments;
+    int status;
+    const char *says;
+  } cases[] = {
+      {"course Empty.RLG --pdf x.pdf", 1, "nothing to print: "},
+      {"date Empty.RLG --pdf x.pdf", 1, "Empty.RLG holds no rounds"},
+      {"courseonly Me.RLG --course Nowhere --pdf x.pdf", 1,
+       "nothing to print: no course named \"Nowhere\" in "},
+      {"round Me.RLG --round 1 --pdf x.pdf", 1, " is not a round"},
+      {"course folder --pdf x.pdf", 1, "folder is a folder, not a player file"},
+      {"fancy Me.RLG --pdf x.pdf", 2, "\"fancy\" is not a report KIND"},
+      {"course Me.RLG", 2, "--pdf OUT.pdf is missing"},
+      {"course Me.RLG extra --pdf x.pdf", 2, "\"extra\" is not an argument of rlg report"},
+      {"round Me.RLG --pdf x.pdf", 2, "the round report needs --round RECORDNUMBER"},
+      {"round Me.RLG --round two --pdf x.pdf", 2, "--round takes a record number from 1 up"},
+      {"course Me.RLG --round 4 --pdf x.pdf", 2, "--round is only for the round report"},
+      {"scorecard Me.RLG --pdf x.pdf", 2, "the scorecard report needs --course NAME"},
+      {"course Me.RLG --course Pine --pdf x.pdf", 2, "--course is only for the courseonly"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.arguments);
+    EXPECT_EQ(rlg(std::string("report ") + c.arguments).status, c.status);
+    EXPECT_NE(errors().find(c.says), std::string::npos) << errors();
+    EXPECT_EQ(errors().find("no record is selected"), std::string::npos) << errors();
+    EXPECT_EQ(errors().find("write it"), std::string::npos) << errors();
+  }
+  EXPECT_NE(errors().find("usage: rlg report"), std::string::npos) << "wrong use shows the usage";
+  EXPECT_FALSE(std::filesystem::exists(path("x.pdf")));
+}
+
 TEST_F(Rlg, ReportNeverWritesItsPdfOverTheFilesItReads) {
   write("courses.csv", courseHeader() + courseLine("Pine Valley", "Blue", 72, 4));
   ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();

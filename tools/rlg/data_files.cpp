@@ -54,12 +54,13 @@ int loadCourses(const std::string &path, CourseList &courses, bool allowMissing)
   });
 }
 
-std::string fileMessage(const std::string &path, int error) {
+std::string fileMessage(const std::string &path, int error, Access access) {
   const std::string coded = errorText(error) + " (" + std::to_string(error) + ")";
   if (error == kDiskFull) return path + ": disk full (" + coded + ")";
   if (error == err::InsufficientMemory) return path + ": out of memory (" + coded + ")";
   if (error == err::AccessDenied)
-    return path + ": " + coded + ": the file is open in another program, or you may not write it";
+    return path + ": " + coded + ": the file is open in another program, or you may not " +
+           (access == Access::Read ? "read it" : "write it");
   return path + ": " + coded;
 }
 

@@ -18,8 +18,10 @@
 
 namespace rl::rlg {
 
-// "path: text (N)" for an error number.
-std::string fileMessage(const std::string &path, int error);
+// "path: text (N)" for an error number, said of a file being read or (the
+// default) written.
+enum class Access { Read, Write };
+std::string fileMessage(const std::string &path, int error, Access access = Access::Write);
 // The messages of an import on stderr.
 void reportFailure(const std::string &path, int error);
 void reportAdded(std::size_t count, const char *what, const std::string &path);

@@ -61,6 +61,12 @@ int failed(const std::string &message) {
   return 1;
 }
 
+// Wrong use: what is wrong, then how the command is used.
+int wrongUse(const std::string &what) {
+  std::cerr << "rlg report: " << what << "\n" << kUsage;
+  return 2;
+}
+
 // The course buffer and the round figures of the round in the round buffer,
 // as the main window shows a selected round.
 void measureRound(ProgramState &s, Statistics &figures, const CourseList &courses) {
@@ -77,6 +83,32 @@ struct ReportRequest {
   std::int32_t round = 0;
 };
 
+// Why a report found nothing to print, in the golfer's words.
+std::string nothingSelected(const ReportRequest &r) {
+  switch (r.kind) {
+  case ReportKind::RoundsByCourse:
+  case ReportKind::RoundsByScore:
+  case ReportKind::RoundsByDate:
+    return r.player + " holds no rounds";
+  case ReportKind::Round:
+    return "record number " + std::to_string(r.round) + " of " + r.player + " is not a round";
+  case ReportKind::CourseOnly:
+  case ReportKind::ScoreCard:
+    return "no course named \"" + r.courseName + "\" in " + r.courseFile;
+  case ReportKind::Totals:
+  case ReportKind::CourseList:
+    break;
+  }
+  return r.courseFile + " holds no courses";
+}
+
+// A folder named as a data file; empty for anything else.
+std::string folderRefusal(const std::string &path, const char *what) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(path, error)) return {};
+  return path + " is a folder, not " + what;
+}
+
 int writeReport(const ReportRequest &r) {
   auto state = std::make_unique<ProgramState>();
   ProgramState &s = *state;
@@ -87,20 +119,25 @@ int writeReport(const ReportRequest &r) {
   files.COURSE.setName(r.courseFile);
   // Refused before anything is read: the PDF may not take a data file's place.
   if (const std::string refused = outputRefusal(r.pdf); !refused.empty()) return failed(refused);
+  for (const auto &[path, what] :
+       {std::pair{r.player, "a player file"}, std::pair{r.courseFile, "a course file"}})
+    if (const std::string refused = folderRefusal(path, what); !refused.empty())
+      return failed(refused);
   const bool roundsWalked = walksPlayerFile(r.kind);
   constexpr std::uint8_t kReadOnly = openmode::ReadOnly | openmode::DenyNone;
-  if (int e = files.ROUNDLEDGER.open(kReadOnly)) return failed(fileMessage(r.player, e));
+  if (int e = files.ROUNDLEDGER.open(kReadOnly))
+    return failed(fileMessage(r.player, e, Access::Read));
   // The round lists need no course file; the round card and the totals
   // measure rounds against the courses when there are any.
   CourseList courses;
   if (int e = loadCourses(r.courseFile, courses, roundsWalked))
-    return failed(fileMessage(r.courseFile, e));
+    return failed(fileMessage(r.courseFile, e, Access::Read));
   if (int e = files.COURSE.open(kReadOnly); e && !(e == err::FileNotFound && roundsWalked))
-    return failed(fileMessage(r.courseFile, e));
+    return failed(fileMessage(r.courseFile, e, Access::Read));
 
   if (r.kind == ReportKind::Round) {
     if (int e = files.ROUNDLEDGER.get(r.round))
-      return failed(fileMessage(r.player, e) + ": no round with record number " +
+      return failed(fileMessage(r.player, e, Access::Read) + ": no round with record number " +
                     std::to_string(r.round));
     measureRound(s, figures, courses);
   } else if (r.kind == ReportKind::Totals) {
@@ -129,7 +166,7 @@ int writeReport(const ReportRequest &r) {
   const ReportSources sources{s.RLG, s.COU, figures, r.player};
   ReportPrint print(r.kind, sources, pages, walked, std::move(selection), warn);
   if (!print.pass.runToEnd())
-    return failed(readFailed ? "nothing printed" : "nothing to print: no record is selected");
+    return failed(readFailed ? "nothing printed" : "nothing to print: " + nothingSelected(r));
   print.report.end();
   QString error;
   if (!pages.finish(&error)) return failed(error.toStdString());
@@ -151,11 +188,25 @@ int reportCommand(const Arguments &given) {
   const std::optional<ReportKind> kind = args.empty() ? std::nullopt : kindNamed(args[0]);
   const std::optional<std::int32_t> round = recordNumber(roundText);
   const bool namesCourse = kind == ReportKind::CourseOnly || kind == ReportKind::ScoreCard;
-  if (args.size() != 2 || !kind || r.pdf.empty() || (kind == ReportKind::Round && !round) ||
-      namesCourse == r.courseName.empty()) {
-    std::cerr << kUsage;
-    return 2;
-  }
+  // One rule for both options: a report that needs one refuses to go without
+  // it, and the others refuse it rather than leave it unused.
+  if (args.empty()) return wrongUse("no report KIND given");
+  if (!kind) return wrongUse("\"" + args[0] + "\" is not a report KIND");
+  if (args.size() < 2) return wrongUse("no PLAYERFILE given");
+  if (args.size() > 2)
+    return wrongUse("\"" + args[2] + "\" is not an argument of rlg report" +
+                    (args[2].rfind("--", 0) == 0 ? " (or its value is missing)" : ""));
+  if (r.pdf.empty()) return wrongUse("--pdf OUT.pdf is missing");
+  if (kind == ReportKind::Round && roundText.empty())
+    return wrongUse("the round report needs --round RECORDNUMBER");
+  if (kind == ReportKind::Round && !round)
+    return wrongUse("--round takes a record number from 1 up, not \"" + roundText + "\"");
+  if (kind != ReportKind::Round && !roundText.empty())
+    return wrongUse("--round is only for the round report");
+  if (namesCourse && r.courseName.empty())
+    return wrongUse("the " + args[0] + " report needs --course NAME");
+  if (!namesCourse && !r.courseName.empty())
+    return wrongUse("--course is only for the courseonly and scorecard reports");
   r.kind = *kind;
   r.round = round.value_or(0);
   r.player = std::filesystem::absolute(args[1]).string();

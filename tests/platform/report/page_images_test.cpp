@@ -177,7 +177,7 @@ TEST_F(PageImagesTest, PrintedPagesKeepTheirPaperAndTheirText) {
   EXPECT_TRUE(mapped.count("<0020>"));
   EXPECT_FALSE(mapped.count("<0009>"));
   EXPECT_TRUE(test::pdfText(out.filePath("printed.pdf")).contains("Course 1"));
-  EXPECT_EQ(paperNote(images.files()), "printed at full size on Letter paper (8.5 x 11 in)");
+  EXPECT_EQ(paperNote(images.files()), "Letter, 8.5 x 11 in");
 }
 
 TEST_F(PageImagesTest, PdfThatCannotBeWrittenSaysWhichFile) {
