@@ -185,13 +185,14 @@ int reportCommand(const Arguments &given) {
   const std::string roundText = takeOption(args, "--round", "");
   r.courseName = takeOption(args, "--course", "");
   r.pdf = takeOption(args, "--pdf", "");
-  const std::optional<ReportKind> kind = args.empty() ? std::nullopt : kindNamed(args[0]);
   const std::optional<std::int32_t> round = recordNumber(roundText);
-  const bool namesCourse = kind == ReportKind::CourseOnly || kind == ReportKind::ScoreCard;
   // One rule for both options: a report that needs one refuses to go without
   // it, and the others refuse it rather than leave it unused.
   if (args.empty()) return wrongUse("no report KIND given");
-  if (!kind) return wrongUse("\"" + args[0] + "\" is not a report KIND");
+  const std::optional<ReportKind> named = kindNamed(args[0]);
+  if (!named) return wrongUse("\"" + args[0] + "\" is not a report KIND");
+  const ReportKind kind = *named;
+  const bool namesCourse = kind == ReportKind::CourseOnly || kind == ReportKind::ScoreCard;
   if (args.size() < 2) return wrongUse("no PLAYERFILE given");
   if (args.size() > 2)
     return wrongUse("\"" + args[2] + "\" is not an argument of rlg report" +
@@ -207,7 +208,7 @@ int reportCommand(const Arguments &given) {
     return wrongUse("the " + args[0] + " report needs --course NAME");
   if (!namesCourse && !r.courseName.empty())
     return wrongUse("--course is only for the courseonly and scorecard reports");
-  r.kind = *kind;
+  r.kind = kind;
   r.round = round.value_or(0);
   r.player = std::filesystem::absolute(args[1]).string();
   return writeReport(r);
