@@ -377,7 +377,7 @@ TEST_F(Rlg, ReportSaysWhyItPrintsNothing) {
       {"date Empty.RLG --pdf x.pdf", 1, "Empty.RLG holds no rounds"},
       {"courseonly Me.RLG --course Nowhere --pdf x.pdf", 1,
        "nothing to print: no course named \"Nowhere\" in "},
-      {"round Me.RLG --round 1 --pdf x.pdf", 1, " is not a round"},
+      {"round Me.RLG --round 2 --pdf x.pdf", 1, "record number 2 of "},
       {"course folder --pdf x.pdf", 1, "folder is a folder, not a player file"},
       {"fancy Me.RLG --pdf x.pdf", 2, "\"fancy\" is not a report KIND"},
       {"course Me.RLG", 2, "--pdf OUT.pdf is missing"},
