@@ -13,17 +13,24 @@ void copyText(char (&to)[To], const char (&from)[From]) {
   setText(to, fieldText(from));
 }
 
-template <class Entry> Entry blankEntry() {
-  Entry entry;
-  std::memset(&entry, 0, sizeof entry);
-  setText(entry.COURSE, "");
-  setText(entry.DATE, "");
-  setText(entry.SORTKEY, "");
-  setText(entry.COURSEKEY, "");
-  setText(entry.SCOREKEY, "");
-  setText(entry.DATEKEY, "");
-  return entry;
+// Made once: a load makes an entry from every round.
+template <class Entry> const Entry &blankEntry() {
+  static const Entry blank = [] {
+    Entry entry;
+    std::memset(&entry, 0, sizeof entry);
+    setText(entry.COURSE, "");
+    setText(entry.DATE, "");
+    setText(entry.COURSEKEY, "");
+    setText(entry.SCOREKEY, "");
+    return entry;
+  }();
+  return blank;
 }
+
+// The sort text of the date order, which nothing fills.
+constexpr std::string_view kBlankDateKey =
+    "                                                                                ";
+static_assert(kBlankDateKey.size() == 80);
 
 } // namespace
 
@@ -104,7 +111,7 @@ std::string_view sortKeyOf(const TabQueueEntry &entry, ListOrder order) {
   case ListOrder::Score:
     return fieldText(entry.SCOREKEY);
   case ListOrder::Date:
-    return fieldText(entry.DATEKEY);
+    return kBlankDateKey;
   case ListOrder::Course:
   default:
     return fieldText(entry.COURSEKEY);

@@ -18,17 +18,17 @@ namespace rl {
 // The order of the round lists, chosen by the "List By:" radio group.
 enum class ListOrder : std::uint8_t { Course = 1, Score = 2, Date = 3 };
 
-// A round of the selected course tab; also the first eleven fields of an
-// ALLQUEUE entry, in the same order.
+// A round of the selected course tab; also the shared fields of an ALLQUEUE
+// entry, in the same order. The two sort texts nothing fills (SORTKEY and
+// DATEKEY, 80 characters each) are not kept: a list of 100,000 rounds is
+// 16 MB smaller without them, and the date order's sort text reads blank.
 struct TabQueueEntry {
   char COURSE[40];
   std::uint8_t SCORE;
   char DATE[20];        // the day number as digits
   std::int32_t POINTER; // record number of the round in the player file
-  char SORTKEY[80];     // not filled
   char COURSEKEY[80];
   char SCOREKEY[80];
-  char DATEKEY[80]; // not filled
   std::int16_t PUTTS;
   std::int32_t MONEY;
   std::uint8_t KEYTYPE; // not filled
@@ -82,7 +82,7 @@ AllQueueEntry makeAllQueueEntry(const RoundRecord &round, std::int32_t recordNum
 CourseQueueEntry makeCourseQueueEntry(const CourseRecord &course, std::int32_t recordNumber);
 
 // TABQUEUE holds ALLQUEUE entries without their course number: the copy is
-// field by field for the eleven shared fields.
+// field by field for the shared fields.
 inline TabQueueEntry toTabEntry(const AllQueueEntry &entry) {
   return entry;
 }

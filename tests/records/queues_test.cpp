@@ -112,7 +112,7 @@ TEST(QueueEntries, MadeFromRecords) {
   EXPECT_EQ(trimmedText(e.DATE), "80123");
   EXPECT_EQ(trimmedText(e.SCOREKEY), "88 - Links");
   EXPECT_EQ(sortKeyOf(e, ListOrder::Course).substr(0, 10), "Links - 88");
-  EXPECT_TRUE(isBlank(e.DATEKEY));
+  EXPECT_EQ(sortKeyOf(e, ListOrder::Date), std::string(80, ' '));
 
   CourseRecord course = placeholderCourse();
   setText(course.COURSENAME, std::string(45, 'c'));
