@@ -180,6 +180,7 @@ public:
     std::filesystem::create_directories(dir_ / "config");
     std::filesystem::current_path(dir_);
     ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
     std::mt19937 random(2026);
     writeSampleCourses(sampleCourses(random));
   }

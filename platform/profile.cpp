@@ -2,10 +2,11 @@
 // change, and replacement by rename so the file is never half written.
 #include "platform/profile.h"
 
+#include "platform/user_folders.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,8 +22,6 @@ namespace rl {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kProgramFolder = "Roundledger";
 
 std::string_view trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
@@ -37,16 +35,6 @@ bool sameName(std::string_view a, std::string_view b) {
       a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-std::string configHome() {
-  if (const char *xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/')
-    return std::string(xdg);
-  const char *home = std::getenv("HOME");
-  if (!home || !*home) {
-    const passwd *user = getpwuid(getuid());
-    home = user ? user->pw_dir : "";
-  }
-  return std::string(home) + "/.config";
-}
 
 // The file as lines without their line ends; crlf tells how lines ended.
 struct Lines {
@@ -161,7 +149,7 @@ bool replaceFile(const std::string &path, const std::string &content) {
 
 std::string profilePath(std::string_view fileName) {
   if (fileName.find('/') != std::string_view::npos) return std::string(fileName);
-  return configHome() + "/" + std::string(kProgramFolder) + "/" + std::string(fileName);
+  return programConfigFolder() + "/" + std::string(fileName);
 }
 
 std::string readProfileString(std::string_view fileName, std::string_view section,

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <thread>
 
+#include "recordfile/committed_copy.h"
 #include "recordfile/consistency.h"
 #include "recordfile/page_codec.h"
 #include "recordfile/record_file_impl.h"
@@ -52,6 +53,11 @@ void RecordFileImpl::placeChangedPages(std::size_t from) {
 
 int RecordFileImpl::commit() {
   if (cache.changed().empty() || !writable()) return 0;
+  // A backup taken now holds the file as its last commit left it.
+  if (!diskEmpty && !firstWriteTold) {
+    firstWriteTold = true;
+    tellFirstWrite(fs, path);
+  }
   if (!header.blocksConsistent()) failCheck(check::BlockTableInconsistent);
   if (diskEmpty) {
     // A stop inside the first commit must still leave a record file.

@@ -122,6 +122,8 @@ public:
   // Nothing has ever been written: the first commit writes an empty header
   // first, so a stop leaves a valid (empty) record file.
   bool diskEmpty = false;
+  // The first-write watcher was told of this open's first commit.
+  bool firstWriteTold = false;
   int failure = 0;
   PageCache cache;
   // Own file offset of a logged page -> position of its copy in the log.

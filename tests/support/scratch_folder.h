@@ -1,8 +1,8 @@
 #pragma once
 // A test's own folder, named after the running test: made the current
 // directory (where the course file and the first player files live) with its
-// own settings folder for as long as the object lives, then removed and the
-// previous current directory restored.
+// own settings folder and data folder (where backups go) for as long as the
+// object lives, then removed and the previous current directory restored.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,6 +25,7 @@ public:
     std::filesystem::create_directories(dir_ / "config");
     std::filesystem::current_path(dir_);
     ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
   }
   ~ScratchFolder() {
     std::filesystem::current_path(previous_);

@@ -42,6 +42,8 @@ protected:
            ("rlg-test-" + std::to_string(getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
+    // rlg keeps its backups here, not in the user's data folder.
+    ::setenv("XDG_DATA_HOME", path("data").c_str(), 1);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -936,6 +938,59 @@ TEST_F(Rlg, BadRatingsLeaveTheCourseFileUntouched) {
     EXPECT_NE(errors().find(message), std::string::npos) << errors();
     EXPECT_EQ(read(path("CourseFl.TPS")), before);
   }
+}
+
+} // namespace
+} // namespace rl
+
+namespace rl {
+namespace {
+
+// Lines of `rlg backups`: date and time, rounds, path.
+std::vector<std::vector<std::string>> backupLines(const std::string &out) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> fields;
+    std::istringstream parts(line);
+    for (std::string field; std::getline(parts, field, '\t');)
+      fields.push_back(field);
+    lines.push_back(fields);
+  }
+  return lines;
+}
+
+TEST_F(RlgBadFiles, ImportsKeepSoundBackupsThatRestorePutsBack) {
+  importCourses();
+  importRounds("Me.RLG", 2);
+  importRounds("Me.RLG", 3); // a copy of the file with 2 rounds
+  importRounds("Me.RLG", 1); // and with 5
+  const RlgRun listed = rlg("backups Me.RLG");
+  ASSERT_EQ(listed.status, 0) << errors();
+  const auto lines = backupLines(listed.out);
+  ASSERT_EQ(lines.size(), 3u) << listed.out; // the first, of the new file's placeholder alone
+  ASSERT_EQ(lines[0].size(), 3u) << listed.out;
+  EXPECT_EQ(lines[0][1], "5");
+  EXPECT_EQ(lines[1][1], "2");
+  EXPECT_EQ(lines[2][1], "0");
+  for (const auto &line : lines)
+    EXPECT_EQ(rlg("check '" + line[2] + "'").status, 0) << line[2];
+
+  ASSERT_EQ(rlg("restore '" + lines[1][2] + "' Me.RLG").status, 0) << errors();
+  EXPECT_EQ(read(path("Me.RLG")), read(lines[1][2]));
+  const auto after = backupLines(rlg("backups Me.RLG").out);
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after[0][1], "6"); // the file as it was before the restore
+
+  // A data folder that cannot be made: said, and the import is made.
+  write("blocked", "not a folder");
+  ::setenv("XDG_DATA_HOME", path("blocked/data").c_str(), 1);
+  importRounds("Me.RLG", 1);
+  EXPECT_NE(errors().find("No backup of"), std::string::npos) << errors();
+  EXPECT_NE(errors().find("cannot be made"), std::string::npos) << errors();
+  const std::string exported = rlg("export-rounds Me.RLG").out;
+  EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'),
+            1 + 2 + 1); // header, 2 restored, 1 new
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <new>
 #include <string_view>
 
+#include "backups/backup_keeper.h"
+#include "platform/user_folders.h"
 #include "roundledger_version.h"
 #include "tools/rlg/table_commands.h"
 
@@ -93,6 +95,19 @@ constexpr Command kCommands[] = {
      "into the new file NEW, which must not exist yet. Rounds marked deleted are\n"
      "left out, as the program drops them. Prints how many were saved and how\n"
      "many damaged pages could not be read. DAMAGED is not changed.\n"},
+    {"backups", rl::rlg::backupsCommand, "backups PLAYERFILE",
+     "list the backups kept of a player file",
+     "Lists the copies kept of PLAYERFILE (or of the course file) before a run\n"
+     "of the program or of rlg first changed it, newest first: date and time,\n"
+     "number of rounds ('-' for a course file) and the copy's path, separated\n"
+     "by tabs. Copies are kept in $XDG_DATA_HOME/Roundledger/backups (by\n"
+     "default ~/.local/share/Roundledger/backups).\n"},
+    {"restore", rl::rlg::restoreCommand, "restore BACKUP PLAYERFILE",
+     "put a backup in place of a player file",
+     "Replaces PLAYERFILE (or the course file) by the copy BACKUP, as 'rlg\n"
+     "backups' lists them, after keeping a copy of the file as it is now. The\n"
+     "file is replaced in one step. Refused, and nothing changed, when BACKUP\n"
+     "is damaged or of another kind, or while a program has PLAYERFILE open.\n"},
 };
 
 constexpr const char *kTryHelp = "Try 'rlg --help' for more information.\n";
@@ -129,6 +144,18 @@ int showCommandHelp(const Command &c) {
   return 0;
 }
 
+int run(const Command &c, const rl::rlg::Arguments &args) {
+  try {
+    return c.run(args);
+  } catch (const std::bad_alloc &) {
+    std::fprintf(stderr, "rlg: out of memory\n");
+    return 3;
+  } catch (const std::exception &failure) {
+    std::fprintf(stderr, "rlg: %s\n", failure.what());
+    return 1;
+  }
+}
+
 int unknownCommand(const char *name) {
   std::fprintf(stderr, "rlg: unknown command '%s'\n%s", name, kTryHelp);
   return 2;
@@ -156,13 +183,11 @@ int main(int argc, char **argv) {
   if (!c) return unknownCommand(argv[1]);
   for (int i = 2; i < argc; ++i)
     if (isHelp(argv[i])) return showCommandHelp(*c);
-  try {
-    return c->run(rl::rlg::Arguments(argv + 2, argv + argc));
-  } catch (const std::bad_alloc &) {
-    std::fprintf(stderr, "rlg: out of memory\n");
-    return 3;
-  } catch (const std::exception &failure) {
-    std::fprintf(stderr, "rlg: %s\n", failure.what());
-    return 1;
-  }
+  // A command that changes a file keeps a copy of it first.
+  rl::BackupKeeper backups(rl::programDataFolder());
+  backups.watchRecordFiles();
+  const int status = run(*c, rl::rlg::Arguments(argv + 2, argv + argc));
+  for (const std::string &problem : backups.takeProblems())
+    std::fprintf(stderr, "rlg: %s\n", problem.c_str());
+  return status;
 }

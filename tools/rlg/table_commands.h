@@ -18,5 +18,7 @@ int reportCommand(const Arguments &args);
 int handicapCommand(const Arguments &args);
 int statsCommand(const Arguments &args);
 int salvageCommand(const Arguments &args);
+int backupsCommand(const Arguments &args);
+int restoreCommand(const Arguments &args);
 
 } // namespace rl::rlg
