@@ -94,5 +94,6 @@ inline constexpr int ADDBUTTON3 = 599;
 // controls so that no number above changes.
 inline constexpr int ITEM_RATINGS = 600;        // Course menu
 inline constexpr int ITEM_HANDICAP_INDEX = 601; // Round menu
+inline constexpr int ITEM_RESTORE_BACKUP = 602; // File menu
 
 } // namespace rl::mainwin

@@ -4,6 +4,7 @@
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_controls.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/restore_backup.h"
 #include "messages/maker.h"
 #include "messages/notices.h"
 #include "platform/ui/help.h"
@@ -85,6 +86,7 @@ constexpr MainCommand kCommands[] = {
     {c::ITEM_NEW_PLAYER_FILE, NONE, NOTHING, run<NEWPLAYERFILE>},
     {c::ITEM_OPEN_PLAYER_FILE, NONE, NOTHING, run<OPENPLAYERFILE>},
     {c::ITEM_SAVE_PLAYER_FILE_AS, PLAYER, NOTHING, run<SAVEPLAYERFILEAS>},
+    {c::ITEM_RESTORE_BACKUP, PLAYER, ROUND, run<RESTOREBACKUPCOMMAND>},
     // Course
     {c::ITEM_EDIT_COURSE, NONE, COURSE, run<COURSECOMMAND>},
     {c::ITEM_RATINGS, NONE, IF_WRITABLE, run<RATINGSCOMMAND>},

@@ -31,6 +31,7 @@ void addMenus(ui::Layout &l) {
   l.item("&New Player File...", ITEM_NEW_PLAYER_FILE);
   l.item("&Open Existing Player File ...", ITEM_OPEN_PLAYER_FILE);
   l.item("&Save Player File As ...", ITEM_SAVE_PLAYER_FILE_AS);
+  l.item("&Restore from Backup...", ITEM_RESTORE_BACKUP);
   l.separator();
   l.item("E&xit", ITEM_EXIT);
   l.end();

@@ -1,11 +1,15 @@
 // The main window's procedure; see main_window.h.
 #include "mainwindow/main_window.h"
 
+#include "backups/backup_keeper.h"
+
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_controls.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/main_steps.h"
 #include "mainwindow/resolution.h"
+#include "mainwindow/restore_backup.h"
+#include "platform/user_folders.h"
 
 namespace rl {
 
@@ -22,20 +26,23 @@ void DISPLAYROUNDLEDGER(ProgramState &state, Statistics &figures,
   ui::Window window(layout);
   window.setListSource(mainwin::GOLFLIST, &allRows);
   DataFiles files(state);
-  MainWindow main{window, layout, state, figures, allRows, tabRows, files, givenPlayerFile};
+  BackupKeeper backups(programDataFolder());
+  backups.watchRecordFiles();
+  MainWindow main{window,  layout, state,   figures,        allRows,
+                  tabRows, files,  backups, givenPlayerFile};
 
   window.open();
   while (auto e = window.nextEvent()) {
     if (e->kind == ui::EventKind::Open) {
       adaptMainLayout(window, layout);
       STARTUP(main);
-      continue;
-    }
-    if (e->kind == ui::EventKind::Resized) {
+    } else if (e->kind == ui::EventKind::Resized) {
       adaptMainLayout(window, layout);
-      continue;
+    } else {
+      dispatchMainEvent(main, *e);
     }
-    dispatchMainEvent(main, *e);
+    // A change made without its backup says so once it is done.
+    SAYBACKUPPROBLEMS(main);
   }
   CLOSEFILES(main);
 }

@@ -14,6 +14,7 @@
 
 namespace rl {
 
+class BackupKeeper;
 struct DataFiles;
 
 // What the main window's commands work on.
@@ -25,6 +26,7 @@ struct MainWindow {
   const ui::ListSource &allRows; // ALLQUEUE as the round list shows it
   const ui::ListSource &tabRows; // TABQUEUE likewise
   DataFiles &files;              // the player file and the course file, kept open
+  BackupKeeper &backups;         // copies of both, kept before the run first changes them
   // A player file named on the command line, opened at start-up instead of
   // the remembered one; empty when none was given.
   std::string_view givenPlayerFile = {};

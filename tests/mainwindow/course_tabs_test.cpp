@@ -2,8 +2,10 @@
 // and a tab whose rounds have all gone falling back to "ALL".
 #include "player_files_fixture.h"
 
+#include "backups/backup_keeper.h"
 #include "mainwindow/course_tabs.h"
 #include "mainwindow/main_steps.h"
+#include "platform/user_folders.h"
 
 namespace rl::test {
 namespace {
@@ -17,7 +19,8 @@ TEST_F(CourseTabs, NewAndRemovedCourseNamesKeepTheTabsInNameOrder) {
   ui::Window window(layout);
   const ui::SortedListSource<TabQueueEntry> rows(s.rounds.TABQUEUE, &TabQueueEntry::COURSE);
   DataFiles files(s);
-  MainWindow m{window, layout, s, f, rows, rows, files};
+  BackupKeeper backups(programDataFolder());
+  MainWindow m{window, layout, s, f, rows, rows, files, backups};
   const auto tabs = [&] {
     std::vector<std::pair<int, std::string>> all;
     for (int p = 1; p <= window.tabCount(c::SHEET); ++p)

@@ -3,12 +3,14 @@
 // player file found afterwards (after a restart, for a power loss) holds
 // exactly the rounds it held before or exactly those after: never two live
 // versions of a round, never none.
+#include "backups/backup_keeper.h"
 #include "courses/delete_warnings.h"
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_controls.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/main_window.h"
 #include "platform/ui/test_driver.h"
+#include "platform/user_folders.h"
 #include "records/data_files.h"
 #include "rounds/choose_course.h"
 #include "rounds/round_card.h"
@@ -75,7 +77,8 @@ struct MainOnFiles {
                 static_cast<char (AllQueueEntry::*)[40]>(&AllQueueEntry::COURSE),
                 static_cast<std::uint8_t AllQueueEntry::*>(&AllQueueEntry::SCORE)),
         tabRows(state.rounds.TABQUEUE, &TabQueueEntry::COURSE, &TabQueueEntry::SCORE),
-        files(state, fs), main{window, layout, state, figures, allRows, tabRows, files} {
+        files(state, fs), backups(programDataFolder(), fs),
+        main{window, layout, state, figures, allRows, tabRows, files, backups} {
     window.setListSource(mainwin::GOLFLIST, &allRows);
     setText(state.ROUNDLEDGERFILE, kPlayerFile);
     OPENCOURSE(main);
@@ -90,6 +93,7 @@ struct MainOnFiles {
   ui::SortedListSource<AllQueueEntry> allRows;
   ui::SortedListSource<TabQueueEntry> tabRows;
   DataFiles files;
+  BackupKeeper backups; // not watching: the crash tests count every change of the file system
   MainWindow main;
 };
 
