@@ -80,6 +80,7 @@ TEST(MainCommands, EveryCommandThatWritesSaysWhatItChanges) {
       {c::ADDBUTTON, Changes::PlayerFile},
       {c::ADDBUTTON2, Changes::PlayerFile},
       {c::ADDBUTTON3, Changes::PlayerFile},
+      {c::ITEM_RESTORE_BACKUP, Changes::PlayerFile},
   };
   std::map<int, Changes> declared;
   std::set<int> controls;

@@ -77,8 +77,8 @@ struct MainOnFiles {
                 static_cast<char (AllQueueEntry::*)[40]>(&AllQueueEntry::COURSE),
                 static_cast<std::uint8_t AllQueueEntry::*>(&AllQueueEntry::SCORE)),
         tabRows(state.rounds.TABQUEUE, &TabQueueEntry::COURSE, &TabQueueEntry::SCORE),
-        files(state, fs), backups(programDataFolder(), fs),
-        main{window, layout, state, figures, allRows, tabRows, files, backups} {
+        files(state, fs), backups(programDataFolder(), fs), main{window,  layout,  state, figures,
+                                                                 allRows, tabRows, files, backups} {
     window.setListSource(mainwin::GOLFLIST, &allRows);
     setText(state.ROUNDLEDGERFILE, kPlayerFile);
     OPENCOURSE(main);

@@ -23,6 +23,7 @@ public:
     dir_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "config");
+    std::filesystem::create_directories(dir_ / "data");
     std::filesystem::current_path(dir_);
     ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);

@@ -42,10 +42,15 @@ protected:
            ("rlg-test-" + std::to_string(getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
-    // rlg keeps its backups here, not in the user's data folder.
-    ::setenv("XDG_DATA_HOME", path("data").c_str(), 1);
+    // rlg keeps its backups here, beside the test directory (whose contents
+    // some tests count), not in the user's data folder.
+    dataHome_ = dir_.string() + "-data";
+    ::setenv("XDG_DATA_HOME", dataHome_.c_str(), 1);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::remove_all(dataHome_);
+  }
 
   std::string path(const std::string &name) const { return (dir_ / name).string(); }
 
@@ -76,6 +81,7 @@ protected:
   }
 
   std::filesystem::path dir_;
+  std::string dataHome_;
 };
 
 std::string courseHeader() {
