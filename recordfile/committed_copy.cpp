@@ -1,27 +1,21 @@
 // Copies in a committed state; see committed_copy.h.
 #include "recordfile/committed_copy.h"
 
+#include "recordfile/process_state.h"
 #include "recordfile/record_file.h"
 
 namespace rl {
 
-namespace {
-FirstWriteWatcher &watcher() {
-  static FirstWriteWatcher installed;
-  return installed;
-}
-} // namespace
-
-void watchFirstWrites(FirstWriteWatcher installed) {
-  watcher() = std::move(installed);
+void watchFirstWrites(FirstWriteWatcher watcher) {
+  recordLayer().firstWriteWatcher = std::move(watcher);
 }
 
 void tellFirstWrite(FileSystem &fs, const std::string &path) {
-  if (watcher()) watcher()(fs, path);
+  if (const FirstWriteWatcher &watcher = recordLayer().firstWriteWatcher) watcher(fs, path);
 }
 
 int whileCommitted(FileSystem &fs, const std::string &path, const std::function<int()> &copy) {
-  RecordFile *file = nullptr;
+  OpenRecordFile file;
   if (int failed = RecordFile::open(fs, path, FileAccess::Read, FileShare::DenyNone, false, file))
     return failed;
   int result = file->holdAccess();
@@ -29,7 +23,7 @@ int whileCommitted(FileSystem &fs, const std::string &path, const std::function<
     result = copy();
     file->releaseAccess();
   }
-  file->close();
+  static_cast<void>(file.close()); // a use only for reading commits nothing
   return result;
 }
 

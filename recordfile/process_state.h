@@ -10,7 +10,9 @@
 // - the running transaction: one at a time in the program, on one table;
 // - the transaction-control name: a setting of the program, not of a table;
 // - the held counters: the counters the running transaction changed, written
-//   with its commit and dropped with its rollback.
+//   with its commit and dropped with its rollback;
+// - the first-write watcher: the program's one keeper of backups, told of
+//   every file a commit is about to change first (committed_copy.h).
 // Everything else lives in a TableState or a RecordFile.
 #include <cstdint>
 #include <map>
@@ -18,6 +20,7 @@
 #include <string>
 #include <utility>
 
+#include "recordfile/committed_copy.h"
 #include "recordfile/record_file.h"
 #include "recordfile/record_kinds.h"
 
@@ -48,6 +51,7 @@ struct RecordLayerState {
   Transaction transaction;
   std::string transactionControlFile;
   HeldCounters heldCounters;
+  FirstWriteWatcher firstWriteWatcher;
 };
 
 RecordLayerState &recordLayer();
