@@ -14,11 +14,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QScreen>
 #include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <filesystem>
 #include <functional>
@@ -314,10 +317,21 @@ TEST_F(MainWindowTest, AResizeLaysTheWindowOutAgain) {
   });
 }
 
+// The picture is written in the test's own folder, so one left by an
+// earlier run cannot pass for it, and holds the window as drawn.
 TEST_F(MainWindowTest, Screenshot) {
-  const std::string png = (std::filesystem::temp_directory_path() / "mainwindow.png").string();
-  run([&](Script &s) { s.savePng(png); });
-  EXPECT_TRUE(std::filesystem::exists(png));
+  const std::string png = path("mainwindow.png");
+  QSize size;
+  run([&](Script &s) {
+    s.check([&](Driven &w) { size = w.window().widget()->size(); }).savePng(png);
+  });
+  const QImage shot(QString::fromStdString(png));
+  ASSERT_FALSE(shot.isNull()) << png;
+  EXPECT_EQ(shot.size(), size);
+  std::set<QRgb> colours; // a drawn window, not an empty picture
+  for (int y = 0; y < shot.height(); y += 7)
+    colours.insert(shot.pixel(shot.width() / 2, y));
+  EXPECT_GT(colours.size(), 2u);
 }
 
 } // namespace

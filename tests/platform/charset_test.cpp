@@ -17,20 +17,24 @@ TEST(Charset, EveryByteRoundTripsThroughUtf8) {
   }
 }
 
+// 0x80 to 0x9F as the published code page table maps them: 27 characters;
+// the five bytes it leaves undefined stand for the control characters of
+// the same number, so every byte still reads and writes back.
 TEST(Charset, HighControlBytesAreTheCodePageCharacters) {
-  const struct {
-    unsigned char byte;
-    const char *utf8;
-  } cases[] = {{0x80, "€"}, {0x8A, "Š"}, {0x8C, "Œ"},      {0x8E, "Ž"},
-               {0x91, "‘"}, {0x92, "’"}, {0x93, "“"},      {0x94, "”"},
-               {0x96, "–"}, {0x97, "—"}, {0x99, "™"},      {0x9F, "Ÿ"},
-               {0xE2, "â"}, {0xFF, "ÿ"}, {0x81, "\u0081"}, {0x9D, "\u009d"}};
-  for (const auto &c : cases) {
-    EXPECT_EQ(fromWindows1252(std::string(1, static_cast<char>(c.byte))), c.utf8);
-    const Windows1252 stored = toWindows1252(c.utf8);
-    ASSERT_TRUE(stored) << c.utf8;
-    EXPECT_EQ(stored.bytes, std::string(1, static_cast<char>(c.byte)));
+  const char *const table[32] = {
+      "\u20AC", "\u0081", "\u201A", "\u0192", "\u201E", "\u2026", "\u2020", "\u2021",
+      "\u02C6", "\u2030", "\u0160", "\u2039", "\u0152", "\u008D", "\u017D", "\u008F",
+      "\u0090", "\u2018", "\u2019", "\u201C", "\u201D", "\u2022", "\u2013", "\u2014",
+      "\u02DC", "\u2122", "\u0161", "\u203A", "\u0153", "\u009D", "\u017E", "\u0178"};
+  for (int i = 0; i < 32; ++i) {
+    const std::string byte(1, static_cast<char>(0x80 + i));
+    SCOPED_TRACE(0x80 + i);
+    EXPECT_EQ(fromWindows1252(byte), table[i]);
+    const Windows1252 stored = toWindows1252(table[i]);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored.bytes, byte);
   }
+  EXPECT_EQ(fromWindows1252("\xE2\xFF"), "âÿ");
 }
 
 TEST(Charset, AccentedNameIsOneBytePerCharacter) {

@@ -116,6 +116,41 @@ TEST_F(DataFilesTest, ExistingFileIsKeptOrReplacedAsAsked) {
   EXPECT_EQ(fs_.fileNames(), std::vector<std::string>{"/data/CourseFl.TPS"});
 }
 
+// Another process finishes the same file while this create runs: whether
+// this create then fails or succeeds, the other file stays as it was made
+// (it is the one used), and this create's temporary goes.
+TEST(DataFilesRace, ACreateThatLosesTheRaceKeepsTheOtherProcesssFile) {
+  for (const bool oursFails : {false, true}) {
+    SCOPED_TRACE(oursFails ? "this create fails" : "this create succeeds");
+    test::FaultFileSystem fs;
+    std::vector<std::uint8_t> theirs;
+    const auto otherProcessFirst = [&] {
+      CourseRecord buffer{};
+      Table other(courseDeclaration(), &buffer, fs);
+      other.setName("/data/CourseFl");
+      EXPECT_EQ(createWithPlaceholder(other, buffer, placeholderCourse(), stopAtFailure), 0);
+      buffer = named("Aspen", 1);
+      EXPECT_EQ(other.add(), 0);
+      EXPECT_EQ(other.close(), 0);
+      theirs = fs.contents("/data/CourseFl.TPS");
+      return oursFails ? err::AccessDenied : err::None;
+    };
+    CourseRecord buffer{};
+    Table table(courseDeclaration(), &buffer, fs);
+    table.setName("/data/CourseFl");
+    bool made = true;
+    const int created =
+        createAtomically(table, otherProcessFirst, stopAtFailure, ExistingFile::Keep, &made);
+    EXPECT_EQ(created, oursFails ? err::AccessDenied : err::None);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(fs.fileNames(), std::vector<std::string>{"/data/CourseFl.TPS"});
+    EXPECT_EQ(fs.contents("/data/CourseFl.TPS"), theirs);
+    if (!oursFails) {
+      EXPECT_EQ(table.records(), 2); // their placeholder and Aspen
+    }
+  }
+}
+
 TEST(DataFilesNames, CourseFileInTheCurrentDirectoryPlayerFileAsNamed) {
   test::FaultFileSystem fs;
   ProgramState state;

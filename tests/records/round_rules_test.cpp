@@ -1,11 +1,14 @@
 // Sort texts, purge tests, re-linking to courses, placeholders and stamps.
 #include "records/round_rules.h"
 
+#include "records/course_index.h"
+
 #include "records/table_declarations.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace rl {
 namespace {
@@ -86,7 +89,7 @@ TEST(Relink, FirstCourseWithTheNumberSuppliesNameTeeAndPar) {
 
   RoundRecord round = roundOn("Old name", 90);
   round.NUMBER = 7;
-  EXPECT_TRUE(relinkToCourse(round, courses));
+  EXPECT_TRUE(relinkToCourse(round, courses, CourseIndex(courses)));
   // "   Augusta..." sorts first; its name loses its leading blanks and is cut
   // to 30 characters.
   EXPECT_EQ(trimmedText(round.COURSE), "Augusta National Golf Club Ext");
@@ -101,7 +104,7 @@ TEST(Relink, MissingCourseNamesTheRoundDeletedAndKeepsTheRest) {
   round.NUMBER = 9;
   setText(round.TEES, "Blue");
   round.COURSERATING = Decimal(71);
-  EXPECT_FALSE(relinkToCourse(round, courses));
+  EXPECT_FALSE(relinkToCourse(round, courses, CourseIndex(courses)));
   EXPECT_EQ(trimmedText(round.COURSE), "Deleted");
   EXPECT_EQ(trimmedText(round.TEES), "Blue");
   EXPECT_EQ(round.COURSERATING.value(), Decimal(71));
@@ -140,6 +143,25 @@ TEST(CourseOfRound, ALongCourseNameMatchesWhetherOrNotTheRoundHoldsItCut) {
     ASSERT_NE(found, 0u);
     EXPECT_EQ(courses.at(found).NUMBER, 1);
   }
+}
+
+// Names and tees that would be equal joined ("AB" + "C" and "A" + "BC") are
+// different courses to the index the load and the statistics use.
+TEST(CourseOfRound, NameAndTeeAreComparedEachOnItsOwn) {
+  CourseQueue courses(courseQueueOrder());
+  courses.add(courseEntry("AB", "C", 1));
+  courses.add(courseEntry("A", "BC", 2));
+  const CourseIndex index(courses);
+  for (const auto &[name, tee, number] : {std::tuple{"AB", "C", 1}, std::tuple{"A", "BC", 2}}) {
+    RoundRecord round = roundOn(name, 80);
+    setText(round.TEES, tee);
+    const std::size_t found = index.lastCourseOf(round);
+    ASSERT_NE(found, 0u) << name << "/" << tee;
+    EXPECT_EQ(courses.at(found).NUMBER, number) << name << "/" << tee;
+  }
+  RoundRecord round = roundOn("ABC", 80);
+  setText(round.TEES, "");
+  EXPECT_EQ(index.lastCourseOf(round), 0u);
 }
 
 TEST(Placeholder, ClearedRecordWithEqualStamps) {

@@ -39,10 +39,7 @@ TEST(RoundSave, FullCardOnACourse) {
   EXPECT_EQ(trimmedText(round.TEES), "White");
   EXPECT_EQ(round.SCORE, 85);
   EXPECT_EQ(round.HOLES, 17);
-  int par = 0;
-  for (int h = 1; h < kHoles; ++h)
-    par += course.HAND[hole(h)];
-  EXPECT_EQ(round.PARHOLES, par);
+  EXPECT_EQ(round.PARHOLES, 69); // pars 4, 5, 3 six times, less hole 18's 3
   EXPECT_EQ(round.SLOPE, 113);
   EXPECT_EQ(round.HANDICAP.value(), Decimal("13.0"));
   EXPECT_EQ(round.DELETED, 0);
@@ -72,10 +69,7 @@ TEST(RoundSave, HolesPlayedAndEightBitScore) {
   }
   RoundRecord front = typedRound(4, 9);
   countHolesPlayed(front, course);
-  int frontPar = 0;
-  for (int h = 1; h <= 9; ++h)
-    frontPar += course.HAND[hole(h)];
-  EXPECT_EQ(front.PARHOLES, frontPar);
+  EXPECT_EQ(front.PARHOLES, 36); // the front nine only
 }
 
 TEST(RoundSave, ResaveKeepsCreationStamp) {

@@ -120,6 +120,49 @@ TEST_F(PreviewTest, SevenPagesInATwoByTwoGridFromPageFive) {
   EXPECT_EQ(preview(pages), 2);
 }
 
+// The grid's page arithmetic at both ends: Previous from a page no further
+// than one grid from the start lands on page 1 (from page 4 of a 2 by 2 grid
+// it would be page 0, which does not exist); Next goes on only while a page
+// is left for the first cell.
+TEST_F(PreviewTest, TheGridPagesExactlyToItsFirstAndLastPage) {
+  const test::TestPages pages(7);
+  const struct {
+    const char *from;
+    bool nextEnabled;
+    std::vector<int> afterNext, afterPrevious;
+  } cases[] = {
+      {"3", true, {7, 0, 0, 0}, {1, 2, 3, 4}},  // 3 + 4 = 7: page 7 is left
+      {"4", false, {4, 5, 6, 7}, {1, 2, 3, 4}}, // 4 + 4 > 7; 4 - 4 = 0
+      {"2", true, {6, 7, 0, 0}, {1, 2, 3, 4}},
+  };
+  for (const auto &test : cases) {
+    driver.when(kPreview)
+        .then([](Driven &w) { w.spinUp(PAGESACROSS); })
+        .then([](Driven &w) { w.spinUp(PAGESDOWN); })
+        .type(CURRENTPAGE, test.from)
+        .check([&](Driven &w) {
+          SCOPED_TRACE(test.from);
+          EXPECT_EQ(w.enabled(NEXT), test.nextEnabled);
+          EXPECT_TRUE(w.enabled(PREVIOUS));
+        })
+        .key(0, Key::PageDown)
+        .check([&](Driven &w) {
+          SCOPED_TRACE(test.from);
+          EXPECT_EQ(shownPages(w, pages), test.afterNext);
+        })
+        .type(CURRENTPAGE, test.from)
+        .key(0, Key::PageUp)
+        .check([&](Driven &w) {
+          SCOPED_TRACE(test.from);
+          EXPECT_EQ(shownPages(w, pages), test.afterPrevious);
+          EXPECT_EQ(w.text(CURRENTPAGE), "1");
+          EXPECT_FALSE(w.enabled(PREVIOUS));
+        })
+        .press(EXIT);
+    EXPECT_EQ(preview(pages), 2);
+  }
+}
+
 TEST_F(PreviewTest, PreviousInAThreeByThreeGridAtPageFourGoesToPageOne) {
   const test::TestPages pages(12);
   driver.when(kPreview)
