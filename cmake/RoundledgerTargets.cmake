@@ -26,6 +26,11 @@ function(roundledger_library name dir)
   endif()
 endfunction()
 
+# The picture makers draw windows and report pages for the documentation.
+# They are not tests: ctest leaves them out, the pictures target runs them
+# (tests/CMakeLists.txt), and run any other way they fail.
+set(ROUNDLEDGER_PICTURE_MAKERS "*.Screenshots:*.ContactSheet:*.FirstPagesAsPictures")
+
 # One GoogleTest executable per tested folder; every test case is its own
 # ctest entry, run headless so no display is needed.
 function(roundledger_tests name dir)
@@ -38,7 +43,9 @@ function(roundledger_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     ROUNDLEDGER_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  set_property(GLOBAL APPEND PROPERTY ROUNDLEDGER_TEST_PROGRAMS ${name})
   gtest_discover_tests(${name}
+    TEST_FILTER "-${ROUNDLEDGER_PICTURE_MAKERS}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -149,32 +149,39 @@ private:
   test::MessageRecorder boxes_;
 };
 
-TEST_F(CourseCrash, SavingACourse) {
-  sweep([](Session &session) {
-    const std::int32_t aspen = session.recordOf("Aspen Hills");
-    ASSERT_EQ(session.file.get(aspen), 0);
-    setText(session.s.COU.COURSENAME, "Aspen Hills East");
-    session.s.COU.RATING = Decimal(70);
-    session.s.COU.HAND[hole(1)] = 5;
-    session.store.SAVECOURSERECORD(aspen);
-  });
-}
-
-TEST_F(CourseCrash, AddingANewCourse) {
-  sweep([](Session &session) {
-    if (!session.store.ADDCOURSERECORD()) return;
-    setText(session.s.COU.COURSENAME, "Dogwood Links");
-    setText(session.s.COU.TEES, "Gold");
-    session.store.SAVECOURSERECORD(session.store.PENDINGCOURSEADD);
-  });
-}
-
-TEST_F(CourseCrash, DeletingACourse) {
-  sweep([](Session &session) {
-    const std::int32_t birch = session.recordOf("Birch Park");
-    ASSERT_EQ(session.file.get(birch), 0);
-    session.store.deleteCourse(birch);
-  });
+// Each change the course window makes to the course file, swept in turn.
+TEST_F(CourseCrash, EveryChangeLeavesTheCoursesBeforeOrAfter) {
+  const struct {
+    const char *name;
+    Change change;
+  } changes[] = {
+      {"saving a course",
+       [](Session &session) {
+         const std::int32_t aspen = session.recordOf("Aspen Hills");
+         ASSERT_EQ(session.file.get(aspen), 0);
+         setText(session.s.COU.COURSENAME, "Aspen Hills East");
+         session.s.COU.RATING = Decimal(70);
+         session.s.COU.HAND[hole(1)] = 5;
+         session.store.SAVECOURSERECORD(aspen);
+       }},
+      {"adding a new course",
+       [](Session &session) {
+         if (!session.store.ADDCOURSERECORD()) return;
+         setText(session.s.COU.COURSENAME, "Dogwood Links");
+         setText(session.s.COU.TEES, "Gold");
+         session.store.SAVECOURSERECORD(session.store.PENDINGCOURSEADD);
+       }},
+      {"deleting a course",
+       [](Session &session) {
+         const std::int32_t birch = session.recordOf("Birch Park");
+         ASSERT_EQ(session.file.get(birch), 0);
+         session.store.deleteCourse(birch);
+       }},
+  };
+  for (const auto &c : changes) {
+    SCOPED_TRACE(c.name);
+    sweep(c.change);
+  }
 }
 
 } // namespace

@@ -458,7 +458,8 @@ TEST_F(CourseFileTest, WithNoCoursesEnteringAFieldShowsHowToAddOne) {
 // a stored course and with a new course pending.
 TEST_F(CourseWindowTest, Screenshots) {
   const char *folder = std::getenv("ROUNDLEDGER_SCREENSHOTS");
-  if (!folder) GTEST_SKIP() << "ROUNDLEDGER_SCREENSHOTS not set";
+  if (!folder)
+    FAIL() << "ROUNDLEDGER_SCREENSHOTS not set: a picture maker, run by the pictures target";
   window()
       .savePng(std::string(folder) + "/course-window.png")
       .press(COURSEADD)

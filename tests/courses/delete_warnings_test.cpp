@@ -124,7 +124,8 @@ TEST_F(DeleteWarningsTest, HaveADoubleFrame) {
 // Set ROUNDLEDGER_SCREENSHOTS to a folder to get a picture of each window.
 TEST_F(DeleteWarningsTest, Screenshots) {
   const char *folder = std::getenv("ROUNDLEDGER_SCREENSHOTS");
-  if (!folder) GTEST_SKIP() << "ROUNDLEDGER_SCREENSHOTS not set";
+  if (!folder)
+    FAIL() << "ROUNDLEDGER_SCREENSHOTS not set: a picture maker, run by the pictures target";
   for (const Confirmation &c : kConfirmations) {
     driver.when(c.caption).savePng(std::string(folder) + "/delete-" + c.name + ".png").press(c.no);
     c.ask(state);

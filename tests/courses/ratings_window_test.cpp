@@ -364,7 +364,8 @@ TEST_F(RatingsWindowTest, WithNoCoursesTheFieldsAreDisabledAndSayWhatToDo) {
 // rated tee and on one not rated yet.
 TEST_F(RatingsWindowTest, Screenshots) {
   const char *folder = std::getenv("ROUNDLEDGER_SCREENSHOTS");
-  if (!folder) GTEST_SKIP() << "ROUNDLEDGER_SCREENSHOTS not set";
+  if (!folder)
+    FAIL() << "ROUNDLEDGER_SCREENSHOTS not set: a picture maker, run by the pictures target";
   window()
       .savePng(std::string(folder) + "/course-ratings.png")
       .chooseRow(COURSELIST, 2)

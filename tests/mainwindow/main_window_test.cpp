@@ -21,10 +21,9 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace rl {

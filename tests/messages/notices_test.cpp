@@ -217,7 +217,8 @@ TEST_F(NoticesTest, AboutAddressButtonIsFlatAndEndsAboveTheYearLine) {
 // there, for looking at.
 TEST_F(NoticesTest, Screenshots) {
   const char *folder = std::getenv("ROUNDLEDGER_SCREENSHOTS");
-  if (!folder) GTEST_SKIP() << "ROUNDLEDGER_SCREENSHOTS not set";
+  if (!folder)
+    FAIL() << "ROUNDLEDGER_SCREENSHOTS not set: a picture maker, run by the pictures target";
   const auto shoot = [&](const char *caption, const char *file, int ok) {
     driver.when(caption).savePng(std::string(folder) + "/" + file).then([ok](Driven &w) {
       if (ok == 0) return w.window().post(ui::EventKind::Timer, 0);

@@ -109,6 +109,12 @@ TEST(Charset, FileNamesAreStoredWholeOrRefused) {
   EXPECT_NE(longName->find("longer than 24 characters"), std::string::npos) << *longName;
   EXPECT_TRUE(storeFileName(field, "/home/\xE9.jpg"));
   EXPECT_EQ(fieldUtf8(field), "/home/zoë/Étang.jpg") << "a refusal leaves the field alone";
+
+  // The field's width exactly, counted in stored characters (the path is 26
+  // bytes of UTF-8), fits; one character more does not.
+  EXPECT_FALSE(storeFileName(field, "/home/zoë/Étang-1234.jpg"));
+  EXPECT_EQ(fieldUtf8(field), "/home/zoë/Étang-1234.jpg");
+  EXPECT_TRUE(storeFileName(field, "/home/zoë/Étang-12345.jpg"));
 }
 
 } // namespace

@@ -172,23 +172,28 @@ private:
 
 const Step kNothing = [](Session &) {};
 
-TEST_F(TableCrash, LoneAdd) {
-  sweep(kNothing, [](Session &s) {
-    s.fill("newcomer", 999, 2);
-    s.table.add();
-  });
-}
-
-TEST_F(TableCrash, LonePut) {
-  sweep([](Session &s) { s.readNth(5); },
-        [](Session &s) {
-          s.fill("Renamed", s.item.CODE + 1000, 1);
-          s.table.put();
-        });
-}
-
-TEST_F(TableCrash, LoneDelete) {
-  sweep([](Session &s) { s.readNth(5); }, [](Session &s) { s.table.erase(); });
+// Each lone change, committed as it is made.
+TEST_F(TableCrash, LoneChanges) {
+  const struct {
+    const char *name;
+    Step prepare, change;
+  } changes[] = {
+      {"add", kNothing,
+       [](Session &s) {
+         s.fill("newcomer", 999, 2);
+         s.table.add();
+       }},
+      {"put", [](Session &s) { s.readNth(5); },
+       [](Session &s) {
+         s.fill("Renamed", s.item.CODE + 1000, 1);
+         s.table.put();
+       }},
+      {"delete", [](Session &s) { s.readNth(5); }, [](Session &s) { s.table.erase(); }},
+  };
+  for (const auto &c : changes) {
+    SCOPED_TRACE(c.name);
+    sweep(c.prepare, c.change);
+  }
 }
 
 // A transaction as the program saves a round: several changes, one commit.

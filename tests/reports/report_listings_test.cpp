@@ -13,9 +13,13 @@
 #include "../support/file_bytes.h"
 #include "../support/gui_app.h"
 #include "platform/charset.h"
+#include "platform/report/render.h"
 #include "reports/core/report_print.h"
 #include "reports/core/report_selections.h"
 #include "stats/round_statistics.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +158,27 @@ TEST_F(ReportListings, EveryPageOfEveryReportAsStored) {
       continue;
     }
     EXPECT_EQ(printed, bytesOfFile(path)) << "the listing " << path;
+  }
+}
+
+// The first page of each report as a picture for the documentation, at 100
+// dots per inch: a picture maker, run by the pictures target.
+TEST_F(ReportListings, FirstPagesAsPictures) {
+  const char *folder = std::getenv("ROUNDLEDGER_SCREENSHOTS");
+  if (!folder)
+    FAIL() << "ROUNDLEDGER_SCREENSHOTS not set: a picture maker, run by the pictures target";
+  for (ReportKind kind : kAllReports) {
+    const std::vector<Page> pages = print(kind);
+    ASSERT_FALSE(pages.empty()) << commandName(kind);
+    QImage image(850, 1100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    report::drawPage(painter, pages[0], QRectF(0, 0, 850, 1100));
+    painter.end();
+    const std::string file =
+        std::string(folder) + "/report-" + std::string(commandName(kind)) + ".png";
+    EXPECT_TRUE(image.save(QString::fromStdString(file))) << file;
   }
 }
 

@@ -9,12 +9,7 @@
 #include "reports/core/report_selections.h"
 #include "stats/round_statistics.h"
 
-#include <QImage>
-#include <QPainter>
-
 #include <gmock/gmock.h>
-
-#include <cstdlib>
 
 namespace rl::test {
 namespace {
@@ -221,78 +216,6 @@ TEST_F(ReportPagesTest, TheTotalsPagePrintsOnceWhateverTheCourseFileHolds) {
   EXPECT_THAT(textsOf(pages[0]), Contains("     80.50"));
   EXPECT_THAT(textsOf(pages[0]), Contains("        $1,234"));
   EXPECT_THAT(textsOf(pages[0]), Contains("Page    1"));
-}
-
-// The first page of each report as a picture for the documentation, at 100
-// dots per inch: ROUNDLEDGER_SCREENSHOTS names the folder.
-TEST_F(ReportPagesTest, FirstPagesAsPictures) {
-  const char *folder = std::getenv("ROUNDLEDGER_SCREENSHOTS");
-  if (!folder) GTEST_SKIP() << "ROUNDLEDGER_SCREENSHOTS not set";
-  std::vector<TestCourse> courses = {{"Oak Hills", 1, 72, "Blue"},
-                                     {"Oak Hills", 2, 71, "White"},
-                                     {"Oak Hills", 3, 70, "Red"},
-                                     {stored("Château de la Brûlerie"), 4, 72, "Gold"},
-                                     {"Pine Valley Golf Club", 5, 70, "White"}};
-  for (TestCourse &c : courses) {
-    c.holePars = {4, 5, 3, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4};
-    c.length = 0;
-    for (int h = 0; h < kHoles; ++h) {
-      c.holeLengths[h] =
-          static_cast<std::int16_t>(c.holePars[h] * 95 + 20 * (h % 4) - c.number * 9);
-      c.length += c.holeLengths[h];
-    }
-  }
-  writeCourseFile(courses);
-  std::vector<RoundRecord> rounds;
-  for (int i = 0; i < 26; ++i) {
-    RoundRecord r = roundScored(courses[i % 5], 78 + (i * 7) % 17, 81000 + 9 * i, 35 + i % 4 * 5);
-    for (int h = 0; h < kHoles; ++h)
-      r.DRIVE[h] =
-          courses[i % 5].holePars[h] == 3 ? 0 : static_cast<std::int16_t>(215 + (h * 13 + i) % 60);
-    rounds.push_back(r);
-  }
-  writePlayerFile("Player.RLG", rounds);
-  const std::int32_t shown = recordNumbers<RoundRecord>(roundLedgerDeclaration(), "Player.RLG")[4];
-  COU = courseRecord(courses[3]);
-  ROUNDADD(rounds[3], COU, figures.round);
-  figures.overall = {.TOT18ROUNDS = 26,
-                     .TOTBEST = 78,
-                     .TOTWORST = 94,
-                     .AVESTROKES = Decimal("85.42"),
-                     .AVESTROKESOVER = Decimal("14.04"),
-                     .AVEPUTTSROUND = Decimal("33.15"),
-                     .AVEPUTTSHOLE = Decimal("1.84"),
-                     .AVEDRIVE = Decimal("243.61"),
-                     .AVEGREENS = Decimal("6.31"),
-                     .AVEFAIRWAY = Decimal("7.12"),
-                     .AVEBUNKERS = Decimal("2.08"),
-                     .AVEWATER = Decimal("0.73"),
-                     .AVEOOB = Decimal("0.42"),
-                     .AVELOSTBALLS = Decimal("0.92"),
-                     .AVEPAR3 = Decimal("3.71"),
-                     .AVEPAR4 = Decimal("4.83"),
-                     .AVEPAR5 = Decimal("5.66"),
-                     .TOTEAGLES = 1,
-                     .TOTBIRDIES = 38,
-                     .TOTPARS = 171,
-                     .TOTBOGIES = 190,
-                     .TOTLOST = 24,
-                     .TOTMONEY = 1170};
-  for (ReportKind kind : kAllReports) {
-    if (kind == ReportKind::CourseOnly || kind == ReportKind::ScoreCard)
-      setText(COU.COURSENAME, "Oak Hills");
-    const std::vector<Page> pages = print(kind, shown);
-    ASSERT_FALSE(pages.empty()) << commandName(kind);
-    QImage image(850, 1100, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    report::drawPage(painter, pages[0], QRectF(0, 0, 850, 1100));
-    painter.end();
-    const std::string file =
-        std::string(folder) + "/report-" + std::string(commandName(kind)) + ".png";
-    EXPECT_TRUE(image.save(QString::fromStdString(file))) << file;
-  }
 }
 
 } // namespace

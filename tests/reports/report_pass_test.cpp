@@ -46,19 +46,30 @@ TEST_F(ReportPassTest, KeyOrdersOfTheRoundLists) {
   const std::vector<RoundRecord> rounds = {
       roundScored(kPine, 85, 80100), roundScored(kOak, 85, 80300),
       roundScored(kOakLower, 90, 80200), roundScored(kOak, 100, 0), roundScored(kOak, 85, 80050)};
-  // By course and score: 100 before 85 as text; names differing only in
-  // case are one course; equal keys in the order they were added.
+  // Through the selection each report's menu item runs. By course and
+  // score: 100 before 85 as text; names differing only in case are one
+  // course; equal keys in the order they were added. A round without a date
+  // is not in the date key.
   writePlayerFile("Player.RLG", rounds);
-  EXPECT_THAT(roundBands([&](Table &) { return roundsInKeyOrder(kCourseKeyKey, RLG); }),
-              ElementsAre("Oak Hills 100 ", "Oak Hills 85 80300", "Oak Hills 85 80050",
-                          "oak hills 90 80200", "Pine Valley 85 80100"));
-  EXPECT_THAT(roundBands([&](Table &) { return roundsInKeyOrder(kScoreKeyKey, RLG); }),
-              ElementsAre("Oak Hills 100 ", "Oak Hills 85 80300", "Oak Hills 85 80050",
-                          "Pine Valley 85 80100", "oak hills 90 80200"));
-  // A round without a date is not in the date key.
-  EXPECT_THAT(roundBands([&](Table &) { return roundsInKeyOrder(kDateKeyKey, RLG); }),
-              ElementsAre("Oak Hills 85 80050", "Pine Valley 85 80100", "oak hills 90 80200",
-                          "Oak Hills 85 80300"));
+  const struct {
+    ReportKind kind;
+    std::vector<std::string> bands;
+  } reports[] = {
+      {ReportKind::RoundsByCourse,
+       {"Oak Hills 100 ", "Oak Hills 85 80300", "Oak Hills 85 80050", "oak hills 90 80200",
+        "Pine Valley 85 80100"}},
+      {ReportKind::RoundsByScore,
+       {"Oak Hills 100 ", "Oak Hills 85 80300", "Oak Hills 85 80050", "Pine Valley 85 80100",
+        "oak hills 90 80200"}},
+      {ReportKind::RoundsByDate,
+       {"Oak Hills 85 80050", "Pine Valley 85 80100", "oak hills 90 80200", "Oak Hills 85 80300"}},
+  };
+  const CourseRecord COU = placeholderCourse();
+  for (const auto &report : reports) {
+    SCOPED_TRACE(commandName(report.kind));
+    EXPECT_EQ(roundBands([&](Table &t) { return selectionFor(report.kind, t, RLG, COU, 0); }),
+              report.bands);
+  }
   EXPECT_TRUE(warnings.empty());
   EXPECT_EQ(percent, 100);
 }

@@ -402,7 +402,8 @@ TEST_F(RoundWindowsTest, EditRoundShowsTheRoundsOwnCourseAndRederivesOnSave) {
 // Set ROUNDLEDGER_SCREENSHOTS to a folder to get a picture of each window.
 TEST_F(RoundWindowsTest, Screenshots) {
   const char *folder = std::getenv("ROUNDLEDGER_SCREENSHOTS");
-  if (!folder) GTEST_SKIP() << "ROUNDLEDGER_SCREENSHOTS not set";
+  if (!folder)
+    FAIL() << "ROUNDLEDGER_SCREENSHOTS not set: a picture maker, run by the pictures target";
   const std::string dir(folder);
   driver.when("Choose Golf Course")
       .savePng(dir + "/choose-golf-course.png")

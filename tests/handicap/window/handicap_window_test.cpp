@@ -229,7 +229,8 @@ TEST_F(HandicapWindow, PointingAtAPointShowsItsRoundAndThePlotSavesAsPngAndPdf) 
 
 TEST_F(HandicapWindow, Screenshots) {
   const char *folder = std::getenv("ROUNDLEDGER_SCREENSHOTS");
-  if (!folder) GTEST_SKIP() << "ROUNDLEDGER_SCREENSHOTS not set";
+  if (!folder)
+    FAIL() << "ROUNDLEDGER_SCREENSHOTS not set: a picture maker, run by the pictures target";
   writeTwentyTwoRounds();
   driver.when("Handicap Index")
       .then([](Driven &w) {

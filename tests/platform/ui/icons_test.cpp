@@ -119,7 +119,8 @@ TEST_F(ProgramImages, PrintedImageIsDrawnInsideItsTarget) {
 // side at 16, 32 and 64 pixels on a light and a dark ground, for looking at.
 TEST_F(ProgramImages, ContactSheet) {
   const char *target = std::getenv("ROUNDLEDGER_CONTACT_SHEET");
-  if (!target) GTEST_SKIP() << "ROUNDLEDGER_CONTACT_SHEET not set";
+  if (!target)
+    FAIL() << "ROUNDLEDGER_CONTACT_SHEET not set: a picture maker, run by the pictures target";
   const int sizes[] = {16, 32, 64};
   const int cell = 72;
   const int columns = int(std::size(kLayoutNames));
