@@ -434,6 +434,18 @@ TEST_F(Rlg, ReportNeverWritesItsPdfOverTheFilesItReads) {
     EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
+// Started from another folder, rlg takes the course file beside the player
+// file, as the program does.
+TEST_F(Rlg, TheCourseFileIsTakenFromBesideThePlayerFile) {
+  std::filesystem::create_directories(dir_ / "golf");
+  write("courses.csv", courseHeader() + courseLine("Pine Valley", "Blue", 72, 4));
+  ASSERT_EQ(rlg("import-courses golf/CourseFl courses.csv").status, 0) << errors();
+  write("rounds.csv", roundHeader() + roundLine("2024-05-01", "Pine Valley", "Blue", 5));
+  ASSERT_EQ(rlg("import-rounds golf/Me.RLG rounds.csv").status, 0) << errors();
+  EXPECT_EQ(rlg("report totals golf/Me.RLG --pdf out.pdf").status, 0) << errors();
+  EXPECT_FALSE(std::filesystem::exists(path("CourseFl.TPS")));
+}
+
 // Bad files: rlg says what is wrong and leaves the file as it was.
 class RlgBadFiles : public Rlg {
 protected:

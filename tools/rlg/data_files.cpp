@@ -1,6 +1,7 @@
 // Opening, creating and reading the program's data files.
 #include "tools/rlg/data_files.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -36,6 +37,10 @@ std::optional<CourseQueueEntry> CourseList::find(std::string_view name,
           cutText(fieldText(entry.TEES), 30) == cutText(tee, 30))
         return entry;
   return std::nullopt;
+}
+
+std::string courseFileBeside(const std::string &playerFile) {
+  return (std::filesystem::path(playerFile).parent_path() / std::string(kCourseFileName)).string();
 }
 
 int loadCourses(const std::string &path, CourseList &courses, bool allowMissing) {

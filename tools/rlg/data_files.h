@@ -135,6 +135,10 @@ struct CourseList {
   std::optional<CourseQueueEntry> find(std::string_view name, std::string_view tee) const;
 };
 
+// The course file used when --courses names none: CourseFl beside the
+// player file, where the program looks for it too.
+std::string courseFileBeside(const std::string &playerFile);
+
 // Reads the live courses (not the first record, none marked deleted or
 // without a name). A missing file is an empty list when allowMissing.
 int loadCourses(const std::string &path, CourseList &courses, bool allowMissing);

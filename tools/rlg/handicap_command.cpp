@@ -15,11 +15,12 @@ namespace rl::rlg {
 
 int handicapCommand(const Arguments &given) {
   Arguments args = given;
-  const std::string courseFile = takeOption(args, "--courses", std::string(kCourseFileName));
+  std::string courseFile = takeOption(args, "--courses", "");
   if (args.size() != 1) {
     std::cerr << "usage: rlg handicap PLAYERFILE [--courses COURSEFILE]\n";
     return 2;
   }
+  if (courseFile.empty()) courseFile = courseFileBeside(args[0]);
   std::vector<RoundRecord> rounds;
   handicap::CoursesByNumber courses;
   handicap::RatingsByNumber ratings;

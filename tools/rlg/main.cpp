@@ -43,7 +43,7 @@ constexpr Command kCommands[] = {
      "add rounds from a CSV file",
      "Adds the rounds of CSVFILE to PLAYERFILE in one transaction, creating it\n"
      "when it is missing. Each round is linked to the course of the same name\n"
-     "and tee in COURSEFILE (default CourseFl in the current folder). Any bad\n"
+     "and tee in COURSEFILE (default CourseFl beside PLAYERFILE). Any bad\n"
      "line is reported with its line and column and leaves the file untouched.\n"
      "An existing PLAYERFILE that fails the structural check of `rlg check` is\n"
      "refused, unchanged; --force imports into it all the same.\n"},
@@ -63,7 +63,7 @@ constexpr Command kCommands[] = {
      "course's par and slope 113 are used), adjusted gross score, differential,\n"
      "exceptional score reduction carried, whether it counts in today's index and\n"
      "the index after it. Ratings come from the RATINGS table of COURSEFILE\n"
-     "(default CourseFl in the current folder). Rounds left out are named on\n"
+     "(default CourseFl beside PLAYERFILE). Rounds left out are named on\n"
      "standard error.\n"},
     {"stats", rl::rlg::statsCommand,
      "stats PLAYERFILE [--courses COURSEFILE] [--course NAME] [--tee TEE] [--from DATE] "

@@ -181,7 +181,7 @@ int writeReport(const ReportRequest &r) {
 int reportCommand(const Arguments &given) {
   Arguments args = given;
   ReportRequest r{};
-  r.courseFile = takeOption(args, "--courses", std::string(kCourseFileName));
+  r.courseFile = takeOption(args, "--courses", "");
   const std::string roundText = takeOption(args, "--round", "");
   r.courseName = takeOption(args, "--course", "");
   r.pdf = takeOption(args, "--pdf", "");
@@ -211,6 +211,7 @@ int reportCommand(const Arguments &given) {
   r.kind = kind;
   r.round = round.value_or(0);
   r.player = std::filesystem::absolute(args[1]).string();
+  if (r.courseFile.empty()) r.courseFile = courseFileBeside(r.player);
   return writeReport(r);
 }
 

@@ -77,13 +77,14 @@ int exportRoundsCommand(const Arguments &given) {
 
 int importRoundsCommand(const Arguments &given) {
   Arguments args = given;
-  const std::string courseFile = takeOption(args, "--courses", std::string(kCourseFileName));
+  std::string courseFile = takeOption(args, "--courses", "");
   const bool force = takeFlag(args, "--force");
   if (args.size() != 2) {
     std::cerr << "usage: rlg import-rounds PLAYERFILE CSVFILE [--courses COURSEFILE] [--force]\n";
     return 2;
   }
   const std::string &playerFile = args[0];
+  if (courseFile.empty()) courseFile = courseFileBeside(playerFile);
   const std::string &csvFile = args[1];
   CsvTable csv;
   std::string error;
