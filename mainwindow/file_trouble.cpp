@@ -109,10 +109,9 @@ bool toldCourseFileGiven(const std::string &path) {
   }
   MESSAGE({quoted(full.string()) +
                " is Roundledger's course file, not a player file: it holds the courses and "
-               "tees that the player files share when Roundledger is started in its folder, " +
-               quoted(full.parent_path().string()) + ". " + beside +
-               "||To see its courses, start Roundledger in that folder, open a player file "
-               "there and press Course.",
+               "tees that the player files in its folder, " +
+               quoted(full.parent_path().string()) + ", share. " + beside +
+               "||To see its courses, open one of those player files and press Course.",
            "Course File", MessageIcon::Information});
   return true;
 }
