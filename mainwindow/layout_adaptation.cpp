@@ -101,26 +101,16 @@ LayoutFit layoutFitFor(const DesignLayout &design, int clientWidth, int clientHe
                        bool beyondDrawnSize) {
   LayoutFit fit;
   if (!needsLayoutAdaptation(clientWidth)) return fit;
-  fit.factor = layoutFactorFor(design, clientWidth, clientHeight);
-  if (!fit.factor || *fit.factor != Decimal("1.55") || !beyondDrawnSize) return fit;
-  const auto [width, height] = extentOf(resolutionPlacements(*fit.factor, design));
-  fit.zoom = std::max(1.0, std::min(double(clientWidth) / width, double(clientHeight) / height));
+  const ui::Rect sheet = design(SHEET);
+  if (clientHeight < 2 * sheet.y + sheet.height) return fit;
+  fit.adapted = true;
+  const auto [width, height] = extentOf(resolutionPlacements(kLayoutFactor, design));
+  const double fill = std::min(double(clientWidth) / width, double(clientHeight) / height);
+  if (fill >= 1 && !beyondDrawnSize) return fit;
+  fit.zoom = fill;
   fit.shiftX = std::max(0, static_cast<int>(clientWidth / fit.zoom - width) / 2);
   fit.extraHeight = std::max(0, static_cast<int>(clientHeight / fit.zoom - height));
   return fit;
-}
-
-std::optional<Decimal> layoutFactorFor(const DesignLayout &design, int clientWidth,
-                                       int clientHeight) {
-  for (int hundredths = 155; hundredths >= 100; --hundredths) {
-    const Decimal factor = Decimal::fromScaled(hundredths, 2);
-    const auto placements = resolutionPlacements(factor, design);
-    const bool fits = std::all_of(placements.begin(), placements.end(), [&](const auto &p) {
-      return !p.width || (*p.x + *p.width <= clientWidth && *p.y + *p.height <= clientHeight);
-    });
-    if (fits) return factor;
-  }
-  return std::nullopt;
 }
 
 } // namespace rl

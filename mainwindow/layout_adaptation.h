@@ -8,16 +8,14 @@
 // whole part: 203 x 1.55 = 314.65 gives 314.
 //
 // The sheet holds every other control, and at 1.55 it reaches 650 units to
-// the right and 400 down. A window too small for that gets the largest
-// factor, in hundredths below 1.55, at which the sheet still fits, so the
-// layout never runs past the window's edge; a window that cannot hold even
-// the layout at factor 1 keeps its design layout.
-//
-// The layout at 1.55 is the one drawn for a window maximized on a 1366 by
-// 768 desktop. A larger window would leave it in its top-left corner, so
-// there the whole adapted layout is drawn larger, positions, sizes, fonts and
-// pictures together, until it fills the window in the direction that limits
-// it; room left across centres it, room left below lengthens the round list.
+// the right and 400 down: the layout drawn for a window maximized on a 1366
+// by 768 desktop. Every adapted window shows that one layout, drawn larger or
+// smaller as a whole (positions, sizes, fonts and pictures together) where
+// the window is not the size it was drawn for: smaller until it fits a
+// window too small for it, larger until it fills a window larger than the
+// one it was drawn for. Room left across centres it, room left below
+// lengthens the round list. A window too low to hold even the design
+// layout's sheet keeps the design layout.
 #include "platform/decimal.h"
 #include "platform/ui/geometry.h"
 
@@ -42,12 +40,6 @@ struct ControlPlacement {
 // Whether a window this many dialog units wide is adapted (width / 429 > 1).
 bool needsLayoutAdaptation(int windowWidth);
 
-// The factor for a client area of this size: 1.55 when the layout fits,
-// else the largest smaller factor (in hundredths, at least 1) that fits;
-// none when not even factor 1 fits.
-std::optional<Decimal> layoutFactorFor(const DesignLayout &design, int clientWidth,
-                                       int clientHeight);
-
 // The assignments at the given factor, in the order they are made: photo
 // buttons, photo box, sheet, headings and list, statistics, list-order
 // controls, toolbar buttons. Design positions come from the window layout.
@@ -61,14 +53,17 @@ std::vector<ControlPlacement> resolutionPlacements(const Decimal &factor,
 inline constexpr int kDrawnForWidth = 1366;
 inline constexpr int kDrawnForHeight = 768;
 
+// The adaptation's factor.
+inline const Decimal kLayoutFactor{"1.55"};
+
 // How the main window is laid out in a client area of this many design
 // units; beyondDrawnSize: the area is larger, in pixels, than the one the
 // adapted layout was drawn for.
 struct LayoutFit {
-  std::optional<Decimal> factor; // the adaptation's; none: the design layout
-  double zoom = 1;               // the whole layout drawn this much larger
-  int shiftX = 0;                // units at the zoom: centres the layout across
-  int extraHeight = 0;           // units at the zoom: room below, for the round list
+  bool adapted = false; // the layout at 1.55; else the design layout
+  double zoom = 1;      // the whole layout drawn this much larger
+  int shiftX = 0;       // units at the zoom: centres the layout across
+  int extraHeight = 0;  // units at the zoom: room below, for the round list
   friend bool operator==(const LayoutFit &, const LayoutFit &) = default;
 };
 LayoutFit layoutFitFor(const DesignLayout &design, int clientWidth, int clientHeight,

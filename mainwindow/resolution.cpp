@@ -24,8 +24,9 @@ void place(ui::Window &window, const ui::Layout &layout, const ControlPlacement 
 
 } // namespace
 
-void RESOLUTION(ui::Window &window, const ui::Layout &layout, const Decimal &factor) {
-  for (const ControlPlacement &p : resolutionPlacements(factor, designOf(layout)))
+void RESOLUTION(ui::Window &window, const ui::Layout &layout, const Decimal &factor,
+                int extraHeight) {
+  for (const ControlPlacement &p : resolutionPlacements(factor, designOf(layout), extraHeight))
     place(window, layout, p);
 }
 
@@ -35,10 +36,8 @@ void adaptMainLayout(ui::Window &window, const ui::Layout &layout) {
   const LayoutFit fit =
       layoutFitFor(designOf(layout), units.toUnitsX(room.width()), units.toUnitsY(room.height()),
                    room.width() > kDrawnForWidth || room.height() > kDrawnForHeight);
-  if (fit.factor) {
-    for (const ControlPlacement &p :
-         resolutionPlacements(*fit.factor, designOf(layout), fit.extraHeight))
-      place(window, layout, p);
+  if (fit.adapted) {
+    RESOLUTION(window, layout, kLayoutFactor, fit.extraHeight);
   } else {
     // The design layout, as a window made smaller again needs it back; the
     // photo buttons have no design position of their own.

@@ -7,14 +7,16 @@
 namespace rl {
 
 // Moves, enlarges and re-fonts the controls by the factor (see
-// layout_adaptation.h); layout is the one the window was built from.
-void RESOLUTION(ui::Window &window, const ui::Layout &layout, const Decimal &factor);
+// layout_adaptation.h), with extraHeight units more for the round list;
+// layout is the one the window was built from.
+void RESOLUTION(ui::Window &window, const ui::Layout &layout, const Decimal &factor,
+                int extraHeight = 0);
 
 // Start-up's step, and again whenever the window changes size: a window
-// wider than the design is adapted, with the largest factor up to 1.55 at
-// which the layout fits the window, and drawn larger where the window is
-// larger than the one the layout was drawn for. A window left as designed
-// gets its photo buttons at their design positions below the photo box.
+// wider than the design is adapted, drawn smaller where it would not fit and
+// larger where the window is larger than the one the layout was drawn for.
+// A window left as designed gets its photo buttons at their design positions
+// below the photo box.
 void adaptMainLayout(ui::Window &window, const ui::Layout &layout);
 
 } // namespace rl

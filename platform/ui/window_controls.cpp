@@ -545,6 +545,15 @@ void Window::place(ControlState &c) {
   // line and a little air, as tall as a text of its font.
   if (c.spec.isFlat && c.spec.icon.empty())
     natural.setHeight(QFontMetrics(c.widget->font()).height() + 4);
+  // A button's frame and the style's least width do not shrink with a
+  // smaller zoom, so there it keeps the proportions it has at zoom 1 and
+  // stays clear of its neighbours.
+  if (qobject_cast<QAbstractButton *>(c.widget.data())) {
+    if (d_->zoom == 1)
+      c.designNatural = natural;
+    else if (d_->zoom < 1 && c.designNatural.isValid())
+      natural = natural.boundedTo((QSizeF(c.designNatural) * d_->zoom).toSize());
+  }
   px.setWidth(c.naturalWidth() ? natural.width() : px.width());
   px.setHeight(c.naturalHeight() ? natural.height() : px.height());
   c.widget->setGeometry(px);

@@ -34,6 +34,7 @@ struct ControlState {
   IndentDelegate *delegate = nullptr;
   PictureView *pictureView = nullptr; // images
   std::vector<Key> alerts;
+  QSize designNatural; // a button's natural size when last placed at zoom 1
   // Dialog units of a size the widget found for itself.
   bool naturalWidth() const { return spec.at.width == kNatural; }
   bool naturalHeight() const { return spec.at.height == kNatural; }

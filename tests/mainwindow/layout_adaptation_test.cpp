@@ -78,54 +78,35 @@ TEST(LayoutAdaptation, RaisesOnlyTheStatisticsTextsTo10Points) {
   EXPECT_EQ(list.back().control, TOTALSBUTTON);
 }
 
-TEST(LayoutAdaptation, FactorIsFixedWhereTheLayoutFitsAndShrinksWhereItDoesNot) {
-  EXPECT_EQ(layoutFactorFor(design, 650, 400), Decimal("1.55"));
-  EXPECT_EQ(layoutFactorFor(design, 2000, 1200), Decimal("1.55"));
-  EXPECT_EQ(layoutFactorFor(design, 430, 400), Decimal("1.02"));
-  EXPECT_EQ(layoutFactorFor(design, 649, 400), Decimal("1.54"));
-  EXPECT_EQ(layoutFactorFor(design, 900, 330), Decimal("1.28"));
-  EXPECT_EQ(layoutFactorFor(design, 900, 250), std::nullopt);
-
-  // Whatever the window, the sized controls stay inside it.
-  for (const auto &[w, h] : {std::pair{430, 300}, {520, 360}, {640, 480}}) {
-    const auto factor = layoutFactorFor(design, w, h);
-    ASSERT_TRUE(factor);
-    for (const auto &p : resolutionPlacements(*factor, design)) {
-      if (!p.width) continue;
-      EXPECT_LE(*p.x + *p.width, w) << p.control;
-      EXPECT_LE(*p.y + *p.height, h) << p.control;
-    }
-  }
-}
-
-TEST(LayoutAdaptation, LargerWindowsDrawTheAdaptedLayoutLargerUntilItFills) {
+TEST(LayoutAdaptation, TheAdaptedLayoutIsDrawnSmallerOrLargerUntilItFits) {
   // At 1.55 the sized controls span 4 to 650 across and 4 to 400 down: with
-  // the margins, 654 by 404 units.
+  // the margins, 654 by 404 units. The design layout's sheet needs 251 down.
   struct Case {
     int width, height;
     bool beyondDrawnSize;
     LayoutFit fit;
   };
-  const Decimal fixed("1.55");
   const Case cases[] = {
-      {429, 400, true, {}},                      // not adapted at all
-      {600, 2000, true, {Decimal("1.43")}},      // shrunk to fit: not drawn larger
-      {700, 420, false, {fixed}},                // the size it was drawn for
-      {1308, 808, false, {fixed}},               // pixels no larger than that size
-      {1308, 808, true, {fixed, 2.0}},           // twice the room both ways
-      {2000, 808, true, {fixed, 2.0, 173}},      // height limits: centred across
-      {1308, 1000, true, {fixed, 2.0, 0, 96}},   // width limits: a longer list
-      {700, 420, true, {fixed, 420.0 / 404, 9}}, // just beyond: fills the height
-      {654, 1000, true, {fixed, 1.0, 0, 596}},   // too narrow to draw larger
+      {429, 400, true, {}},                          // not adapted at all
+      {900, 250, false, {}},                         // too low even for the design
+      {900, 251, false, {true, 251.0 / 404, 397}},   // smaller, centred across
+      {430, 300, false, {true, 430.0 / 654, 0, 52}}, // smaller, a longer list
+      {700, 420, false, {true}},                     // the size it was drawn for
+      {1308, 808, false, {true}},                    // pixels no larger than that size
+      {1308, 808, true, {true, 2.0}},                // twice the room both ways
+      {2000, 808, true, {true, 2.0, 173}},           // height limits: centred across
+      {1308, 1000, true, {true, 2.0, 0, 96}},        // width limits: a longer list
+      {700, 420, true, {true, 420.0 / 404, 9}},      // just beyond: fills the height
+      {654, 1000, true, {true, 1.0, 0, 596}},        // as wide as it is drawn
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     const LayoutFit fit = layoutFitFor(design, c.width, c.height, c.beyondDrawnSize);
-    EXPECT_EQ(fit.factor, c.fit.factor);
+    EXPECT_EQ(fit.adapted, c.fit.adapted);
     EXPECT_DOUBLE_EQ(fit.zoom, c.fit.zoom);
     EXPECT_EQ(fit.shiftX, c.fit.shiftX);
     EXPECT_EQ(fit.extraHeight, c.fit.extraHeight);
-    if (fit.zoom > 1) {
+    if (fit.adapted && (fit.zoom != 1 || c.beyondDrawnSize)) {
       // Filled in the limiting direction, inside the window in both.
       const double across = 654 * fit.zoom / c.width, down = 404 * fit.zoom / c.height;
       EXPECT_NEAR(std::max(across, down), 1.0, 1e-9);

@@ -192,65 +192,6 @@ private:
   }
 };
 
-TEST_F(MainWindowTest, WindowOfTheDesktopItWasDrawnForGetsTheFixedFactorLayout) {
-  // Maximized on a 1366 by 768 desktop, below a panel, a title and a menu bar.
-  SizedWindow sized(mainWindowLayout(state, figures), QSize(1366, 690));
-  ui::Window &w = sized.window;
-  ASSERT_GE(w.width(), 650);
-  EXPECT_EQ(w.zoom(), 1.0);
-  const struct {
-    int control, x, y;
-  } at[] = {
-      {TOT18ROUNDS, 412, 100}, {RPAR5, 392, 348},      {TOTALSBUTTON, 246, 31},
-      {SHEET, 4, 4},           {GOLFLIST, 13, 113},    {TOTSTATS, 358, 38},
-      {IMAGEBUTTON, 465, 356}, {ADDBUTTON3, 578, 375}, {LISTBY_DATE, 243, 359},
-  };
-  for (const auto &a : at) {
-    SCOPED_TRACE(a.control);
-    EXPECT_EQ(w.position(a.control).x, a.x);
-    EXPECT_EQ(w.position(a.control).y, a.y);
-    EXPECT_EQ(w.widget(a.control)->pos(), w.units().toPixels(a.x, a.y));
-  }
-  EXPECT_EQ(w.position(SHEET).width, 646);
-  EXPECT_EQ(w.position(SHEET).height, 396);
-  EXPECT_EQ(w.position(NEW).width, 33); // sizes other than the exceptions stay
-  // The photo buttons stand inside the statistics frame.
-  const ui::Rect frame = w.position(PANEL);
-  for (const int button : {IMAGEBUTTON, ADDBUTTON, ADDBUTTON2, ADDBUTTON3}) {
-    const ui::Rect r = w.position(button);
-    EXPECT_LE(r.x + r.width, frame.x + frame.width) << button;
-    EXPECT_LE(r.y + r.height, frame.y + frame.height) << button;
-  }
-}
-
-TEST_F(MainWindowTest, NarrowWindowGetsAnEnlargedLayoutThatFits) {
-  SizedWindow sized(mainWindowLayout(state, figures), 520, 360);
-  ui::Window &window = sized.window;
-  ASSERT_EQ(window.width(), 520);
-  EXPECT_GT(window.position(SHEET).width, 417);
-  EXPECT_LT(window.position(SHEET).width, 646);
-  QWidget *client = window.widget(SHEET)->parentWidget();
-  for (const int control : window.numbers()) {
-    QWidget *widget = window.widget(control);
-    if (!widget || !client->isAncestorOf(widget) || !widget->isVisible()) continue;
-    SCOPED_TRACE(control);
-    const QRect r(widget->mapTo(client, QPoint(0, 0)), widget->size());
-    EXPECT_TRUE(client->rect().contains(r))
-        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-  }
-}
-
-TEST_F(MainWindowTest, DesignWidthWindowKeepsItsLayoutAndPlacesThePhotoButtons) {
-  SizedWindow sized(mainWindowLayout(state, figures), 429, 300);
-  ui::Window &window = sized.window;
-  ASSERT_EQ(window.width(), 429);
-  EXPECT_EQ(window.position(SHEET), (ui::Rect{3, 3, 417, 245}));
-  EXPECT_EQ(window.position(TOT18ROUNDS).x, 266);
-  EXPECT_EQ(window.position(IMAGEBUTTON).x, 300);
-  EXPECT_EQ(window.position(IMAGEBUTTON).y, 230);
-  EXPECT_EQ(window.position(ADDBUTTON3).x, 373);
-}
-
 // Where the client area's widgets stand, in its pixels.
 QRect shownAt(ui::Window &window, int control) {
   QWidget *widget = window.widget(control);
@@ -274,6 +215,78 @@ void expectFilled(ui::Window &window) {
   }
 }
 
+// No two controls side by side cover each other; the frames and the radio
+// group hold the controls drawn over them.
+void expectNoOverlaps(ui::Window &window) {
+  const std::set<int> holders = {SHEET, PANEL, LISTBYSCORE};
+  std::vector<std::pair<int, QRect>> shown;
+  for (const int control : window.numbers()) {
+    QWidget *widget = window.widget(control);
+    if (!widget || !widget->isVisible() || holders.count(control) ||
+        widget->parentWidget() != window.widget(SHEET)->parentWidget())
+      continue;
+    shown.emplace_back(control, shownAt(window, control));
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t j = i + 1; j < shown.size(); ++j)
+      EXPECT_FALSE(shown[i].second.intersects(shown[j].second))
+          << shown[i].first << " and " << shown[j].first;
+}
+
+TEST_F(MainWindowTest, WindowOfTheDesktopItWasDrawnForGetsTheFixedFactorLayout) {
+  // Maximized on a 1366 by 768 desktop, below a panel, a title and a menu bar.
+  SizedWindow sized(mainWindowLayout(state, figures), QSize(1366, 690));
+  ui::Window &w = sized.window;
+  ASSERT_GE(w.width(), 650);
+  EXPECT_EQ(w.zoom(), 1.0);
+  const struct {
+    int control, x, y;
+  } at[] = {
+      {TOT18ROUNDS, 412, 100}, {RPAR5, 392, 348},      {TOTALSBUTTON, 246, 31},
+      {SHEET, 4, 4},           {GOLFLIST, 13, 113},    {TOTSTATS, 358, 38},
+      {IMAGEBUTTON, 465, 356}, {ADDBUTTON3, 578, 375}, {LISTBY_DATE, 243, 359},
+  };
+  for (const auto &a : at) {
+    SCOPED_TRACE(a.control);
+    EXPECT_EQ(w.position(a.control).x, a.x);
+    EXPECT_EQ(w.position(a.control).y, a.y);
+    EXPECT_EQ(w.widget(a.control)->pos(), w.units().toPixels(a.x, a.y));
+  }
+  EXPECT_EQ(w.position(SHEET).width, 646);
+  EXPECT_EQ(w.position(SHEET).height, 396);
+  EXPECT_EQ(w.position(NEW).width, 33); // sizes other than the exceptions stay
+  expectNoOverlaps(w);
+  // The photo buttons stand inside the statistics frame.
+  const ui::Rect frame = w.position(PANEL);
+  for (const int button : {IMAGEBUTTON, ADDBUTTON, ADDBUTTON2, ADDBUTTON3}) {
+    const ui::Rect r = w.position(button);
+    EXPECT_LE(r.x + r.width, frame.x + frame.width) << button;
+    EXPECT_LE(r.y + r.height, frame.y + frame.height) << button;
+  }
+}
+
+TEST_F(MainWindowTest, NarrowWindowGetsTheAdaptedLayoutDrawnSmallerToFit) {
+  SizedWindow sized(mainWindowLayout(state, figures), 520, 360);
+  ui::Window &window = sized.window;
+  ASSERT_EQ(window.clientPixels().width(), window.designUnits().toPixelsX(520));
+  EXPECT_LT(window.zoom(), 1.0);
+  EXPECT_EQ(window.position(SHEET).width, 646);
+  EXPECT_GT(shownAt(window, SHEET).width(), window.designUnits().toPixelsX(417));
+  expectFilled(window);
+  expectNoOverlaps(window);
+}
+
+TEST_F(MainWindowTest, DesignWidthWindowKeepsItsLayoutAndPlacesThePhotoButtons) {
+  SizedWindow sized(mainWindowLayout(state, figures), 429, 300);
+  ui::Window &window = sized.window;
+  ASSERT_EQ(window.width(), 429);
+  EXPECT_EQ(window.position(SHEET), (ui::Rect{3, 3, 417, 245}));
+  EXPECT_EQ(window.position(TOT18ROUNDS).x, 266);
+  EXPECT_EQ(window.position(IMAGEBUTTON).x, 300);
+  EXPECT_EQ(window.position(IMAGEBUTTON).y, 230);
+  EXPECT_EQ(window.position(ADDBUTTON3).x, 373);
+}
+
 TEST_F(MainWindowTest, LargerScreensDrawTheWholeLayoutLarger) {
   for (const QSize room : {QSize(1916, 990), QSize(2556, 1350), QSize(3836, 2070)}) {
     SCOPED_TRACE(std::to_string(room.width()) + "x" + std::to_string(room.height()));
@@ -281,6 +294,7 @@ TEST_F(MainWindowTest, LargerScreensDrawTheWholeLayoutLarger) {
     ui::Window &w = sized.window;
     EXPECT_GT(w.zoom(), 1.0);
     expectFilled(w);
+    expectNoOverlaps(w);
     // The layout's numbers stay the adaptation's; fonts and icons grow with it.
     EXPECT_EQ(w.position(TOT18ROUNDS).x, 412);
     EXPECT_NEAR(w.widget(TOT18ROUNDS)->font().pointSizeF(), 10 * w.zoom(), 0.01);
