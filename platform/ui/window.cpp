@@ -363,8 +363,8 @@ void Window::setZoom(double zoom, int shiftX, int shiftY) {
     if (c.spec.kind == ControlKind::Tab) applyFont(c);
     if (c.pictureView) c.pictureView->setZoom(zoom);
     place(c);
-    if (c.spec.kind == ControlKind::List && !c.spec.format.empty())
-      setListFormat(number, c.spec.format);
+    // Only the columns' sizes change: the rows and the selection stay.
+    if (c.spec.kind == ControlKind::List && !c.spec.format.empty()) fitColumns(c);
   }
 }
 double Window::zoom() const {

@@ -33,13 +33,10 @@ void Window::setListFormat(int list, const std::string &format) {
   if (!c.model) throw std::invalid_argument("control " + std::to_string(list) + " is not a list");
   const std::size_t row = selectedRow(list);
   c.spec.format = format;
-  auto columns = parseListFormat(format);
-  c.delegate->indents.clear();
+  const auto columns = parseListFormat(format);
   bool headings = false;
-  for (const auto &column : columns) {
-    c.delegate->indents.push_back(d_->units.toPixelsX(column.indent));
+  for (const auto &column : columns)
     headings = headings || !column.heading.empty();
-  }
   c.model->setColumns(columns);
   fitColumns(c);
   c.view->horizontalHeader()->setVisible(headings);
@@ -51,6 +48,9 @@ void Window::setListFormat(int list, const std::string &format) {
 // right, so "Championship" is not cut while the list stands half empty.
 void Window::fitColumns(ControlState &c) {
   const auto columns = parseListFormat(c.spec.format);
+  c.delegate->indents.clear();
+  for (const auto &column : columns)
+    c.delegate->indents.push_back(d_->units.toPixelsX(column.indent));
   int room =
       c.view->width() - 2 * c.view->frameWidth() - c.view->verticalScrollBar()->sizeHint().width();
   for (const auto &column : columns)
