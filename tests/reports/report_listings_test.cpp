@@ -8,14 +8,11 @@
 // After an intended layout change, regenerate the listings and read the
 // diff before committing it:
 //   ROUNDLEDGER_UPDATE_LISTINGS=1 build/tests/reports_tests --gtest_filter='ReportListings.*'
-#include "report_test_files.h"
+#include "report_pages_fixture.h"
 
 #include "../support/file_bytes.h"
-#include "../support/gui_app.h"
 #include "platform/charset.h"
 #include "platform/report/render.h"
-#include "reports/core/report_print.h"
-#include "reports/core/report_selections.h"
 #include "stats/round_statistics.h"
 
 #include <QImage>
@@ -57,10 +54,10 @@ std::string listing(const std::vector<Page> &pages) {
 
 // Two courses (one with two tees), rounds on each over more than a page of
 // the round lists, and a shown round whose every figure differs.
-class ReportListings : public ReportFilesTest {
+class ReportListings : public ReportPagesFixture {
 protected:
   void SetUp() override {
-    ensureGuiApp();
+    ReportPagesFixture::SetUp();
     courses_ = {
         {"Oak Hills", 1, 72, "Blue"}, {"Oak Hills", 2, 71, "White"}, {"Pine Valley", 3, 70, "Red"}};
     for (TestCourse &c : courses_) {
@@ -122,28 +119,15 @@ protected:
                        .TOTMONEY = 1170};
   }
 
-  std::vector<Page> print(ReportKind kind) {
+  // The course reports and the blank card are of the course shown.
+  std::vector<Page> printShown(ReportKind kind) {
     if (kind == ReportKind::CourseOnly || kind == ReportKind::ScoreCard)
       setText(COU.COURSENAME, "Oak Hills");
-    const bool rounds = walksPlayerFile(kind);
-    Table table(rounds ? roundLedgerDeclaration() : courseDeclaration(),
-                rounds ? static_cast<void *>(&RLG) : static_cast<void *>(&COU));
-    table.setName(rounds ? "Player.RLG" : "CourseFl");
-    EXPECT_EQ(table.open(), 0);
-    report::PageList pages;
-    const ReportSources sources{RLG, COU, figures, "/home/golfer/Player.RLG"};
-    ReportPrint print(kind, sources, pages, table,
-                      selectionFor(kind, table, RLG, COU, shownRecord_),
-                      [](PassWarning) { ADD_FAILURE() << "warning"; });
-    if (print.pass.runToEnd()) print.report.end();
-    return pages.pages();
+    return print(kind, shownRecord_);
   }
 
   std::vector<TestCourse> courses_;
   std::int32_t shownRecord_ = 0;
-  RoundRecord RLG = placeholderRound({});
-  CourseRecord COU = placeholderCourse();
-  Statistics figures;
 };
 
 TEST_F(ReportListings, EveryPageOfEveryReportAsStored) {
@@ -152,7 +136,7 @@ TEST_F(ReportListings, EveryPageOfEveryReportAsStored) {
     const std::string name = std::string(commandName(kind));
     SCOPED_TRACE(name);
     const std::string path = std::string(ROUNDLEDGER_TEST_DATA) + "/reports/" + name + ".txt";
-    const std::string printed = listing(print(kind));
+    const std::string printed = listing(printShown(kind));
     if (update) {
       std::ofstream(path, std::ios::binary) << printed;
       continue;
@@ -168,7 +152,7 @@ TEST_F(ReportListings, FirstPagesAsPictures) {
   if (!folder)
     FAIL() << "ROUNDLEDGER_SCREENSHOTS not set: a picture maker, run by the pictures target";
   for (ReportKind kind : kAllReports) {
-    const std::vector<Page> pages = print(kind);
+    const std::vector<Page> pages = printShown(kind);
     ASSERT_FALSE(pages.empty()) << commandName(kind);
     QImage image(850, 1100, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -1,12 +1,9 @@
 // The eight reports' pages from real files, read from the engine's page
 // list: how many bands a page holds, what each band shows and where.
-#include "report_test_files.h"
+#include "report_pages_fixture.h"
 
-#include "../support/gui_app.h"
 #include "platform/charset.h"
 #include "platform/report/render.h"
-#include "reports/core/report_print.h"
-#include "reports/core/report_selections.h"
 #include "stats/round_statistics.h"
 
 #include <gmock/gmock.h>
@@ -42,30 +39,7 @@ std::string stored(const std::string &utf8) {
   return toWindows1252(utf8).bytes;
 }
 
-class ReportPagesTest : public ReportFilesTest {
-protected:
-  void SetUp() override { ensureGuiApp(); }
-
-  // The report's pages over the files of the scratch folder.
-  std::vector<Page> print(ReportKind kind, std::int32_t selectedRound = 0) {
-    const bool rounds = walksPlayerFile(kind);
-    Table table(rounds ? roundLedgerDeclaration() : courseDeclaration(),
-                rounds ? static_cast<void *>(&RLG) : static_cast<void *>(&COU));
-    table.setName(rounds ? "Player.RLG" : "CourseFl");
-    EXPECT_EQ(table.open(), 0);
-    report::PageList pages;
-    const ReportSources sources{RLG, COU, figures, "/home/golfer/Player.RLG"};
-    ReportPrint print(kind, sources, pages, table,
-                      selectionFor(kind, table, RLG, COU, selectedRound),
-                      [](PassWarning) { ADD_FAILURE() << "warning"; });
-    if (print.pass.runToEnd()) print.report.end();
-    return pages.pages();
-  }
-
-  RoundRecord RLG = placeholderRound({});
-  CourseRecord COU = placeholderCourse();
-  Statistics figures;
-};
+using ReportPagesTest = ReportPagesFixture;
 
 const TestCourse kOak{"Oak Hills", 1};
 
