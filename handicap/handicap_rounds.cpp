@@ -1,6 +1,8 @@
 #include "handicap/handicap_rounds.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "platform/charset.h"
 #include "recordfile/error_text.h"
@@ -35,6 +37,12 @@ int readLive(const TableDeclaration &declaration, const std::string &name, Each 
 std::string HandicapFigures::leftOutText() const {
   std::vector<std::string> parts;
   if (nineHole) parts.push_back(counted(nineHole, "nine-hole round", "nine-hole rounds"));
+  if (shortRounds)
+    parts.push_back(
+        counted(shortRounds, "round of fewer than 9 holes", "rounds of fewer than 9 holes"));
+  if (const int partial = partialWithoutIndex())
+    parts.push_back(counted(partial, "round of 10 to 17 holes played before the first index",
+                            "rounds of 10 to 17 holes played before the first index"));
   if (undated) parts.push_back(counted(undated, "round without a date", "rounds without a date"));
   if (courseMissing)
     parts.push_back(counted(courseMissing, "round whose course is not in the course file",
@@ -43,8 +51,12 @@ std::string HandicapFigures::leftOutText() const {
   std::string text;
   for (std::size_t i = 0; i < parts.size(); ++i)
     text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-  const int total = nineHole + undated + courseMissing;
-  return text + (total == 1 ? " is" : " are") + " left out.";
+  const int total = nineHole + shortRounds + partialWithoutIndex() + undated + courseMissing;
+  text += (total == 1 ? " is" : " are") + std::string(" left out.");
+  if (nineHole)
+    text += " A nine counts only with the expected score of the other nine, which is not "
+            "published.";
+  return text;
 }
 
 HandicapFigures handicapFigures(const std::vector<RoundRecord> &rounds,
@@ -52,8 +64,10 @@ HandicapFigures handicapFigures(const std::vector<RoundRecord> &rounds,
   HandicapFigures figures;
   std::vector<PlayedRound> played;
   for (const RoundRecord &r : rounds) {
-    if (r.HOLES < kHoles) {
-      ++figures.nineHole;
+    const auto holes = std::count_if(std::begin(r.STROKES), std::end(r.STROKES),
+                                     [](std::int16_t s) { return s > 0; });
+    if (holes < kFewestHolesOfAnEighteen) {
+      ++(holes == kNineHoles ? figures.nineHole : figures.shortRounds);
       continue;
     }
     const std::string_view date = trimmedText(r.DATE);

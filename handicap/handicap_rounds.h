@@ -1,10 +1,18 @@
 #pragma once
 // The rounds of a player file made ready for the handicap calculation: the
-// 18-hole rounds with a date, each with the par of its holes from the course
-// file and its tee's ratings (or, for a tee without ratings, the course's par
-// as rating, 113 as slope and the holes in number order as stroke indexes,
-// marked unrated). Nine-hole rounds and rounds without a date are left out
-// and counted.
+// rounds of 10 to 18 holes with a date, each with the par of its holes from
+// the course file and its tee's ratings (or, for a tee without ratings, the
+// course's par as rating, 113 as slope and the holes in number order as
+// stroke indexes, marked unrated). Other rounds are left out and counted.
+//
+// Rounds of 10 to 17 holes (Rule 3.2b) are 18-hole scores. The 2024 rules
+// make up the holes not played with the player's expected score, whose
+// figures the rule-makers do not publish; the interpretations of Rule 3.2
+// allow net par for a hole not played instead, which is what is used here
+// (so such a round needs an index in effect, and is left out before one).
+// Nine-hole rounds would count with a 9-hole Score Differential plus an
+// expected 9-hole Score Differential (Rule 5.1b); the expected figures are
+// not published either, so nine-hole rounds are left out, named as such.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -31,9 +39,11 @@ struct RoundOfIndex {
 struct HandicapFigures {
   std::vector<RoundOfIndex> rounds; // scored, in the order given
   HandicapHistory history;          // history.rounds[i].source indexes `rounds`
-  int nineHole = 0;                 // rounds of fewer than 18 holes, left out
+  int nineHole = 0;                 // nine-hole rounds, left out
+  int shortRounds = 0;              // rounds of fewer than 9 holes, left out
   int undated = 0;                  // rounds without a date, left out
   int courseMissing = 0;            // rounds whose course is not in the course file
+  int partialWithoutIndex() const { return int(history.partialWithoutIndex.size()); }
 
   // "2 nine-hole rounds and 1 round without a date are left out." or empty.
   std::string leftOutText() const;

@@ -8,7 +8,7 @@ namespace rl::handicap {
 namespace {
 
 // How many of the lowest differentials count, and the adjustment, for a
-// scoring record of 3 to 20 scores.
+// scoring record of 3 to 20 scores (Rule 5.2a, Table 5.2a).
 struct CountingRule {
   std::size_t lowest;
   int adjustmentTenths;
@@ -29,26 +29,25 @@ CountingRule countingRule(std::size_t scores) {
 }
 
 constexpr int kSoftCapStart = 30; // a rise above 3.0 over the Low Handicap Index is halved
-constexpr int kHardCap = 50;      // and the index never rises more than 5.0 over it
-constexpr int kYearDays = 365;    // the Low Handicap Index looks back a year
-constexpr int kExceptional = 70;  // a differential 7.0 below the index in effect
+constexpr int kHardCap = 50;      // and the index never rises more than 5.0 over it (Rule 5.8)
+constexpr int kYearDays = 365;    // the Low Handicap Index looks back a year (Rule 5.7)
+constexpr int kExceptional = 70;  // a differential 7.0 below the index in effect (Rule 5.9)
 constexpr int kVeryExceptional = 100;
 
-// The lowest index in effect during the year before `day`: every index a
-// round of that year produced and the one in effect when the year began.
-std::optional<int> lowIndex(const std::vector<ScoredRound> &scored,
-                            const std::vector<PlayedRound> &rounds, std::int32_t day) {
+// The Low Handicap Index for the index after a new score (Rule 5.7 with
+// interpretations 5.7/1 and 5.7/2): the lowest index calculated in the 365
+// days up to the day of the previous score, the most recent one of the
+// scoring record before the new one. An index calculated before that year
+// does not count, however long it stayed in effect; after a long break the
+// year holds only the previous score's own index, the one in effect.
+std::optional<int> lowIndex(const std::vector<ScoredRound> &earlier,
+                            const std::vector<PlayedRound> &rounds) {
+  if (earlier.empty()) return std::nullopt;
+  const std::int32_t previous = rounds[earlier.back().source].day;
   std::optional<int> low;
-  std::optional<int> atYearStart;
-  for (const ScoredRound &r : scored) {
-    const std::int32_t played = rounds[r.source].day;
-    if (!r.indexTenths || played >= day) continue;
-    if (played < day - kYearDays)
-      atYearStart = r.indexTenths;
-    else
+  for (const ScoredRound &r : earlier)
+    if (r.indexTenths && rounds[r.source].day >= previous - kYearDays)
       low = low ? std::min(*low, *r.indexTenths) : *r.indexTenths;
-  }
-  if (atYearStart) low = low ? std::min(*low, *atYearStart) : *atYearStart;
   return low;
 }
 
@@ -66,43 +65,74 @@ std::vector<int> recentDifferentials(const std::vector<ScoredRound> &scored) {
   return recent;
 }
 
+// The exceptional score reduction a round earns (Rule 5.9): judged on how far
+// the unrounded Score Differential lies below the index in effect, so
+// index - 113 x (AGS - CR) / slope >= 7.0, all in tenths and multiplied out
+// by 10 x slope to stay whole.
+int exceptionalReduction(int indexTenths, int adjustedGross, const PlayedRound &round) {
+  const int slope = round.slope > 0 ? round.slope : kStandardSlope;
+  const std::int64_t below =
+      std::int64_t(indexTenths) * slope -
+      std::int64_t(kStandardSlope) * (10 * adjustedGross - round.ratingTenths);
+  if (below >= std::int64_t(kVeryExceptional) * slope) return -20;
+  if (below >= std::int64_t(kExceptional) * slope) return -10;
+  return 0;
+}
+
 } // namespace
 
-std::int64_t roundedDivide(std::int64_t numerator, std::int64_t denominator) {
+int PlayedRound::holesPlayed() const {
+  return int(std::count_if(strokes.begin(), strokes.end(), [](int s) { return s > 0; }));
+}
+
+std::int64_t roundedHalfUp(std::int64_t numerator, std::int64_t denominator) {
   if (denominator < 0) {
     numerator = -numerator;
     denominator = -denominator;
   }
-  const std::int64_t magnitude = numerator < 0 ? -numerator : numerator;
-  // Halves go away from zero: twice the remainder against the divisor.
-  const std::int64_t whole =
-      magnitude / denominator + (2 * (magnitude % denominator) >= denominator);
-  return numerator < 0 ? -whole : whole;
+  // floor((2n + d) / 2d): halves go up, towards plus infinity.
+  const std::int64_t twice = 2 * numerator + denominator;
+  const std::int64_t divisor = 2 * denominator;
+  return twice / divisor - (twice % divisor < 0 ? 1 : 0);
 }
+
+namespace {
+
+// Course Handicap's full value x 113 x 10 (tenths of the index over slope 113).
+std::int64_t courseHandicapScaled(int indexTenths, int slope, int ratingTenths, int par) {
+  return std::int64_t(indexTenths) * slope +
+         std::int64_t(kStandardSlope) * (ratingTenths - 10 * par);
+}
+
+} // namespace
 
 int courseHandicap(int indexTenths, int slope, int ratingTenths, int par) {
-  // (index x slope / 113 + rating - par) in tenths, over 113 x 10.
-  const std::int64_t numerator =
-      std::int64_t(indexTenths) * slope + std::int64_t(kStandardSlope) * (ratingTenths - 10 * par);
-  return int(roundedDivide(numerator, 10 * kStandardSlope));
+  return int(roundedHalfUp(courseHandicapScaled(indexTenths, slope, ratingTenths, par),
+                           10 * kStandardSlope));
 }
 
-int strokesReceived(int courseHandicap, int strokeIndex) {
+int playingHandicap(int indexTenths, int slope, int ratingTenths, int par, int allowancePercent) {
+  return int(
+      roundedHalfUp(courseHandicapScaled(indexTenths, slope, ratingTenths, par) * allowancePercent,
+                    std::int64_t(100) * 10 * kStandardSlope));
+}
+
+int strokesReceived(int courseHandicap, int strokeIndex, int holes) {
   if (courseHandicap >= 0)
-    return courseHandicap / kHoles + (strokeIndex <= courseHandicap % kHoles ? 1 : 0);
+    return courseHandicap / holes + (strokeIndex <= courseHandicap % holes ? 1 : 0);
   const int plus = -courseHandicap;
-  return -(plus / kHoles + (strokeIndex > kHoles - plus % kHoles ? 1 : 0));
+  return -(plus / holes + (strokeIndex > holes - plus % holes ? 1 : 0));
 }
 
-int holeMaximum(int par, int strokeIndex, std::optional<int> courseHandicap) {
+int holeMaximum(int par, int strokeIndex, std::optional<int> courseHandicap, int holes) {
   if (!courseHandicap) return par + 5;
-  return par + 2 + strokesReceived(*courseHandicap, strokeIndex);
+  return par + 2 + strokesReceived(*courseHandicap, strokeIndex, holes);
 }
 
 int scoreDifferential(int adjustedGross, int ratingTenths, int slope) {
   if (slope <= 0) slope = kStandardSlope;
   return int(
-      roundedDivide(std::int64_t(kStandardSlope) * (10 * adjustedGross - ratingTenths), slope));
+      roundedHalfUp(std::int64_t(kStandardSlope) * (10 * adjustedGross - ratingTenths), slope));
 }
 
 std::optional<int> indexFromDifferentials(const std::vector<int> &differentials,
@@ -121,8 +151,7 @@ std::optional<int> indexFromDifferentials(const std::vector<int> &differentials,
   for (std::size_t i : order)
     sum += differentials[i];
   if (counting) *counting = order;
-  const int index = int(roundedDivide(sum, std::int64_t(rule.lowest))) + rule.adjustmentTenths;
-  return std::min(index, kMaximumIndex);
+  return int(roundedHalfUp(sum, std::int64_t(rule.lowest))) + rule.adjustmentTenths;
 }
 
 HandicapHistory computeHistory(const std::vector<PlayedRound> &rounds) {
@@ -143,38 +172,49 @@ HandicapHistory computeHistory(const std::vector<PlayedRound> &rounds) {
 
     ScoredRound s;
     s.source = source;
+    s.holesPlayed = round.holesPlayed();
     const int par = std::accumulate(round.par.begin(), round.par.end(), 0);
     if (inEffect)
       s.courseHandicap = courseHandicap(*inEffect, round.slope, round.ratingTenths, par);
-    for (int h = 0; h < kHoles; ++h)
-      s.adjustedGross += std::min(
-          round.strokes[h], holeMaximum(round.par[h], round.strokeIndex[h], s.courseHandicap));
+    if (s.holesPlayed < kHoles && !s.courseHandicap) {
+      history.partialWithoutIndex.push_back(source);
+      continue;
+    }
+    for (int h = 0; h < kHoles; ++h) {
+      const int maximum = holeMaximum(round.par[h], round.strokeIndex[h], s.courseHandicap);
+      // A hole not played counts at net par (see handicap_rounds.h on why not
+      // the expected score).
+      s.adjustedGross += round.strokes[h] > 0 ? std::min(round.strokes[h], maximum) : maximum - 2;
+    }
     s.differentialTenths = scoreDifferential(s.adjustedGross, round.ratingTenths, round.slope);
+    const std::optional<int> low = lowIndex(scored, rounds);
     scored.push_back(s);
 
     // An exceptional score lowers the most recent 20 differentials, its own too.
-    if (inEffect && *inEffect - s.differentialTenths >= kExceptional) {
-      const int reduction = *inEffect - s.differentialTenths >= kVeryExceptional ? -20 : -10;
-      scored.back().exceptional = true;
-      for (std::size_t i = firstRecent(scored); i < scored.size(); ++i)
-        scored[i].adjustmentTenths += reduction;
-    }
+    if (inEffect)
+      if (const int reduction = exceptionalReduction(*inEffect, s.adjustedGross, round)) {
+        scored.back().exceptional = true;
+        for (std::size_t i = firstRecent(scored); i < scored.size(); ++i)
+          scored[i].adjustmentTenths += reduction;
+      }
 
     std::optional<int> index = indexFromDifferentials(recentDifferentials(scored));
-    if (index && scored.size() >= kRecentScores) {
-      if (const std::optional<int> low = lowIndex(scored, rounds, round.day)) {
-        history.lowIndexTenths = low;
-        const int rise = *index - *low;
-        if (rise > kSoftCapStart) {
-          index = *low + kSoftCapStart + int(roundedDivide(rise - kSoftCapStart, 2));
-          scored.back().softCapped = true;
-        }
-        if (*index - *low > kHardCap) {
-          index = *low + kHardCap;
-          scored.back().hardCapped = true;
-        }
+    scored.back().uncappedIndexTenths = index;
+    // The Low Handicap Index and the caps apply from 20 scores on (Rule 5.7).
+    if (index && low && scored.size() >= kRecentScores) {
+      history.lowIndexTenths = low;
+      scored.back().lowIndexTenths = low;
+      const int rise = *index - *low;
+      if (rise > kSoftCapStart) {
+        index = *low + kSoftCapStart + int(roundedHalfUp(rise - kSoftCapStart, 2));
+        scored.back().softCapped = true;
+      }
+      if (*index - *low > kHardCap) {
+        index = *low + kHardCap;
+        scored.back().hardCapped = true;
       }
     }
+    if (index) index = std::min(*index, kMaximumIndex); // Rule 5.3
     scored.back().indexTenths = index;
     current = index;
   }
@@ -186,6 +226,14 @@ HandicapHistory computeHistory(const std::vector<PlayedRound> &rounds) {
     for (std::size_t i : counting)
       scored[firstRecent(scored) + i].counts = true;
   return history;
+}
+
+std::optional<int> indexOnDay(const HandicapHistory &history,
+                              const std::vector<PlayedRound> &rounds, std::int32_t day) {
+  std::optional<int> index;
+  for (const ScoredRound &s : history.rounds)
+    if (rounds[s.source].day < day) index = s.indexTenths;
+  return index;
 }
 
 } // namespace rl::handicap

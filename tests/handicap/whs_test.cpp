@@ -4,7 +4,11 @@
 // number), so a Score Differential is simply the adjusted gross minus 72.
 #include "handicap/whs.h"
 
+#include "platform/clock.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <string>
 
@@ -53,12 +57,16 @@ std::vector<std::size_t> countingRounds(const HandicapHistory &h) {
 }
 
 TEST(WhsFormulas, RoundingDifferentialAndCourseHandicap) {
-  // Halves away from zero, like every stored decimal of the program.
-  EXPECT_EQ(roundedDivide(25, 10), 3);
-  EXPECT_EQ(roundedDivide(-25, 10), -3);
-  EXPECT_EQ(roundedDivide(24, 10), 2);
-  EXPECT_EQ(roundedDivide(-24, 10), -2);
-  EXPECT_EQ(roundedDivide(7, -2), -4);
+  // Rule 5.1 (and its example of minus differentials): nearest tenth, .5
+  // upwards, for a minus value "upward towards 0": -1.54 and -1.55 give -1.5,
+  // -1.56 gives -1.6. Rule 6.1 rounds a Course Handicap the same way.
+  EXPECT_EQ(roundedHalfUp(-154, 10), -15);
+  EXPECT_EQ(roundedHalfUp(-155, 10), -15);
+  EXPECT_EQ(roundedHalfUp(-156, 10), -16);
+  EXPECT_EQ(roundedHalfUp(155, 10), 16);
+  EXPECT_EQ(roundedHalfUp(-565, 10), -56);
+  EXPECT_EQ(roundedHalfUp(7, -2), -3);
+  EXPECT_EQ(roundedHalfUp(-24, 10), -2);
 
   // 113 / 125 x (90 - 71.4) = 0.904 x 18.6 = 16.8144 -> 16.8
   EXPECT_EQ(scoreDifferential(90, 714, 125), 168);
@@ -71,10 +79,41 @@ TEST(WhsFormulas, RoundingDifferentialAndCourseHandicap) {
 
   // 12.3 x 131 / 113 + (71.4 - 72) = 14.2593 - 0.6 = 13.659 -> 14
   EXPECT_EQ(courseHandicap(123, 131, 714, 72), 14);
-  // 5.0 x 113 / 113 + (72.5 - 72) = 5.5 -> 6 (half away from zero)
+  // 5.0 x 113 / 113 + (72.5 - 72) = 5.5 -> 6 (Rule 6.1: .5 upwards)
   EXPECT_EQ(courseHandicap(50, 113, 725, 72), 6);
+  // plus 2.5 on a tee rated at its par: -2.5 -> -2 (Rule 6.1: .5 upwards)
+  EXPECT_EQ(courseHandicap(-25, 113, 720, 72), -2);
   // plus 2.0: -2.0 x 120 / 113 + (70.1 - 71) = -2.1239 - 0.9 = -3.0239 -> -3
   EXPECT_EQ(courseHandicap(-20, 120, 701, 71), -3);
+}
+
+TEST(WhsFormulas, PlayingHandicapFromTheFullCourseHandicap) {
+  // 27.7 x 129 / 113 + (71.1 - 72) = 31.622 - 0.9 = 30.722: Course Handicap
+  // 31; at 95 % 29.186 -> 29, at 85 % 26.114 -> 26 (Rule 6.2).
+  EXPECT_EQ(courseHandicap(277, 129, 711, 72), 31);
+  EXPECT_EQ(playingHandicap(277, 129, 711, 72, 95), 29);
+  EXPECT_EQ(playingHandicap(277, 129, 711, 72, 85), 26);
+  // Rule 6.1, note: the allowance applies to the full value, rounded once at
+  // the end: 12.4 x 85 % = 10.54 -> 11 (the rounded 12 x 85 % would give 10).
+  EXPECT_EQ(courseHandicap(124, 113, 720, 72), 12);
+  EXPECT_EQ(playingHandicap(124, 113, 720, 72, 85), 11);
+  // A plus handicap: -2.5 x 95 % = -2.375 -> -2.
+  EXPECT_EQ(playingHandicap(-25, 113, 720, 72, 95), -2);
+}
+
+TEST(WhsFormulas, StrokesReceivedByStrokeIndex) {
+  // Appendix E: past 18 the allocation starts again at stroke index 1 (it
+  // counts as 19, then as 37); a plus handicap gives strokes back from 18.
+  const struct {
+    int courseHandicap, strokeIndex, strokes;
+  } cases[] = {
+      {0, 1, 0},   {1, 1, 1},    {1, 2, 0},   {18, 18, 1},  {19, 1, 2},
+      {19, 2, 1},  {37, 1, 3},   {37, 2, 2},  {40, 4, 3},   {40, 5, 2},
+      {54, 18, 3}, {-1, 18, -1}, {-1, 17, 0}, {-3, 16, -1}, {-3, 15, 0},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(strokesReceived(c.courseHandicap, c.strokeIndex), c.strokes)
+        << c.courseHandicap << " on stroke index " << c.strokeIndex;
 }
 
 TEST(WhsFormulas, NetDoubleBogeyByStrokeIndex) {
@@ -235,15 +274,129 @@ TEST(WhsHistory, SoftAndHardCapsOverTheLowIndexOfTheYear) {
   EXPECT_EQ(got[34], 130);
   EXPECT_TRUE(h.rounds[34].hardCapped);
   EXPECT_EQ(h.lowIndexTenths, 80);
+}
 
-  // The same card with the thirties played 400 days later: indexes more than
-  // 365 days back drop out except the one in effect when the year began, so
-  // the Low Handicap Index is 10.0. After 15 thirties: 17.5, a rise of 7.5:
-  // 13.0 + 4.5 / 2 = 2.25 -> 2.3 gives 15.3, held at 10.0 + 5.0 = 15.0.
-  std::vector<PlayedRound> spread = roundsOf(grosses);
-  for (std::size_t i = 20; i < spread.size(); ++i)
-    spread[i].day += 400;
-  EXPECT_EQ(computeHistory(spread).indexTenths, 150);
+// A round of `differential` (slope 113, rated 72.0) on a date.
+PlayedRound differentialOn(int differential, std::chrono::year_month_day date) {
+  return roundOf(72 + differential, dayNumber(date) - kFirstDay);
+}
+
+// Interpretations 5.7/1 and 5.7/2 of Rule 5.7, on the dates of 5.7/2: the
+// year of the Low Handicap Index ends on the day of the previous score, and
+// only indexes calculated inside it count.
+TEST(WhsHistory, LowIndexYearEndsAtThePreviousScore) {
+  using namespace std::chrono;
+  std::vector<PlayedRound> rounds;
+  // January 2020: six differentials of 12.0 (indexes 10.0, 11.0, 12.0, 11.0).
+  for (unsigned d = 1; d <= 6; ++d)
+    rounds.push_back(differentialOn(12, 2020y / January / d));
+  // May 2020: fourteen of 10.0; the index settles at 10.0, the lowest of all.
+  for (unsigned d = 1; d <= 14; ++d)
+    rounds.push_back(differentialOn(10, 2020y / May / d));
+  // From October 2020 to 1 April 2021: sixteen of 20.0. After the last, the
+  // recent 20 are 4 tens and 16 twenties: (40 + 80) / 8 = 15.0, a rise of 5.0
+  // over 10.0: soft cap 3.0 + 2.0 / 2 = 14.0.
+  for (unsigned d = 1; d <= 15; ++d)
+    rounds.push_back(differentialOn(20, 2020y / October / d));
+  rounds.push_back(differentialOn(20, 2021y / April / 1));
+  // A break, then 30.0 on 1 July 2022 (5.7/2's first score after the break):
+  // 3 tens and 5 twenties, 130 / 8 = 16.25 -> 16.3. The year ends on 1 April
+  // 2021, the previous score, so the 10.0 of May 2020 still counts although it
+  // is more than 365 days before the new score (as in 5.7/1): rise 6.3, soft
+  // cap 3.0 + 3.3 / 2 = 3.0 + 1.65 -> 1.7: 14.7. (Counting the year back from
+  // the new score and keeping the 14.0 carried into it would give 16.3.)
+  rounds.push_back(differentialOn(30, 2022y / July / 1));
+  // 30.0 again on 1 August 2022: 2 tens and 6 twenties, 140 / 8 = 17.5. The
+  // year up to 1 July 2022 holds only that day's 14.7, the index in effect,
+  // which becomes the Low Handicap Index: a rise of 2.8, no cap. (Keeping the
+  // 14.0 carried into the year would give 14.0 + 3.0 + 0.5 / 2 -> 17.3.)
+  rounds.push_back(differentialOn(30, 2022y / August / 1));
+
+  const HandicapHistory h = computeHistory(rounds);
+  ASSERT_EQ(h.rounds.size(), 38u);
+  EXPECT_EQ(h.rounds[35].indexTenths, 140);
+  EXPECT_EQ(h.rounds[35].lowIndexTenths, 100);
+  EXPECT_TRUE(h.rounds[35].softCapped);
+  EXPECT_EQ(h.rounds[36].uncappedIndexTenths, 163);
+  EXPECT_EQ(h.rounds[36].lowIndexTenths, 100);
+  EXPECT_EQ(h.rounds[36].indexTenths, 147);
+  EXPECT_EQ(h.rounds[37].lowIndexTenths, 147);
+  EXPECT_EQ(h.rounds[37].indexTenths, 175);
+  EXPECT_FALSE(h.rounds[37].softCapped);
+}
+
+TEST(WhsHistory, LowIndexOnlyFromTwentyScoresButMadeOfAnyIndex) {
+  // Rule 5.7: a Low Handicap Index is established once the record holds 20
+  // scores; it is the lowest index of the year, and the rule sets no other
+  // condition on that index, so one calculated from fewer than 20 scores
+  // counts. Three tens give 8.0 (10.0 - 2.0), the lowest of the year; 17 more
+  // tens keep the index at 10.0 with no cap in play before the 20th score.
+  std::vector<int> grosses(20, 82);
+  const HandicapHistory h = computeHistory(roundsOf(grosses));
+  EXPECT_FALSE(h.rounds[18].lowIndexTenths);
+  EXPECT_EQ(h.rounds[19].lowIndexTenths, 80);
+}
+
+TEST(WhsHistory, HalvesOfTheAverageRoundUpwards) {
+  // Rule 5.2 rounds the average to the nearest tenth as Rule 5.1 does: seven
+  // scores count the lowest two. -1.0 and -1.1 average -1.05 -> -1.0;
+  // -5.6 and -5.7 average -5.65 -> -5.6.
+  EXPECT_EQ(indexFromDifferentials({-10, -11, 50, 50, 50, 50, 50}), -10);
+  EXPECT_EQ(indexFromDifferentials({-56, -57, 50, 50, 50, 50, 50}), -56);
+}
+
+TEST(WhsHistory, ExceptionalScoreJudgedOnTheUnroundedDifferential) {
+  // Rule 5.9: "any reduction is based on the difference between the Score
+  // Differential (unrounded) and the player's Handicap Index". Five rounds of
+  // 92 give an index of 20.0; the sixth is the one judged.
+  const struct {
+    const char *name;
+    int gross, ratingTenths, slope;
+    int differentialTenths; // as rounded
+    int reduction;
+  } cases[] = {
+      // 113 / 113 x (85 - 72.0) = 13.0 exactly: 7.0 below, -1.0.
+      {"7.0 exactly", 85, 720, 113, 130, -10},
+      // 113 / 112 x (85 - 72.1) = 13.015: rounds to 13.0, but is 6.985 below.
+      {"just under 7.0", 85, 721, 112, 130, 0},
+      // 113 / 113 x (82 - 72.0) = 10.0 exactly: 10.0 below, -2.0.
+      {"10.0 exactly", 82, 720, 113, 100, -20},
+      // 113 / 105 x (82 - 72.7) = 10.0086: rounds to 10.0, but is 9.991 below.
+      {"just under 10.0", 82, 727, 105, 100, -10},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<PlayedRound> rounds = roundsOf({92, 92, 92, 92, 92});
+    rounds.push_back(roundOf(c.gross, 6, c.ratingTenths, c.slope));
+    const HandicapHistory h = computeHistory(rounds);
+    EXPECT_EQ(h.rounds[5].differentialTenths, c.differentialTenths);
+    EXPECT_EQ(h.rounds[5].exceptional, c.reduction != 0);
+    EXPECT_EQ(h.rounds[5].adjustmentTenths, c.reduction);
+  }
+}
+
+TEST(WhsHistory, RoundsOfTenToSeventeenHolesCountWithNetParForTheRest) {
+  // Index 20.0 (five rounds of 92), Course Handicap 20 on the par-72 tee: a
+  // stroke on every hole and a second on stroke indexes 1 and 2. Fourteen
+  // holes played at 5, hole 1 at 12 (net double bogey 4 + 2 + 2 = 8), holes
+  // 15-18 not played: net par 4 + 1 each. 13 x 5 + 8 + 4 x 5 = 93: 21.0.
+  std::vector<PlayedRound> rounds = roundsOf({92, 92, 92, 92, 92});
+  PlayedRound partial = roundOf(72, 6);
+  partial.strokes.fill(5);
+  partial.strokes[0] = 12;
+  for (int h = 14; h < kHoles; ++h)
+    partial.strokes[h] = 0;
+  rounds.push_back(partial);
+  HandicapHistory h = computeHistory(rounds);
+  ASSERT_EQ(h.rounds.size(), 6u);
+  EXPECT_EQ(h.rounds[5].holesPlayed, 14);
+  EXPECT_EQ(h.rounds[5].adjustedGross, 93);
+  EXPECT_EQ(h.rounds[5].differentialTenths, 210);
+
+  // Before the first index there is no net par to fill in: left out, named.
+  h = computeHistory({partial});
+  EXPECT_TRUE(h.rounds.empty());
+  EXPECT_EQ(h.partialWithoutIndex, std::vector<std::size_t>{0});
 }
 
 TEST(WhsHistory, IndexAtMostFiftyFour) {

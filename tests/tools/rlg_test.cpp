@@ -892,7 +892,7 @@ TEST_F(Rlg, HandicapFromRatedAndUnratedTees) {
                      "2024-05-01,Pine Valley,Blue,1,90,16.8,,0,\n"
                      "2024-05-02,Oak Hills,Red,0,90,20.0,,0,\n"
                      "2024-05-03,Pine Valley,Blue,1,72,0.5,,1,-1.5\n");
-  EXPECT_NE(errors().find("1 nine-hole round is left out."), std::string::npos) << errors();
+  EXPECT_NE(errors().find("1 nine-hole round is left out. A nine counts only with"), std::string::npos) << errors();
 }
 
 TEST_F(Rlg, StatsOfTheLastRoundBesideAllRounds) {

@@ -155,7 +155,9 @@ TEST_F(HandicapWindow, TooFewScoresSayHowManyAreNeededAndLeftOutRoundsAreNamed) 
         EXPECT_EQ(w.text(INDEXNOTE),
                   "An index needs 3 scores of 18 holes: 2 are recorded, 1 more is needed.");
         EXPECT_EQ(w.text(LEFTOUT), "1 nine-hole round, 1 round without a date and 1 round "
-                                   "whose course is not in the course file are left out.");
+                                   "whose course is not in the course file are left out. A nine counts "
+                                   "only with the expected score of the other nine, which is not "
+                                   "published.");
         ASSERT_EQ(w.rowCount(DIFFERENTIALLIST), 2u);
         // 113/118 x (86 - 69.8) = 15.51; 113/125 x (90 - 71.4) = 16.81.
         EXPECT_EQ(w.row(DIFFERENTIALLIST, 1)[Differential - 1], "15.5");
