@@ -32,6 +32,31 @@ int readLive(const TableDeclaration &declaration, const std::string &name, Each 
   return e;
 }
 
+// The tee of a course record: its pars, and its ratings and stroke indexes
+// when it has them, else the course's par as rating, 113 as slope and the
+// holes in number order.
+TeeOfCourse teeOf(const CourseRecord &course, const RatingsByNumber &ratings) {
+  TeeOfCourse tee{fieldUtf8(course.COURSENAME), fieldUtf8(course.TEES), false, {}};
+  PlayedRound &p = tee.holes;
+  int par = 0;
+  for (int h = 0; h < kHoles; ++h) {
+    p.par[h] = course.HAND[h];
+    p.strokeIndex[h] = h + 1;
+    par += p.par[h];
+  }
+  const int coursePar = int(Decimal(course.RATING).wholePart());
+  p.ratingTenths = 10 * (coursePar > 0 ? coursePar : par);
+  const auto rating = ratings.find(course.NUMBER);
+  tee.rated = rating != ratings.end();
+  if (tee.rated) {
+    p.ratingTenths = courseRatingTenths(rating->second);
+    p.slope = rating->second.SLOPE;
+    for (int h = 0; h < kHoles; ++h)
+      p.strokeIndex[h] = rating->second.STROKEINDEX[h];
+  }
+  return tee;
+}
+
 } // namespace
 
 std::string HandicapFigures::leftOutText() const {
@@ -62,7 +87,6 @@ std::string HandicapFigures::leftOutText() const {
 HandicapFigures handicapFigures(const std::vector<RoundRecord> &rounds,
                                 const CoursesByNumber &courses, const RatingsByNumber &ratings) {
   HandicapFigures figures;
-  std::vector<PlayedRound> played;
   for (const RoundRecord &r : rounds) {
     const auto holes = std::count_if(std::begin(r.STROKES), std::end(r.STROKES),
                                      [](std::int16_t s) { return s > 0; });
@@ -83,31 +107,32 @@ HandicapFigures handicapFigures(const std::vector<RoundRecord> &rounds,
       ++figures.courseMissing;
       continue;
     }
-    PlayedRound p;
-    p.day = day;
-    int par = 0;
-    for (int h = 0; h < kHoles; ++h) {
-      p.strokes[h] = r.STROKES[h];
-      p.par[h] = course->second.HAND[h];
-      p.strokeIndex[h] = h + 1;
-      par += p.par[h];
-    }
-    const int coursePar = int(Decimal(course->second.RATING).wholePart());
-    p.ratingTenths = 10 * (coursePar > 0 ? coursePar : par);
-    const auto rating = ratings.find(r.NUMBER);
-    const bool rated = rating != ratings.end();
-    if (rated) {
-      p.ratingTenths = courseRatingTenths(rating->second);
-      p.slope = rating->second.SLOPE;
-      for (int h = 0; h < kHoles; ++h)
-        p.strokeIndex[h] = rating->second.STROKEINDEX[h];
-    }
-    played.push_back(p);
-    figures.rounds.push_back(
-        {day, fieldUtf8(course->second.COURSENAME), fieldUtf8(course->second.TEES), rated, r});
+    TeeOfCourse tee = teeOf(course->second, ratings);
+    tee.holes.day = day;
+    for (int h = 0; h < kHoles; ++h)
+      tee.holes.strokes[h] = r.STROKES[h];
+    figures.rounds.push_back({day, tee.course, tee.tee, tee.rated, r, tee.holes});
   }
-  figures.history = computeHistory(played);
+  figures.history = computeHistory(playedRounds(figures));
   return figures;
+}
+
+std::vector<PlayedRound> playedRounds(const HandicapFigures &figures) {
+  std::vector<PlayedRound> played;
+  for (const RoundOfIndex &r : figures.rounds)
+    played.push_back(r.played);
+  return played;
+}
+
+std::vector<TeeOfCourse> teesOf(const CoursesByNumber &courses, const RatingsByNumber &ratings) {
+  std::vector<TeeOfCourse> tees;
+  for (const auto &[number, course] : courses)
+    if (!trimmedText(course.COURSENAME).empty()) tees.push_back(teeOf(course, ratings));
+  return tees;
+}
+
+std::string teeName(const std::string &course, const std::string &tee) {
+  return tee.empty() ? course : course + " (" + tee + ")";
 }
 
 std::string tenthsText(std::optional<int> tenths) {

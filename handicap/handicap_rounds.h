@@ -33,7 +33,8 @@ struct RoundOfIndex {
   std::string course; // UTF-8
   std::string tee;    // UTF-8
   bool rated = false;
-  RoundRecord round; // as stored, for the windows that show it
+  RoundRecord round;  // as stored, for the windows that show it
+  PlayedRound played; // as the calculation takes it
 };
 
 struct HandicapFigures {
@@ -51,6 +52,22 @@ struct HandicapFigures {
 
 HandicapFigures handicapFigures(const std::vector<RoundRecord> &rounds,
                                 const CoursesByNumber &courses, const RatingsByNumber &ratings);
+
+// The rounds as the calculation takes them, in the order of figures.rounds.
+std::vector<PlayedRound> playedRounds(const HandicapFigures &figures);
+
+// A tee as a round on it would be taken (no strokes), with its name; the
+// tees of the course file in its order, each course record one tee.
+struct TeeOfCourse {
+  std::string course; // UTF-8
+  std::string tee;    // UTF-8
+  bool rated = false;
+  PlayedRound holes;
+};
+std::vector<TeeOfCourse> teesOf(const CoursesByNumber &courses, const RatingsByNumber &ratings);
+
+// "Pine Valley (Blue)", or the course alone for a tee without a name.
+std::string teeName(const std::string &course, const std::string &tee);
 
 // 11.0, -1.2 (a plus index); "" for none.
 std::string tenthsText(std::optional<int> tenths);

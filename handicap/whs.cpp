@@ -129,6 +129,22 @@ int holeMaximum(int par, int strokeIndex, std::optional<int> courseHandicap, int
   return par + 2 + strokesReceived(*courseHandicap, strokeIndex, holes);
 }
 
+std::array<HoleCount, kHoles> holeCounts(const PlayedRound &round,
+                                         std::optional<int> courseHandicap) {
+  std::array<HoleCount, kHoles> counts;
+  for (std::size_t h = 0; h < counts.size(); ++h) {
+    HoleCount &c = counts[h];
+    c.received = courseHandicap ? strokesReceived(*courseHandicap, round.strokeIndex[h]) : 0;
+    c.maximum = holeMaximum(round.par[h], round.strokeIndex[h], courseHandicap);
+    // A hole not played counts at net par (see handicap_rounds.h on why not
+    // the expected score).
+    c.counted =
+        round.strokes[h] > 0 ? std::min(round.strokes[h], c.maximum) : round.par[h] + c.received;
+    c.capped = round.strokes[h] > c.maximum;
+  }
+  return counts;
+}
+
 int scoreDifferential(int adjustedGross, int ratingTenths, int slope) {
   if (slope <= 0) slope = kStandardSlope;
   return int(
@@ -180,12 +196,8 @@ HandicapHistory computeHistory(const std::vector<PlayedRound> &rounds) {
       history.partialWithoutIndex.push_back(source);
       continue;
     }
-    for (int h = 0; h < kHoles; ++h) {
-      const int maximum = holeMaximum(round.par[h], round.strokeIndex[h], s.courseHandicap);
-      // A hole not played counts at net par (see handicap_rounds.h on why not
-      // the expected score).
-      s.adjustedGross += round.strokes[h] > 0 ? std::min(round.strokes[h], maximum) : maximum - 2;
-    }
+    for (const HoleCount &c : holeCounts(round, s.courseHandicap))
+      s.adjustedGross += c.counted;
     s.differentialTenths = scoreDifferential(s.adjustedGross, round.ratingTenths, round.slope);
     const std::optional<int> low = lowIndex(scored, rounds);
     scored.push_back(s);

@@ -84,6 +84,18 @@ int strokesReceived(int courseHandicap, int strokeIndex, int holes = kHoles);
 // before the player has an index (Rule 3.1).
 int holeMaximum(int par, int strokeIndex, std::optional<int> courseHandicap, int holes = kHoles);
 
+// How each hole of a round counts: the strokes the Course Handicap gives on
+// it, its maximum, what it counts for (a hole not played: net par) and
+// whether the strokes were capped at the maximum.
+struct HoleCount {
+  int received = 0;
+  int maximum = 0;
+  int counted = 0;
+  bool capped = false;
+};
+std::array<HoleCount, kHoles> holeCounts(const PlayedRound &round,
+                                         std::optional<int> courseHandicap);
+
 // Score Differential = 113 / Slope x (Adjusted Gross Score - Course Rating),
 // PCC 0, in tenths (Rule 5.1a).
 int scoreDifferential(int adjustedGross, int ratingTenths, int slope);

@@ -24,6 +24,7 @@ std::string dateText(std::int32_t day) {
 std::string differentialText(const ScoredRound &s) {
   std::string text = tenthsText(s.usedDifferential());
   if (s.adjustmentTenths) text += " (" + tenthsText(s.adjustmentTenths) + ")";
+  if (s.exceptional) text += "*";
   return text;
 }
 
@@ -69,10 +70,19 @@ std::string indexNote(const HandicapFigures &f) {
   if (scores == 3) note += ", less 2.0";
   if (scores == 4 || scores == 6) note += ", less 1.0";
   const ScoredRound &last = f.history.rounds.back();
+  const std::string uncapped = indexText(last.uncappedIndexTenths.value_or(0));
+  const std::string low = indexText(last.lowIndexTenths.value_or(0));
   if (last.hardCapped)
-    note += "; the hard cap holds its rise";
+    note +=
+        ", " + uncapped + "; the hard cap holds it at 5.0 over the Low Handicap Index of " + low;
   else if (last.softCapped)
-    note += "; the soft cap slows its rise";
+    note += ", " + uncapped +
+            "; the soft cap halves its rise beyond 3.0 over the Low Handicap "
+            "Index of " +
+            low;
+  if (*f.history.indexTenths == handicap::kMaximumIndex && !last.hardCapped && !last.softCapped &&
+      last.uncappedIndexTenths > handicap::kMaximumIndex)
+    note += ", " + uncapped + ", held at the highest index, 54.0";
   return note + ".";
 }
 
@@ -90,12 +100,66 @@ RecentRows recentRows(const HandicapFigures &f) {
   return rows;
 }
 
+std::string strokesText(int strokes) {
+  return strokes < 0 ? "+" + std::to_string(-strokes) : std::to_string(strokes);
+}
+
+std::string teeHandicapText(const handicap::TeeFigures &tee) {
+  return "Course Handicap " + strokesText(tee.courseHandicap) + "; Playing Handicap " +
+         strokesText(tee.playingStrokePlay) + " at 95 % (stroke play), " +
+         strokesText(tee.playingFourBall) + " at 85 % (four-ball).";
+}
+
+std::string teeStrokesText(const handicap::TeeFigures &tee) {
+  std::string text = "Strokes received on holes 1-18:";
+  for (const int s : tee.strokes)
+    text += " " + std::to_string(s);
+  return text;
+}
+
+std::string dropsOutText(const HandicapFigures &f, const handicap::ScoreToBeat &beat) {
+  if (!beat.dropsOut) return "Every score stays in the record until it holds 20.";
+  const ScoredRound &s = f.history.rounds[*beat.dropsOut];
+  return "The next score pushes out " + tenthsText(s.usedDifferential()) + " of " +
+         dateText(f.rounds[s.source].day) +
+         (s.counts ? ", one that counts." : ", one that does not count.");
+}
+
+std::string scoreToBeatText(const HandicapFigures &f, const handicap::ScoreToBeat &beat) {
+  if (!f.history.indexTenths) return "Score to beat: none before the first index.";
+  if (!beat.gross) return "Score to beat: no score on this tee lowers the index.";
+  return "Score to beat: " + std::to_string(*beat.gross) +
+         " or better on this tee lowers the index.";
+}
+
+std::vector<std::vector<std::string>> holeRows(const HandicapFigures &f, std::size_t scored) {
+  const ScoredRound &s = f.history.rounds.at(scored);
+  const handicap::PlayedRound &round = f.rounds[s.source].played;
+  const auto counts = handicap::holeCounts(round, s.courseHandicap);
+  std::vector<std::vector<std::string>> rows = {{"Par"},     {"Stroke index"}, {"Strokes received"},
+                                                {"Maximum"}, {"Score"},        {"Counted"}};
+  for (int h = 0; h < handicap::kHoles; ++h) {
+    const handicap::HoleCount &c = counts[std::size_t(h)];
+    const bool played = round.strokes[std::size_t(h)] > 0;
+    rows[0].push_back(std::to_string(round.par[std::size_t(h)]));
+    rows[1].push_back(std::to_string(round.strokeIndex[std::size_t(h)]));
+    rows[2].push_back(std::to_string(c.received));
+    rows[3].push_back(std::to_string(c.maximum));
+    rows[4].push_back(played ? std::to_string(round.strokes[std::size_t(h)]) : "-");
+    rows[5].push_back(std::to_string(c.counted) + (c.capped ? "*" : played ? "" : " np"));
+  }
+  return rows;
+}
+
 std::string roundText(const HandicapFigures &f, std::size_t scored) {
   const ScoredRound &s = f.history.rounds.at(scored);
   const handicap::RoundOfIndex &r = f.rounds[s.source];
   std::string text = dateText(r.day) + " " + courseAndTee(r) + (r.rated ? ", rated" : ", unrated") +
                      ": adjusted gross " + std::to_string(s.adjustedGross) + ", differential " +
                      differentialText(s);
+  if (s.holesPlayed < handicap::kHoles)
+    text += ", " + std::to_string(s.holesPlayed) + " holes played";
+  if (s.exceptional) text += ", exceptional";
   if (s.counts) text += ", counts";
   if (s.indexTenths) text += ", index after it " + indexText(*s.indexTenths);
   return text;

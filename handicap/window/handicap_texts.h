@@ -4,6 +4,7 @@
 // differentials and the description of one round. No widgets, so the plot,
 // the list and the tests share one wording.
 #include "handicap/handicap_rounds.h"
+#include "handicap/tee_figures.h"
 
 #include <cstddef>
 #include <string>
@@ -18,6 +19,16 @@ std::string indexHeading(const handicap::HandicapFigures &figures);
 // What the index is made of ("The average of your lowest 8 of the 20 most
 // recent Score Differentials (marked)."), or how many scores are still needed.
 std::string indexNote(const handicap::HandicapFigures &figures);
+
+// How this index differs from the main window's figure, in one line.
+inline constexpr const char *kHowItDiffers =
+    "This is the World Handicap System's index; the main window's \"Handicap (avg strokes over "
+    "par):\" is the plain average of strokes over par.";
+
+// What the marks of the list mean.
+inline constexpr const char *kListLegend =
+    "Counts: Yes marks the differentials the index is made of. (-1.0): an exceptional score "
+    "reduction the differential carries; * marks the exceptional score that made it.";
 
 // The columns of one list row, in the list's order.
 enum Column {
@@ -46,5 +57,26 @@ std::string roundText(const handicap::HandicapFigures &figures, std::size_t scor
 
 // An index as the window shows it: "11.4", "+1.5" for a plus index.
 std::string indexText(int tenths);
+
+// A handicap in whole strokes as golfers write it: "14", "+2".
+std::string strokesText(int strokes);
+
+// The chosen tee's figures: "Course Handicap 14; Playing Handicap 13 at 95 %
+// (stroke play), 12 at 85 % (four-ball)."
+std::string teeHandicapText(const handicap::TeeFigures &tee);
+// "Strokes received on holes 1-18: 1 1 0 ..."
+std::string teeStrokesText(const handicap::TeeFigures &tee);
+// Which score the next one pushes out, and the score to beat on the tee.
+std::string dropsOutText(const handicap::HandicapFigures &figures,
+                         const handicap::ScoreToBeat &beat);
+std::string scoreToBeatText(const handicap::HandicapFigures &figures,
+                            const handicap::ScoreToBeat &beat);
+
+// The round of a scored round (position in history.rounds) hole by hole:
+// the rows "Par", "Stroke index", "Strokes", "Maximum", "Score", "Counted",
+// each a label and 18 holes; a hole capped at its maximum is marked "*", a
+// hole not played counts its net par, marked "np".
+std::vector<std::vector<std::string>> holeRows(const handicap::HandicapFigures &figures,
+                                               std::size_t scored);
 
 } // namespace rl::handicapwin

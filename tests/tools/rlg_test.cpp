@@ -886,13 +886,36 @@ TEST_F(Rlg, HandicapFromRatedAndUnratedTees) {
   // Pine Valley Blue: 113 / 125 x (90 - 71.4) = 16.8144 -> 16.8 and
   // 113 / 125 x (72 - 71.4) = 0.5424 -> 0.5; Oak Hills Red has no ratings:
   // its par 70 and slope 113: 90 - 70 = 20.0. Three scores: 0.5 - 2.0 = -1.5.
-  EXPECT_EQ(run.out, "index,-1.5\n"
-                     "date,course,tee,rated,adjusted_gross,differential,exceptional_reduction,"
-                     "counts,index_after\n"
-                     "2024-05-01,Pine Valley,Blue,1,90,16.8,,0,\n"
-                     "2024-05-02,Oak Hills,Red,0,90,20.0,,0,\n"
-                     "2024-05-03,Pine Valley,Blue,1,72,0.5,,1,-1.5\n");
-  EXPECT_NE(errors().find("1 nine-hole round is left out. A nine counts only with"), std::string::npos) << errors();
+  // The scoring record, newest first.
+  const std::string record =
+      "date,course,tee,holes,rated,course_rating,slope,adjusted_gross,differential,"
+      "exceptional_reduction,exceptional,counts,index_after,low_index\n"
+      "2024-05-03,Pine Valley,Blue,18,Yes,71.4,125,72,0.5,,No,Yes,-1.5,\n"
+      "2024-05-02,Oak Hills,Red,18,No,70.0,113,90,20.0,,No,No,,\n"
+      "2024-05-01,Pine Valley,Blue,18,Yes,71.4,125,90,16.8,,No,No,,\n";
+  EXPECT_EQ(run.out, "index,-1.5\n" + record);
+  EXPECT_NE(errors().find("1 nine-hole round is left out. A nine counts only with"),
+            std::string::npos)
+      << errors();
+
+  // Pine Valley Blue: -1.5 x 125 / 113 + (71.4 - 72) = -2.259: Course Handicap
+  // -2 (plus 2); x 95 % = -2.146 and x 85 % = -1.920, both -2. The two
+  // strokes go back on stroke indexes 18 and 17, holes 1 and 2. A fourth score
+  // gives its lowest less 1.0: below -1.5 takes a differential of -0.6 or
+  // less: 113 / 125 x (70 - 71.4) = -1.27 does it, 71 (-0.36) does not.
+  const RlgRun tee = rlg("handicap Me.RLG --tee 'pine valley,BLUE'");
+  ASSERT_EQ(tee.status, 0) << errors();
+  EXPECT_EQ(tee.out, "index,-1.5\n"
+                     "course_handicap,-2\n"
+                     "playing_handicap_95,-2\n"
+                     "playing_handicap_85,-2\n"
+                     "strokes_by_hole,-1 -1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                     "score_to_beat,70\n" +
+                         record);
+  EXPECT_EQ(rlg("handicap Me.RLG --tee 'Pine Valley,Red'").status, 1);
+  EXPECT_NE(errors().find("--tee Pine Valley,Red: the course file has no such course and tee"),
+            std::string::npos)
+      << errors();
 }
 
 TEST_F(Rlg, StatsOfTheLastRoundBesideAllRounds) {

@@ -55,16 +55,21 @@ constexpr Command kCommands[] = {
      "columns give a tee's ratings (left empty: none). Any bad line leaves the\n"
      "file untouched. A COURSEFILE that fails the structural check is refused,\n"
      "unchanged, unless --force is given.\n"},
-    {"handicap", rl::rlg::handicapCommand, "handicap PLAYERFILE [--courses COURSEFILE]",
-     "print the Handicap Index and its rounds as CSV",
+    {"handicap", rl::rlg::handicapCommand,
+     "handicap PLAYERFILE [--courses COURSEFILE] [--tee COURSE,TEE]",
+     "print the Handicap Index and its scoring record as CSV",
      "Prints the World Handicap System index of PLAYERFILE as CSV: a first line\n"
-     "'index,VALUE' (empty before 3 scores), then per 18-hole round with a date,\n"
-     "in date order: date, course, tee, rated (0 = the tee has no ratings: the\n"
-     "course's par and slope 113 are used), adjusted gross score, differential,\n"
-     "exceptional score reduction carried, whether it counts in today's index and\n"
-     "the index after it. Ratings come from the RATINGS table of COURSEFILE\n"
-     "(default CourseFl beside PLAYERFILE). Rounds left out are named on\n"
-     "standard error.\n"},
+     "'index,VALUE' (empty before 3 scores). With --tee, the Course Handicap,\n"
+     "the Playing Handicaps at 95 % and 85 %, the strokes received on holes 1-18\n"
+     "and the score to beat on that tee (COURSE,TEE as the course file names\n"
+     "them, case aside). Then the scoring record, newest first: date, course,\n"
+     "tee, holes played, rated (No = the tee has no ratings: the course's par\n"
+     "and slope 113 are used), Course Rating, slope, adjusted gross score,\n"
+     "Score Differential, exceptional score reduction carried, whether the score\n"
+     "was exceptional, whether it counts in today's index, the index after it and\n"
+     "the Low Handicap Index it was held to. Ratings come from the RATINGS table\n"
+     "of COURSEFILE (default CourseFl beside PLAYERFILE). Rounds left out are\n"
+     "named on standard error.\n"},
     {"stats", rl::rlg::statsCommand,
      "stats PLAYERFILE [--courses COURSEFILE] [--course NAME] [--tee TEE] [--from DATE] "
      "[--to DATE] [--last N] [--json]",
