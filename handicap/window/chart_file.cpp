@@ -40,9 +40,14 @@ std::string plotFileName(const std::string &chosen) {
   return known ? chosen : chosen + ".png";
 }
 
-std::string savePlot(const handicap::HandicapFigures &figures, const std::string &path) {
+std::string savePlot(const handicap::HandicapFigures &figures, const std::string &heading,
+                     const std::string &path) {
   QGraphicsScene scene;
   QChart *chart = makeHandicapChart(figures);
+  // A saved plot leaves the window: it says whose it is, the index and the day.
+  const QString headingText = QString::fromStdString(heading);
+  chart->setTitle(chart->title().toHtmlEscaped() + "<br><span style=\"font-weight:normal\">" +
+                  headingText.toHtmlEscaped() + "</span>");
   scene.addItem(chart); // the scene owns it
   chart->setGeometry(QRectF(QPointF(0, 0), kPlotSize));
   scene.setSceneRect(chart->geometry());
@@ -55,7 +60,7 @@ std::string savePlot(const handicap::HandicapFigures &figures, const std::string
     return path + " cannot be written: " + file.errorString().toStdString();
   if (isPdf(name)) {
     QPdfWriter pdf(&file);
-    pdf.setTitle("Handicap Index");
+    pdf.setTitle("Handicap Index - " + headingText);
     pdf.setCreator("Roundledger");
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);

@@ -11,8 +11,10 @@ namespace rl::handicapwin {
 // ".pdf" (in any case), else with ".png" added.
 std::string plotFileName(const std::string &chosen);
 
-// Writes the plot of the figures to the file (replacing it only once the new
-// one is complete). Empty on success, else what went wrong, naming the file.
-std::string savePlot(const handicap::HandicapFigures &figures, const std::string &path);
+// Writes the plot of the figures to the file under the heading (whose
+// record, the index, the day), replacing the file only once the new one is
+// complete. Empty on success, else what went wrong, naming the file.
+std::string savePlot(const handicap::HandicapFigures &figures, const std::string &heading,
+                     const std::string &path);
 
 } // namespace rl::handicapwin

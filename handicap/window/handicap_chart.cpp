@@ -98,15 +98,18 @@ QChart *makeHandicapChart(const HandicapFigures &f) {
     chart->addSeries(series);
 
   auto *time = new QDateTimeAxis;
-  // Months name the ticks of a long record; a few months' need the day too.
+  // Months name the ticks of a long record, with the whole year so that
+  // "Feb 2015" cannot be read as a day; a few months' need the day too.
   const qreal span = times.back() - times.front();
-  time->setFormat(span < 180 * 24 * kHour ? "d MMM" : "MMM yy");
-  const qreal margin = 10 * 24 * kHour;
+  time->setFormat(span < 180 * 24 * kHour ? "d MMM yyyy" : "MMM yyyy");
+  // Room on both sides, so the first and last points are whole.
+  const qreal margin = std::max(10 * 24 * kHour, span / 25);
   time->setRange(QDateTime::fromMSecsSinceEpoch(qint64(times.front() - margin)),
                  QDateTime::fromMSecsSinceEpoch(qint64(times.back() + margin)));
   time->setTickCount(6);
   auto *value = new QValueAxis;
-  value->setRange(std::floor(low) - 2, std::ceil(high) + 2);
+  const qreal room = std::max(2.0, (high - low) / 10);
+  value->setRange(std::floor(low - room), std::ceil(high + room));
   value->applyNiceNumbers();
   value->setLabelFormat("%.0f");
   chart->addAxis(time, Qt::AlignBottom);

@@ -70,19 +70,17 @@ std::string indexNote(const HandicapFigures &f) {
   if (scores == 3) note += ", less 2.0";
   if (scores == 4 || scores == 6) note += ", less 1.0";
   const ScoredRound &last = f.history.rounds.back();
-  const std::string uncapped = indexText(last.uncappedIndexTenths.value_or(0));
+  const std::string uncapped = std::string(scores == 3 || scores == 4 || scores == 6 ? "," : "") +
+                               " is " + indexText(last.uncappedIndexTenths.value_or(0));
   const std::string low = indexText(last.lowIndexTenths.value_or(0));
   if (last.hardCapped)
     note +=
-        ", " + uncapped + "; the hard cap holds it at 5.0 over the Low Handicap Index of " + low;
+        uncapped + "; the hard cap holds the index at 5.0 over your Low Handicap Index of " + low;
   else if (last.softCapped)
-    note += ", " + uncapped +
-            "; the soft cap halves its rise beyond 3.0 over the Low Handicap "
-            "Index of " +
-            low;
-  if (*f.history.indexTenths == handicap::kMaximumIndex && !last.hardCapped && !last.softCapped &&
-      last.uncappedIndexTenths > handicap::kMaximumIndex)
-    note += ", " + uncapped + ", held at the highest index, 54.0";
+    note += uncapped +
+            "; the soft cap halves its rise beyond 3.0 over your Low Handicap Index of " + low;
+  else if (last.uncappedIndexTenths > handicap::kMaximumIndex)
+    note += uncapped + "; an index is at most 54.0";
   return note + ".";
 }
 

@@ -1,14 +1,17 @@
 // The Handicap Index window; see handicap_window.h.
 #include "handicap/window/handicap_window.h"
 
+#include "handicap/tee_figures.h"
 #include "handicap/window/chart_file.h"
 #include "handicap/window/handicap_chart.h"
 #include "handicap/window/handicap_texts.h"
+#include "handicap/window/record_files.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/list_format.h"
 #include "platform/ui/window.h"
 #include "recordfile/error_text.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace rl::handicapwin {
@@ -26,18 +29,30 @@ constexpr const char *kListFormat = "30C~Counts~C@s3@"
                                     "92L(2)~Course~@s55@"
                                     "40L(2)~Tee~@s20@"
                                     "34R(4)~Adj. Gross~R@s3@"
-                                    "50R(4)~Differential~R@s14@"
+                                    "50R(4)~Differential~R@s16@"
                                     "36L(4)~Rated~@s7@";
+
+// The row's label, then holes 1 to 18.
+std::string holeListFormat() {
+  std::string format = "52L(2)~Hole~@s16@";
+  for (int h = 1; h <= handicap::kHoles; ++h)
+    format += "15C~" + std::to_string(h) + "~C@s5@";
+  return format;
+}
 
 std::string cannotRead(const std::string &file, int error) {
   return "The Handicap Index cannot be worked out: " + file + " cannot be read (" +
          errorText(error) + ", " + std::to_string(error) + ").";
 }
 
-// The figures of the files, or nothing after telling the player which file
-// could not be read.
-std::optional<HandicapFigures> readFigures(const std::string &playerFile,
-                                           const std::string &courseFile) {
+struct Files {
+  HandicapFigures figures;
+  std::vector<handicap::TeeOfCourse> tees;
+};
+
+// The figures and tees of the files, or nothing after telling the player
+// which file could not be read.
+std::optional<Files> readFiles(const std::string &playerFile, const std::string &courseFile) {
   std::vector<RoundRecord> rounds;
   handicap::CoursesByNumber courses;
   handicap::RatingsByNumber ratings;
@@ -51,60 +66,148 @@ std::optional<HandicapFigures> readFigures(const std::string &playerFile,
     ui::message(problem, kCaption, ui::MessageIcon::Exclamation);
     return std::nullopt;
   }
-  return handicap::handicapFigures(rounds, courses, ratings);
+  return Files{handicap::handicapFigures(rounds, courses, ratings),
+               handicap::teesOf(courses, ratings)};
 }
 
-void savePlotAs(const HandicapFigures &figures) {
+void savePlotAs(const HandicapFigures &figures, const std::string &playerFile) {
   const auto chosen = ui::saveFileDialog(
       {"Save Plot As", "PNG Picture|*.png|PDF Document|*.pdf", "Handicap Index.png", false, true});
   if (!chosen) return;
   const std::string path = plotFileName(*chosen);
-  if (const std::string problem = savePlot(figures, path); !problem.empty())
+  if (const std::string problem = savePlot(figures, recordHeading(figures, playerFile), path);
+      !problem.empty())
     ui::message("The plot was not saved: " + problem, kCaption, ui::MessageIcon::Exclamation);
+}
+
+void saveRecordAs(const HandicapFigures &figures, const std::string &playerFile) {
+  const auto chosen =
+      ui::saveFileDialog({"Save Scoring Record As", "CSV Table|*.csv|PDF Document|*.pdf",
+                          "Scoring Record.csv", false, true});
+  if (!chosen) return;
+  if (const std::string problem = saveRecord(figures, playerFile, recordFileName(*chosen));
+      !problem.empty())
+    ui::message("The scoring record was not saved: " + problem, kCaption,
+                ui::MessageIcon::Exclamation);
+}
+
+std::vector<std::string> teeNames(const std::vector<handicap::TeeOfCourse> &tees) {
+  std::vector<std::string> names;
+  for (const handicap::TeeOfCourse &t : tees)
+    names.push_back(handicap::teeName(t.course, t.tee) + (t.rated ? "" : ", unrated"));
+  return names;
 }
 
 } // namespace
 
-ui::Layout handicapWindowLayout() {
-  ui::Layout l(kCaption, {612, 312});
+ui::Layout handicapWindowLayout(const std::vector<std::string> &tees, std::string &tee) {
+  ui::Layout l(kCaption, {612, 416});
   l.font({"MS Sans Serif", 8, ui::kPlain}).icon("ghole.ico").systemMenu();
   l.text("", {8, 6, 400, 16}, INDEXHEADING).fontSize(14).style(kBold).textColour(ui::kNavy);
   l.text("", {8, 24, 596, 10}, INDEXNOTE);
   l.text("", {8, 35, 596, 10}, LEFTOUT);
-  l.text("Most recent Score Differentials, newest first", {8, 50, 330, 10}, LISTTITLE).style(kBold);
-  l.list({8, 61, 334, 226}, DIFFERENTIALLIST).listFormat(kListFormat); // 20 rows
-  l.custom({348, 50, 256, 237}, PLOT);
-  l.text(kHoverHint, {8, 295, 420, 10}, ROUNDSHOWN);
-  l.button("&Save as PNG/PDF...", {438, 292, 80, 14}, SAVEPLOT);
-  l.button("&Close", {524, 292, 80, 14}, CLOSE).defaultButton();
+  l.text(kHowItDiffers, {8, 46, 596, 10}, HOWITDIFFERS);
+  l.text(kListLegend, {8, 57, 596, 10}, LEGEND);
+  l.text("Most recent Score Differentials, newest first", {8, 70, 330, 10}, LISTTITLE).style(kBold);
+  l.list({8, 81, 334, 226}, DIFFERENTIALLIST).listFormat(kListFormat); // 20 rows
+  l.custom({348, 70, 256, 237}, PLOT);
+  l.text(kHoverHint, {8, 311, 596, 10}, ROUNDSHOWN);
+  l.text("The chosen round, hole by hole (* capped at net double bogey, np: net par)",
+         {8, 324, 334, 10}, HOLESTITLE)
+      .style(kBold);
+  l.list({8, 335, 334, 62}, HOLELIST).listFormat(holeListFormat());
+  l.text("Tee:", {348, 326, 20, 10}, ui::kUnnumbered).style(kBold);
+  l.combo(ui::bind(tee), "s80", {370, 324, 234, 12}, TEECHOICE)
+      .dropDownValues(tees, 12)
+      .tooltip("The tee to work out the Course Handicap and the score to beat for");
+  l.text("", {348, 340, 256, 10}, TEEHANDICAP);
+  l.text("", {348, 351, 256, 10}, TEESTROKES);
+  l.text("", {348, 362, 256, 10}, DROPSOUT);
+  l.text("", {348, 373, 256, 10}, SCORETOBEAT);
+  l.button("Save &Record...", {8, 400, 80, 14}, SAVERECORD)
+      .tooltip("Save the scoring record as a CSV table or a PDF document");
+  l.button("&Print Record...", {94, 400, 80, 14}, PRINTRECORD);
+  l.button("&Save Plot...", {438, 400, 80, 14}, SAVEPLOT)
+      .tooltip("Save the plot as a PNG picture or a PDF document");
+  l.button("&Close", {524, 400, 80, 14}, CLOSE).defaultButton();
   return l;
 }
 
 void showHandicapIndex(const std::string &playerFile, const std::string &courseFile) {
-  const std::optional<HandicapFigures> figures = readFigures(playerFile, courseFile);
-  if (!figures) return;
-  const RecentRows recent = recentRows(*figures);
+  const std::optional<Files> files = readFiles(playerFile, courseFile);
+  if (!files) return;
+  const HandicapFigures &figures = files->figures;
+  const RecentRows recent = recentRows(figures);
   const ui::TextListSource rows(recent.cells);
+  ui::TextListSource holes;
+  const std::vector<std::string> names = teeNames(files->tees);
+  std::string tee = names.empty() ? std::string() : names.front();
+  const std::vector<handicap::PlayedRound> played = handicap::playedRounds(figures);
 
-  ui::Window window(handicapWindowLayout());
-  window.setText(INDEXHEADING, indexHeading(*figures));
-  window.setText(INDEXNOTE, indexNote(*figures));
-  window.setText(LEFTOUT, figures->leftOutText());
+  ui::Window window(handicapWindowLayout(names, tee));
+  window.setText(INDEXHEADING, indexHeading(figures));
+  window.setText(INDEXNOTE, indexNote(figures));
+  window.setText(LEFTOUT, figures.leftOutText());
   window.setListSource(DIFFERENTIALLIST, &rows);
-  auto *chart = new HandicapChart(*figures);
+  window.setListSource(HOLELIST, &holes);
+  auto *chart = new HandicapChart(figures);
   chart->onHover = [&window](const std::string &round) {
     window.setText(ROUNDSHOWN, round.empty() ? kHoverHint : round);
   };
   window.setContent(PLOT, chart);
-  if (figures->history.rounds.empty()) window.disable(SAVEPLOT);
+  if (figures.history.rounds.empty())
+    for (const int control : {SAVEPLOT, SAVERECORD, PRINTRECORD})
+      window.disable(control);
+  if (names.empty()) window.disable(TEECHOICE);
+
+  // The chosen tee's figures, or why there are none.
+  const auto showTee = [&] {
+    const auto at = std::find(names.begin(), names.end(), tee);
+    std::string handicapText, strokes, dropsOut, beat;
+    if (at == names.end()) {
+      handicapText = names.empty() ? "No tee in the course file." : "Choose a tee from the list.";
+    } else if (!figures.history.indexTenths) {
+      handicapText = "A Course Handicap needs a Handicap Index.";
+    } else {
+      const handicap::PlayedRound &holesOfTee = files->tees[std::size_t(at - names.begin())].holes;
+      const handicap::TeeFigures teeFigures =
+          handicap::teeFigures(*figures.history.indexTenths, holesOfTee);
+      const handicap::ScoreToBeat toBeat =
+          handicap::scoreToBeat(played, figures.history, holesOfTee);
+      handicapText = teeHandicapText(teeFigures);
+      strokes = teeStrokesText(teeFigures);
+      dropsOut = dropsOutText(figures, toBeat);
+      beat = scoreToBeatText(figures, toBeat);
+    }
+    window.setText(TEEHANDICAP, handicapText);
+    window.setText(TEESTROKES, strokes);
+    window.setText(DROPSOUT, dropsOut);
+    window.setText(SCORETOBEAT, beat);
+  };
+  showTee();
+  // The selected row's round, hole by hole.
+  const auto showHoles = [&] {
+    if (const std::size_t row = window.selectedRow(DIFFERENTIALLIST))
+      holes.rows() = holeRows(figures, recent.scored[row - 1]);
+    window.display(HOLELIST);
+  };
+  showHoles();
 
   while (auto e = window.nextEvent()) {
-    if (e->kind == ui::EventKind::NewSelection && e->control == DIFFERENTIALLIST)
+    if (e->kind == ui::EventKind::NewSelection && e->control == DIFFERENTIALLIST) {
       window.setText(ROUNDSHOWN,
-                     roundText(*figures, recent.scored[window.selectedRow(DIFFERENTIALLIST) - 1]));
+                     roundText(figures, recent.scored[window.selectedRow(DIFFERENTIALLIST) - 1]));
+      showHoles();
+    }
     if (e->kind != ui::EventKind::Accepted) continue;
+    if (e->control == TEECHOICE) showTee();
     if (e->control == CLOSE) window.close();
-    if (e->control == SAVEPLOT) savePlotAs(*figures);
+    if (e->control == SAVEPLOT) savePlotAs(figures, playerFile);
+    if (e->control == SAVERECORD) saveRecordAs(figures, playerFile);
+    if (e->control == PRINTRECORD)
+      if (const std::string problem = printRecord(figures, playerFile); !problem.empty())
+        ui::message("The scoring record was not printed: " + problem, kCaption,
+                    ui::MessageIcon::Exclamation);
   }
 }
 

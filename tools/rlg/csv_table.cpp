@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "tools/rlg/csv.h"
+#include "platform/csv.h"
 
 namespace rl::rlg {
 

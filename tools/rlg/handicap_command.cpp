@@ -9,7 +9,7 @@
 #include "handicap/tee_figures.h"
 #include "records/data_files.h"
 #include "reports/core/report_selections.h"
-#include "tools/rlg/csv.h"
+#include "platform/csv.h"
 #include "tools/rlg/csv_table.h"
 #include "tools/rlg/csv_values.h"
 #include "tools/rlg/data_files.h"

@@ -4,7 +4,7 @@
 #include "platform/charset.h"
 #include "platform/text.h"
 #include "records/hole_fields.h"
-#include "tools/rlg/csv.h"
+#include "platform/csv.h"
 #include "tools/rlg/csv_values.h"
 
 namespace rl::rlg {

@@ -9,7 +9,7 @@
 #include "records/round_rules.h"
 #include "records/round_save.h"
 #include "records/table_declarations.h"
-#include "tools/rlg/csv.h"
+#include "platform/csv.h"
 #include "tools/rlg/csv_table.h"
 #include "tools/rlg/data_files.h"
 #include "tools/rlg/round_columns.h"

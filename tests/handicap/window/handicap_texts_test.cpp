@@ -29,6 +29,7 @@ TEST(HandicapTexts, TheNoteSaysWhatTheIndexIsMadeOfOrHowManyScoresItStillNeeds) 
     int counting;
     std::optional<int> index;
     bool softCap, hardCap;
+    std::optional<int> uncapped, low;
     const char *heading, *note;
   } cases[] = {
       {0,
@@ -36,6 +37,8 @@ TEST(HandicapTexts, TheNoteSaysWhatTheIndexIsMadeOfOrHowManyScoresItStillNeeds) 
        {},
        false,
        false,
+       {},
+       {},
        "No Handicap Index yet",
        "An index needs 3 scores of 18 holes: none is recorded yet."},
       {1,
@@ -43,26 +46,63 @@ TEST(HandicapTexts, TheNoteSaysWhatTheIndexIsMadeOfOrHowManyScoresItStillNeeds) 
        {},
        false,
        false,
+       {},
+       {},
        "No Handicap Index yet",
        "An index needs 3 scores of 18 holes: 1 is recorded, 2 more are needed."},
-      {3, 1, 98, false, false, "Handicap Index: 9.8",
+      {3,
+       1,
+       98,
+       false,
+       false,
+       98,
+       {},
+       "Handicap Index: 9.8",
        "Your lowest of 3 Score Differentials (marked), less 2.0."},
-      {4, 1, 0, false, false, "Handicap Index: 0.0",
+      {4,
+       1,
+       0,
+       false,
+       false,
+       0,
+       {},
+       "Handicap Index: 0.0",
        "Your lowest of 4 Score Differentials (marked), less 1.0."},
-      {6, 2, -15, false, false, "Handicap Index: +1.5",
+      {6,
+       2,
+       -15,
+       false,
+       false,
+       -15,
+       {},
+       "Handicap Index: +1.5",
        "The average of your lowest 2 of 6 Score Differentials (marked), less 1.0."},
-      {20, 8, 130, true, false, "Handicap Index: 13.0",
-       "The average of your lowest 8 of the 20 most recent Score Differentials (marked); the "
-       "soft cap slows its rise."},
-      {25, 8, 540, true, true, "Handicap Index: 54.0",
-       "The average of your lowest 8 of the 20 most recent Score Differentials (marked); the "
-       "hard cap holds its rise."},
+      {20, 8, 130, true, false, 152, 100, "Handicap Index: 13.0",
+       "The average of your lowest 8 of the 20 most recent Score Differentials (marked) is 15.2; "
+       "the soft cap halves its rise beyond 3.0 over your Low Handicap Index of 10.0."},
+      {25, 8, 150, true, true, 180, 100, "Handicap Index: 15.0",
+       "The average of your lowest 8 of the 20 most recent Score Differentials (marked) is 18.0; "
+       "the hard cap holds the index at 5.0 over your Low Handicap Index of 10.0."},
+      // At the limit the note says what the limit did, not that the less 1.0
+      // made it.
+      {4,
+       1,
+       540,
+       false,
+       false,
+       603,
+       {},
+       "Handicap Index: 54.0",
+       "Your lowest of 4 Score Differentials (marked), less 1.0, is 60.3; an index is at most "
+       "54.0."},
   };
   for (const auto &c : cases) {
     HandicapFigures f = scored(c.scores, c.counting, c.index);
     if (!f.history.rounds.empty()) {
       f.history.rounds.back().softCapped = c.softCap;
       f.history.rounds.back().hardCapped = c.hardCap;
+      f.history.rounds.back().uncappedIndexTenths = c.uncapped;
+      f.history.rounds.back().lowIndexTenths = c.low;
     }
     EXPECT_EQ(indexHeading(f), c.heading) << c.scores;
     EXPECT_EQ(indexNote(f), c.note) << c.scores;

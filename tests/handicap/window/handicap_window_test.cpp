@@ -8,6 +8,7 @@
 #include "handicap/window/handicap_texts.h"
 #include "platform/clock.h"
 #include "platform/ui/test_driver.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/scratch_folder.h"
@@ -154,10 +155,11 @@ TEST_F(HandicapWindow, TooFewScoresSayHowManyAreNeededAndLeftOutRoundsAreNamed) 
         EXPECT_EQ(w.text(INDEXHEADING), "No Handicap Index yet");
         EXPECT_EQ(w.text(INDEXNOTE),
                   "An index needs 3 scores of 18 holes: 2 are recorded, 1 more is needed.");
-        EXPECT_EQ(w.text(LEFTOUT), "1 nine-hole round, 1 round without a date and 1 round "
-                                   "whose course is not in the course file are left out. A nine counts "
-                                   "only with the expected score of the other nine, which is not "
-                                   "published.");
+        EXPECT_EQ(w.text(LEFTOUT),
+                  "1 nine-hole round, 1 round without a date and 1 round "
+                  "whose course is not in the course file are left out. A nine counts "
+                  "only with the expected score of the other nine, which is not "
+                  "published.");
         ASSERT_EQ(w.rowCount(DIFFERENTIALLIST), 2u);
         // 113/118 x (86 - 69.8) = 15.51; 113/125 x (90 - 71.4) = 16.81.
         EXPECT_EQ(w.row(DIFFERENTIALLIST, 1)[Differential - 1], "15.5");
@@ -219,14 +221,80 @@ TEST_F(HandicapWindow, PointingAtAPointShowsItsRoundAndThePlotSavesAsPngAndPdf) 
 
   const QImage png(QString::fromStdString(folder.path("plot.png")));
   EXPECT_EQ(png.size(), QSize(1600, 1000));
-  EXPECT_TRUE(pdfText(QString::fromStdString(folder.path("plot.PDF")))
-                  .contains("Handicap Index and Score")); // "Differentials" comes with a ligature
+  const QString plotPdf = pdfText(QString::fromStdString(folder.path("plot.PDF")));
+  EXPECT_TRUE(
+      plotPdf.contains("Handicap Index and Score")); // "Differentials" comes with a ligature
+  // A saved plot says whose it is and the index.
+  EXPECT_TRUE(plotPdf.contains("Me.RLG: Handicap Index 11.3, on ")) << plotPdf.toStdString();
   ASSERT_EQ(driver.messages().size(), 1u);
   EXPECT_NE(driver.messages()[0].text.find("The plot was not saved: The file \"" +
                                            folder.path("no such folder/plot.png") +
                                            "\" cannot be written"),
             std::string::npos)
       << driver.messages()[0].text;
+}
+
+// Index 13.0 (as above). Pine Valley Blue, 71.4 / 125, par 72: 13.0 x 125 /
+// 113 - 0.6 = 13.78, Course Handicap 14; x 95 % = 13.09 -> 13, x 85 % =
+// 11.71 -> 12; its stroke indexes run 18 down to 1, so holes 1-4 (18-15) get
+// no stroke. Oak Hills Red, 69.8 / 118: 13.575 - 2.2 = 11.375 -> 11, x 95 %
+// 10.81 -> 11, x 85 % 9.67 -> 10; holes 1-11 get a stroke.
+TEST_F(HandicapWindow, ATeesHandicapsTheRoundHoleByHoleAndTheRecordSaved) {
+  writeTwentyTwoRounds();
+  driver.answerFile(folder.path("record"));
+  driver.answerFile(folder.path("record.pdf"));
+  driver.when("Handicap Index")
+      .check([](Driven &w) {
+        EXPECT_EQ(w.text(TEEHANDICAP),
+                  "Course Handicap 14; Playing Handicap 13 at 95 % (stroke play), 12 at 85 % "
+                  "(four-ball).");
+        EXPECT_EQ(w.text(TEESTROKES),
+                  "Strokes received on holes 1-18: 0 0 0 0 1 1 1 1 1 1 1 1 1 1 1 1 1 1");
+        // 22 scores: the next one pushes out the third, 86 at Oak Hills:
+        // 113 / 118 x (86 - 69.8) = 15.5.
+        EXPECT_EQ(w.text(DROPSOUT),
+                  "The next score pushes out 15.5 of 03/15/24, one that does not count.");
+        EXPECT_NE(w.text(SCORETOBEAT).find("or better on this tee lowers the index"),
+                  std::string::npos);
+      })
+      .chooseValue(TEECHOICE, "Oak Hills (Red)")
+      .check([](Driven &w) {
+        EXPECT_EQ(w.text(TEEHANDICAP),
+                  "Course Handicap 11; Playing Handicap 11 at 95 % (stroke play), 10 at 85 % "
+                  "(four-ball).");
+      })
+      .check([](Driven &w) {
+        // The first row's round, 07/26/24 at Pine Valley: 89, a stroke over
+        // par on holes 1-17, none of them capped.
+        ASSERT_EQ(w.rowCount(HOLELIST), 6u);
+        const auto par = w.row(HOLELIST, 1), index = w.row(HOLELIST, 2), score = w.row(HOLELIST, 5),
+                   counted = w.row(HOLELIST, 6);
+        EXPECT_EQ(index[0], "Stroke index");
+        EXPECT_EQ(index[1], "18");
+        EXPECT_EQ(index[18], "1");
+        EXPECT_EQ(std::stoi(score[1]), std::stoi(par[1]) + 1);
+        EXPECT_EQ(score[18], par[18]);
+        EXPECT_EQ(counted[0], "Counted");
+        EXPECT_EQ(std::vector<std::string>(counted.begin() + 1, counted.end()),
+                  std::vector<std::string>(score.begin() + 1, score.end()));
+      })
+      .press(SAVERECORD)
+      .press(SAVERECORD)
+      .press(CLOSE);
+  showHandicapIndex("Me.RLG", "CourseFl");
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
+  EXPECT_TRUE(driver.messages().empty());
+
+  // "record" is saved as record.csv, newest first, the scoring record's columns.
+  const std::string csv = bytesOfFile(folder.path("record.csv"));
+  EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1) + 1),
+            "Date,Course,Tee,Holes,Rated,Course Rating,Slope,Adj. Gross,Differential,Reduction,"
+            "Exceptional,Counts,Index,Low Index\n"
+            "07/26/24,Pine Valley,Blue,18,Yes,71.4,125,89,15.9,,No,No,13.0,11.3\n");
+  const QString pdf = pdfText(QString::fromStdString(folder.path("record.pdf")));
+  EXPECT_TRUE(pdf.contains("Scoring Record")) << pdf.toStdString();
+  EXPECT_TRUE(pdf.contains("Handicap Index 13.0 (Low Handicap Index 11.3)")) << pdf.toStdString();
+  EXPECT_TRUE(pdf.contains("Oak Hills")) << pdf.toStdString();
 }
 
 TEST_F(HandicapWindow, Screenshots) {

@@ -1,9 +1,9 @@
 // CSV reading and writing.
-#include "tools/rlg/csv.h"
+#include "platform/csv.h"
 
 #include <charconv>
 
-namespace rl::rlg {
+namespace rl {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::optional<std::vector<std::string>> readCsvRecord(std::istream &in, int &lin
   return fields;
 }
 
-} // namespace rl::rlg
+} // namespace rl

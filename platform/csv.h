@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rl::rlg {
+namespace rl {
 
 void appendCsvField(std::string &out, std::string_view text);
 void appendCsvNumber(std::string &out, long number);
@@ -19,4 +19,4 @@ std::string csvLine(const std::vector<std::string> &fields);
 // sets error.
 std::optional<std::vector<std::string>> readCsvRecord(std::istream &in, int &lines, bool &error);
 
-} // namespace rl::rlg
+} // namespace rl
