@@ -1,7 +1,9 @@
 // The WHS figures against cases worked out by hand from the Rules of
 // Handicapping. Unless a case says otherwise the tee is rated 72.0 with a
 // slope of 113 on a par-72 course (every hole par 4, stroke index = hole
-// number), so a Score Differential is simply the adjusted gross minus 72.
+// number), so a Score Differential is simply the adjusted gross minus 72; the
+// score to beat is found by the same calculation.
+#include "handicap/tee_figures.h"
 #include "handicap/whs.h"
 
 #include "platform/clock.h"
@@ -415,6 +417,27 @@ TEST(WhsHistory, RoundsTakenInDateOrder) {
   EXPECT_EQ(h.rounds[0].source, 2u);
   EXPECT_EQ(h.rounds[0].differentialTenths, 180);
   EXPECT_EQ(h.indexTenths, 110);
+}
+
+TEST(ScoreToBeat, TheHighestGrossThatLowersTheIndex) {
+  // Twenty differentials of 10.0 (82 on a tee rated 72.0, slope 113): index
+  // 10.0. The next score pushes out the first; the index then is
+  // (7 x 10.0 + d) / 8, below 10.0 only for d up to 9.5. On a tee rated 70.3
+  // with slope 130: 113 / 130 x (81 - 70.3) = 9.30 lowers it to 9.9, 82
+  // (10.17) does not. Course Handicap there 10 x 130 / 113 - 1.7 = 9.8 -> 10,
+  // so no hole of 81 reaches its net double bogey.
+  std::vector<PlayedRound> played = roundsOf(std::vector<int>(20, 82));
+  const HandicapHistory history = computeHistory(played);
+  ASSERT_EQ(history.indexTenths, 100);
+  const ScoreToBeat beat = scoreToBeat(played, history, roundOf(72, 0, 703, 130));
+  EXPECT_EQ(beat.dropsOut, 0u);
+  EXPECT_EQ(beat.gross, 81);
+
+  // Fewer than 20 scores: nothing drops out; no index: no score to beat.
+  played.resize(2);
+  const ScoreToBeat early = scoreToBeat(played, computeHistory(played), roundOf(72, 0, 703, 130));
+  EXPECT_FALSE(early.dropsOut);
+  EXPECT_FALSE(early.gross);
 }
 
 } // namespace
