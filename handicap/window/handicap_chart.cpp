@@ -106,7 +106,7 @@ QChart *makeHandicapChart(const HandicapFigures &f) {
   const qreal margin = std::max(10 * 24 * kHour, span / 25);
   time->setRange(QDateTime::fromMSecsSinceEpoch(qint64(times.front() - margin)),
                  QDateTime::fromMSecsSinceEpoch(qint64(times.back() + margin)));
-  time->setTickCount(6);
+  time->setTickCount(5);
   auto *value = new QValueAxis;
   const qreal room = std::max(2.0, (high - low) / 10);
   value->setRange(std::floor(low - room), std::ceil(high + room));

@@ -104,8 +104,8 @@ std::string strokesText(int strokes) {
 
 std::string teeHandicapText(const handicap::TeeFigures &tee) {
   return "Course Handicap " + strokesText(tee.courseHandicap) + "; Playing Handicap " +
-         strokesText(tee.playingStrokePlay) + " at 95 % (stroke play), " +
-         strokesText(tee.playingFourBall) + " at 85 % (four-ball).";
+         strokesText(tee.playingStrokePlay) + " at 95 %, " + strokesText(tee.playingFourBall) +
+         " at 85 %.";
 }
 
 std::string teeStrokesText(const handicap::TeeFigures &tee) {

@@ -61,8 +61,8 @@ std::string indexText(int tenths);
 // A handicap in whole strokes as golfers write it: "14", "+2".
 std::string strokesText(int strokes);
 
-// The chosen tee's figures: "Course Handicap 14; Playing Handicap 13 at 95 %
-// (stroke play), 12 at 85 % (four-ball)."
+// The chosen tee's figures: "Course Handicap 14; Playing Handicap 13 at 95 %,
+// 12 at 85 %." (the allowances of individual and four-ball stroke play).
 std::string teeHandicapText(const handicap::TeeFigures &tee);
 // "Strokes received on holes 1-18: 1 1 0 ..."
 std::string teeStrokesText(const handicap::TeeFigures &tee);

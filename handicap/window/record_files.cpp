@@ -28,7 +28,7 @@ std::string dateText(std::int32_t day) {
 
 // The columns' widths across a landscape Letter page, in thousandths of an
 // inch, in the order of the scoring record's columns.
-constexpr int kWidths[] = {700, 1700, 800, 450, 450, 650, 450, 550, 700, 700, 700, 550, 550, 550};
+constexpr int kWidths[] = {700, 1400, 650, 450, 450, 900, 500, 800, 800, 750, 800, 550, 550, 700};
 
 // Lays the record out: the heading and the column captions on every page,
 // one band per row, the page number at the foot. `row` is the row being

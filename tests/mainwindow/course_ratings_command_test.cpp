@@ -105,9 +105,9 @@ TEST_F(CourseRatingsCommand, ImportedRatingsAreEditedInTheWindowAndReachTheHandi
   // 113 / 131 x (90 - 72.1) = 15.44 -> 15.4; Oak Hills Red: 90 - 72 = 18.0.
   const RlgRun handicap = rlg("handicap Rounds.RLG --courses CourseFl");
   ASSERT_EQ(handicap.status, 0) << handicap.output;
-  EXPECT_NE(handicap.output.find(",Pine Valley,Blue,1,90,15.4,"), std::string::npos)
+  EXPECT_NE(handicap.output.find(",Pine Valley,Blue,18,Yes,72.1,131,90,15.4,"), std::string::npos)
       << handicap.output;
-  EXPECT_NE(handicap.output.find(",Oak Hills,Red,0,90,18.0,"), std::string::npos)
+  EXPECT_NE(handicap.output.find(",Oak Hills,Red,18,No,72.0,113,90,18.0,"), std::string::npos)
       << handicap.output;
   const RlgRun check = rlg("check CourseFl.TPS");
   EXPECT_EQ(check.status, 0) << check.output;

@@ -970,6 +970,9 @@ TEST_F(Rlg, BadRatingsLeaveTheCourseFileUntouched) {
        ":2: column slope: expected"},
       {withRatings(courseLine("Oak", "Red", 72, 4), "12.0", "120", reversedIndexes()),
        ":2: column rating: expected a Course Rating from 40.0 to 99.9"},
+      // Not cut to 72.3 without a word.
+      {withRatings(courseLine("Oak", "Red", 72, 4), "72.35", "120", reversedIndexes()),
+       ":2: column rating: expected a Course Rating from 40.0 to 99.9 with one decimal"},
       {withRatings(courseLine("Oak", "Red", 72, 4), "70.2", "120", repeated),
        "Stroke index 18 is given to hole 1 and to hole 2"},
   };

@@ -84,8 +84,10 @@ std::string readRatings(const std::vector<std::string> &f, std::size_t first,
   column = names[0];
   const std::optional<Decimal> rating = Decimal::parse(f[first]);
   const int tenths = rating ? int((*rating * Decimal(10)).wholePart()) : 0;
-  if (!rating || tenths < kLowestCourseRatingTenths || tenths > kHighestCourseRatingTenths)
-    return "a Course Rating from 40.0 to 99.9 such as 71.4";
+  // A rating has one decimal: 72.35 is refused, not cut to 72.3.
+  if (!rating || (*rating - Decimal::fromScaled(tenths, 1)).sign() != 0 ||
+      tenths < kLowestCourseRatingTenths || tenths > kHighestCourseRatingTenths)
+    return "a Course Rating from 40.0 to 99.9 with one decimal, such as 71.4";
   long value = 0;
   column = names[1];
   if (std::string expected = readWhole(f[first + 1], kLowestSlope, kHighestSlope, value);

@@ -246,8 +246,7 @@ TEST_F(HandicapWindow, ATeesHandicapsTheRoundHoleByHoleAndTheRecordSaved) {
   driver.when("Handicap Index")
       .check([](Driven &w) {
         EXPECT_EQ(w.text(TEEHANDICAP),
-                  "Course Handicap 14; Playing Handicap 13 at 95 % (stroke play), 12 at 85 % "
-                  "(four-ball).");
+                  "Course Handicap 14; Playing Handicap 13 at 95 %, 12 at 85 %.");
         EXPECT_EQ(w.text(TEESTROKES),
                   "Strokes received on holes 1-18: 0 0 0 0 1 1 1 1 1 1 1 1 1 1 1 1 1 1");
         // 22 scores: the next one pushes out the third, 86 at Oak Hills:
@@ -260,8 +259,7 @@ TEST_F(HandicapWindow, ATeesHandicapsTheRoundHoleByHoleAndTheRecordSaved) {
       .chooseValue(TEECHOICE, "Oak Hills (Red)")
       .check([](Driven &w) {
         EXPECT_EQ(w.text(TEEHANDICAP),
-                  "Course Handicap 11; Playing Handicap 11 at 95 % (stroke play), 10 at 85 % "
-                  "(four-ball).");
+                  "Course Handicap 11; Playing Handicap 11 at 95 %, 10 at 85 %.");
       })
       .check([](Driven &w) {
         // The first row's round, 07/26/24 at Pine Valley: 89, a stroke over
