@@ -144,7 +144,7 @@ std::vector<std::vector<std::string>> holeRows(const HandicapFigures &f, std::si
     rows[2].push_back(std::to_string(c.received));
     rows[3].push_back(std::to_string(c.maximum));
     rows[4].push_back(played ? std::to_string(round.strokes[std::size_t(h)]) : "-");
-    rows[5].push_back(std::to_string(c.counted) + (c.capped ? "*" : played ? "" : " np"));
+    rows[5].push_back(std::to_string(c.counted) + (c.capped ? "*" : ""));
   }
   return rows;
 }

@@ -75,7 +75,7 @@ std::string scoreToBeatText(const handicap::HandicapFigures &figures,
 // The round of a scored round (position in history.rounds) hole by hole:
 // the rows "Par", "Stroke index", "Strokes", "Maximum", "Score", "Counted",
 // each a label and 18 holes; a hole capped at its maximum is marked "*", a
-// hole not played counts its net par, marked "np".
+// hole not played shows "-" as its score and counts its net par.
 std::vector<std::vector<std::string>> holeRows(const handicap::HandicapFigures &figures,
                                                std::size_t scored);
 

@@ -101,7 +101,7 @@ std::vector<std::string> teeNames(const std::vector<handicap::TeeOfCourse> &tees
 } // namespace
 
 ui::Layout handicapWindowLayout(const std::vector<std::string> &tees, std::string &tee) {
-  ui::Layout l(kCaption, {612, 426});
+  ui::Layout l(kCaption, {612, 432});
   l.font({"MS Sans Serif", 8, ui::kPlain}).icon("ghole.ico").systemMenu();
   l.text("", {8, 6, 400, 16}, INDEXHEADING).fontSize(14).style(kBold).textColour(ui::kNavy);
   l.text("", {8, 24, 596, 10}, INDEXNOTE);
@@ -112,10 +112,10 @@ ui::Layout handicapWindowLayout(const std::vector<std::string> &tees, std::strin
   l.list({8, 81, 334, 226}, DIFFERENTIALLIST).listFormat(kListFormat); // 20 rows
   l.custom({348, 70, 256, 237}, PLOT);
   l.text(kHoverHint, {8, 311, 596, 10}, ROUNDSHOWN);
-  l.text("The chosen round, hole by hole (* capped at net double bogey, np: net par)",
+  l.text("The chosen round, hole by hole (* capped at its maximum; - not played: net par)",
          {8, 324, 334, 10}, HOLESTITLE)
       .style(kBold);
-  l.list({8, 335, 334, 72}, HOLELIST).listFormat(holeListFormat());
+  l.list({8, 335, 334, 78}, HOLELIST).listFormat(holeListFormat());
   l.text("Tee:", {348, 326, 20, 10}, ui::kUnnumbered).style(kBold);
   l.combo(ui::bind(tee), "s80", {370, 324, 234, 12}, TEECHOICE)
       .dropDownValues(tees, 12)
@@ -124,12 +124,12 @@ ui::Layout handicapWindowLayout(const std::vector<std::string> &tees, std::strin
   l.text("", {348, 351, 256, 10}, TEESTROKES);
   l.text("", {348, 362, 256, 10}, DROPSOUT);
   l.text("", {348, 373, 256, 10}, SCORETOBEAT);
-  l.button("Save &Record...", {8, 410, 80, 14}, SAVERECORD)
+  l.button("Save &Record...", {8, 416, 80, 14}, SAVERECORD)
       .tooltip("Save the scoring record as a CSV table or a PDF document");
-  l.button("&Print Record...", {94, 410, 80, 14}, PRINTRECORD);
-  l.button("&Save as PNG/PDF...", {438, 410, 80, 14}, SAVEPLOT)
+  l.button("&Print Record...", {94, 416, 80, 14}, PRINTRECORD);
+  l.button("&Save as PNG/PDF...", {438, 416, 80, 14}, SAVEPLOT)
       .tooltip("Save the plot as a PNG picture or a PDF document");
-  l.button("&Close", {524, 410, 80, 14}, CLOSE).defaultButton();
+  l.button("&Close", {524, 416, 80, 14}, CLOSE).defaultButton();
   return l;
 }
 
