@@ -6,10 +6,10 @@
 #include <iostream>
 
 #include "handicap/handicap_rounds.h"
+#include "platform/csv.h"
 #include "platform/text.h"
 #include "records/data_files.h"
 #include "stats/golfer_figures.h"
-#include "tools/rlg/csv.h"
 #include "tools/rlg/csv_table.h"
 #include "tools/rlg/csv_values.h"
 #include "tools/rlg/data_files.h"
