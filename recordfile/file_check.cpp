@@ -7,23 +7,13 @@
 #include <set>
 
 #include "recordfile/file_header.h"
+#include "recordfile/page_check.h"
 #include "recordfile/page_codec.h"
 #include "recordfile/record_kinds.h"
 
 namespace rl {
 
 namespace {
-
-std::string hex(std::string_view bytes) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : bytes.substr(0, 24)) {
-    out.push_back(digits[c >> 4]);
-    out.push_back(digits[c & 15]);
-  }
-  if (bytes.size() > 24) out += "...";
-  return out.empty() ? "(empty)" : out;
-}
 
 class Checker {
 public:
@@ -98,19 +88,12 @@ private:
     }
     ++report_.pages;
     const std::string_view image = contents_.substr(offset, cls * kUnit);
-    if (readLittle32(image, 0) != offset)
-      pageProblem(n, "own offset " + std::to_string(readLittle32(image, 0)) + ", expected " +
-                         std::to_string(offset));
-    const std::size_t stored = readLittle16(image, 4);
-    if (stored <= image.size() && image.substr(stored).find_first_not_of(kFillByte) != image.npos)
-      pageProblem(n, "fill bytes after the stored size are not B0");
     Page page;
-    if (int failed = decodePage(image, page)) {
-      pageProblem(n, "cannot be decoded (check " + std::to_string(failed) + ")");
-      return;
-    }
-    if (const std::size_t extra = trailingStreamBytes(image))
-      pageProblem(n, std::to_string(extra) + " bytes after the end of its compressed records");
+    std::vector<std::string> own;
+    const bool decoded = checkPageImage(image, offset, page, own);
+    for (const std::string &text : own)
+      pageProblem(n, text);
+    if (!decoded) return;
     if (level && page.level != *level) {
       // Its children cannot be placed either; stopping here also bounds the
       // depth of the walk by the root's level.
@@ -119,29 +102,16 @@ private:
       return;
     }
     if (!level) rootLevel_ = page.level;
-    const std::uint32_t estimate = page.estimate;
-    page.recomputeEstimate();
-    if (estimate != page.estimate)
-      pageProblem(n, "size estimate " + std::to_string(estimate) + ", its records give " +
-                         std::to_string(page.estimate));
     if (page.records.empty() && level) pageProblem(n, "holds no records");
     if (!page.records.empty() && separator && page.records.front().header() != *separator)
-      pageProblem(n, "first header " + hex(page.records.front().header()) +
-                         " differs from its separator " + hex(*separator));
+      pageProblem(n, "first header " + hexBytes(page.records.front().header()) +
+                         " differs from its separator " + hexBytes(*separator));
     if (leftmost && page.level == 0 &&
         (page.records.empty() || !page.records.front().bytes.empty()))
       pageProblem(n, "the tree does not start with the empty record");
-    for (std::size_t j = 0; j < page.records.size(); ++j) {
-      const Record &record = page.records[j];
-      if (j > 0 && compareHeaders(page.records[j - 1].header(), record.header()) >= 0)
-        pageProblem(n, "record " + std::to_string(j) +
-                           " out of order or repeated: " + hex(record.header()));
+    for (const Record &record : page.records) {
       if (high && compareHeaders(record.header(), *high) >= 0)
-        pageProblem(n, "record " + hex(record.header()) + " belongs to the next page");
-      if (page.isIndex() && record.bytes.size() != record.headerLength)
-        pageProblem(n, "separator " + std::to_string(j) + " carries data");
-      if (record.bytes.size() > kMaxRecordLength)
-        pageProblem(n, "record " + std::to_string(j) + " longer than 15093 bytes");
+        pageProblem(n, "record " + hexBytes(record.header()) + " belongs to the next page");
       if (page.level == 0 && !record.bytes.empty()) {
         ++report_.records;
         noteNumbers(record);

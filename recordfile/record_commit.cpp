@@ -182,59 +182,36 @@ int RecordFileImpl::discardChanges() {
   return loadHeader();
 }
 
-// Walks the log from log start to log end; false when it is unusable (a
-// block that cannot be read in full, a size that leaves the range, no
-// logged header).
-bool RecordFileImpl::walkLog(std::vector<LogBlock> &blocks) {
-  blocks.clear();
-  bool sawHeader = false;
-  std::string bytes;
-  for (std::uint64_t at = header.logStart; at < header.logEnd;) {
-    if (readSome(at, kHeaderSize, bytes) != 0 || bytes.size() < 6) return false;
-    const std::uint64_t own = readLittle32(bytes, 0);
-    const std::size_t size = roundToUnit(readLittle16(bytes, 4));
-    if (size == 0 || size > header.logEnd - at) return false;
-    const bool isHeader = own == 0;
-    // Every logged page belongs below the log, which starts after the end of
-    // data of both the old and the new state.
-    if (isHeader ? size != kHeaderSize || !FileHeader{}.decode(bytes)
-                 : own < kHeaderSize || (own - kHeaderSize) % kUnit != 0 || size > kLargestPage ||
-                       own + size > header.logStart)
-      return false;
-    if (size > bytes.size() && (readSome(at, size, bytes) != 0 || bytes.size() < size))
-      return false;
-    sawHeader = sawHeader || isHeader;
-    blocks.push_back({own, at, size});
-    at += size;
-  }
-  return sawHeader;
+PendingLog RecordFileImpl::pendingLog() {
+  return readPendingLog(header, [this](std::uint64_t offset, std::size_t length, std::string &out) {
+    return readSome(offset, length, out);
+  });
 }
 
 int RecordFileImpl::replayLog() {
-  std::vector<LogBlock> blocks;
-  if (walkLog(blocks)) {
-    std::string bytes;
-    for (const auto &block : blocks) {
-      if (int failed = readSome(block.position, block.size, bytes)) return failed;
-      if (bytes.size() != block.size) return err::InvalidDataFile;
-      if (int failed = writeBlock(block.ownOffset, bytes)) return failed;
-    }
-    if (int failed = file->flush()) return failed;
+  const PendingLog log = pendingLog();
+  if (log.readError) return log.readError;
+  // A damaged log is not applied: the file stays as it is for a check or a
+  // salvage.
+  if (!log.sound()) return err::FileSystemError;
+  std::string bytes;
+  for (const LoggedBlock &block : log.blocks) {
+    if (int failed = readSome(block.position, block.size, bytes)) return failed;
+    if (bytes.size() != block.size) return err::FileSystemError;
+    if (int failed = writeBlock(block.ownOffset, bytes)) return failed;
   }
+  if (int failed = file->flush()) return failed;
   return disarm();
 }
 
-void RecordFileImpl::mapLog() {
-  std::vector<LogBlock> blocks;
-  if (!walkLog(blocks)) return;
-  std::string bytes;
-  for (const auto &block : blocks) {
-    if (block.ownOffset != 0) {
-      logMap[block.ownOffset] = block.position;
-    } else if (readSome(block.position, kHeaderSize, bytes) == 0) {
-      header.decode(bytes);
-    }
-  }
+int RecordFileImpl::mapLog() {
+  const PendingLog log = pendingLog();
+  if (log.readError) return log.readError;
+  if (!log.sound()) return err::FileSystemError;
+  for (const LoggedBlock &block : log.blocks)
+    if (block.ownOffset != 0) logMap[block.ownOffset] = block.position;
+  header = log.header;
+  return 0;
 }
 
 } // namespace rl

@@ -68,10 +68,7 @@ int RecordFileImpl::loadHeader() {
   if (!header.decode(bytes)) return err::InvalidDataFile;
   int result = 0;
   if (header.logArmed()) {
-    if (writable())
-      result = replayLog();
-    else
-      mapLog();
+    result = writable() ? replayLog() : mapLog();
   }
   // A header without pages (a stop in the first commit of a new file) is a
   // new, empty record file as well.

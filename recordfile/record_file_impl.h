@@ -18,6 +18,7 @@
 #include "platform/file.h"
 #include "recordfile/file_header.h"
 #include "recordfile/leaf_memo.h"
+#include "recordfile/log_check.h"
 #include "recordfile/page_cache.h"
 #include "recordfile/page_codec.h"
 #include "recordfile/record_file.h"
@@ -105,10 +106,13 @@ public:
   int commit();
   // Drops every change and cached page and reads the header again.
   int discardChanges();
-  // Replays (or, when unusable, drops) an armed log; the file is writable.
+  // Replays an armed log; the file is writable. A damaged log is left as it
+  // is: 90.
   int replayLog();
-  // Fills logMap from an armed log for a reader that does not replay.
-  void mapLog();
+  // Fills logMap from an armed log for a reader that does not replay, and
+  // takes the logged header. 90 for a damaged log.
+  int mapLog();
+  PendingLog pendingLog();
 
   FileSystem &fs;
   std::string path;
@@ -199,12 +203,6 @@ private:
   void placeChangedPages(std::size_t from);
   int writeCommit(const FileHeader &old);
   int disarm();
-  struct LogBlock {
-    std::uint64_t ownOffset;
-    std::uint64_t position;
-    std::size_t size;
-  };
-  bool walkLog(std::vector<LogBlock> &blocks);
 };
 
 } // namespace rl

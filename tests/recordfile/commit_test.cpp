@@ -1,5 +1,7 @@
 // The commit: change counter, issued numbers, an abandoned commit, the log
 // left armed by a stop (read through the log map, or replayed), truncation.
+#include <functional>
+
 #include "tests/recordfile/engine_fixture.h"
 
 namespace rl::test {
@@ -154,17 +156,45 @@ TEST_F(ArmedLog, WriterReplaysTheLogWhenOpening) {
   expectSound(*disk, kPath);
 }
 
-TEST_F(ArmedLog, UnusableLogIsDroppedAndTheOldStateKept) {
-  // Damage the logged header copy, the log's last block.
-  const StoredFile stored(armed);
-  std::string damaged = armed;
-  damaged[stored.header.logEnd - 512 + 14] = 'X';
-  putFile(*disk, kPath, damaged);
-  OpenRecordFile writer = openWritable(*disk, kPath);
-  ASSERT_TRUE(writer);
-  EXPECT_EQ(headers(*writer), oldHeaders);
-  EXPECT_EQ(writer.close(), 0);
-  expectSound(*disk, kPath);
+// A log that is not whole and consistent is never applied: writers and
+// readers alike refuse the file, and it stays byte for byte as it was.
+TEST_F(ArmedLog, DamagedLogIsRefusedAndLeftAsItIs) {
+  const FileHeader armedHeader = StoredFile(armed).header;
+  const std::size_t firstBlock = armedHeader.logStart;
+  const std::size_t loggedHeader = armedHeader.logEnd - 512;
+  const struct {
+    const char *damage;
+    std::function<void(std::string &)> apply;
+  } cases[] = {
+      {"logged header without its magic", [&](std::string &b) { b[loggedHeader + 14] = 'X'; }},
+      {"logged header's change counter", [&](std::string &b) { b[loggedHeader + 24] ^= 0x10; }},
+      {"logged header's block table", [&](std::string &b) { b[loggedHeader + 272 + 4] ^= 1; }},
+      {"a logged page's record count", [&](std::string &b) { b[firstBlock + 10] ^= 0x01; }},
+      {"a logged page's own offset", [&](std::string &b) { b[firstBlock + 1] ^= 0x40; }},
+      {"a logged page's fill bytes", [&](std::string &b) { b[loggedHeader - 1] ^= 0x01; }},
+      {"the log cut short", [&](std::string &b) { b.resize(loggedHeader + 100); }},
+      {"log fields far past the file",
+       [&](std::string &b) {
+         FileHeader far = armedHeader;
+         far.logStart = 0x00100000;
+         far.logEnd = 0x00200000;
+         b.replace(0, 512, far.encode());
+       }},
+  };
+  for (const auto &c : cases) {
+    std::string damaged = armed;
+    c.apply(damaged);
+    ASSERT_NE(damaged, armed) << c.damage;
+    putFile(*disk, kPath, damaged);
+    int error = 0;
+    EXPECT_FALSE(openWritable(*disk, kPath, &error)) << c.damage;
+    EXPECT_EQ(error, err::FileSystemError) << c.damage;
+    OpenRecordFile reader;
+    EXPECT_EQ(RecordFile::open(*disk, kPath, FileAccess::Read, FileShare::DenyNone, false, reader),
+              err::FileSystemError)
+        << c.damage;
+    EXPECT_EQ(fileBytes(*disk, kPath), damaged) << c.damage;
+  }
 }
 
 } // namespace
