@@ -80,4 +80,11 @@ PendingLog readPendingLog(const FileHeader &armed, const ReadAt &read) {
   return log;
 }
 
+PendingLog readPendingLog(const FileHeader &armed, std::string_view contents) {
+  return readPendingLog(armed, [&](std::uint64_t offset, std::size_t length, std::string &out) {
+    out = offset < contents.size() ? contents.substr(offset, length) : std::string_view();
+    return 0;
+  });
+}
+
 } // namespace rl

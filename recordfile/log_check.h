@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "recordfile/file_header.h"
@@ -43,5 +44,7 @@ using ReadAt = std::function<int(std::uint64_t offset, std::size_t length, std::
 // Reads the log the header `armed` describes (its log start and log end
 // differ).
 PendingLog readPendingLog(const FileHeader &armed, const ReadAt &read);
+// The same for a file held whole in memory.
+PendingLog readPendingLog(const FileHeader &armed, std::string_view contents);
 
 } // namespace rl

@@ -138,6 +138,10 @@ bool RecordFile::writable() const {
 int RecordFile::failureCheck() const {
   return impl_->failure;
 }
+int RecordFile::reportDamage(int check) {
+  if (impl_->writable() && !impl_->failure) impl_->failure = check;
+  return err::FileSystemError;
+}
 std::string RecordFile::fileErrorCode() const {
   return impl_->failure ? std::to_string(impl_->failure) : std::string();
 }

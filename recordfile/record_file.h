@@ -42,6 +42,8 @@ inline constexpr int NumbersExhausted = 1173;
 inline constexpr int SplitSingleRecord = 1364;
 inline constexpr int StoredSizeNotClass = 1477;
 inline constexpr int RecordsOverrunPage = 1602;
+// A data record whose length is not the table's record size.
+inline constexpr int RecordWrongLength = 1611;
 inline constexpr int ImageAboveEstimate = 1659;
 inline constexpr int PageTooLarge = 1678;
 inline constexpr int PageOutsideBlocks = 1735;
@@ -102,6 +104,10 @@ public:
 
   // Failure mark: 0 when not set, else the consistency check's number.
   int failureCheck() const;
+  // Damage the layers above the container found (a data record of the
+  // wrong length): a writable file is failure-marked with the check, as a
+  // failed check inside the engine marks it. Returns 90.
+  int reportDamage(int check);
   // The file error code text that goes with a 90: the check number in decimal.
   std::string fileErrorCode() const;
 

@@ -31,10 +31,15 @@ bool keyHasDuplicates(const TableState &t, int key) {
 }
 
 // Puts a stored data record into the buffer and makes it the current record.
-void load(TableState &t, Record &record) {
+// A record of another length than the record size is damage, never read as
+// a record filled up with zeros.
+int load(TableState &t, Record &record) {
+  if (record.data().size() != t.declaration.recordSize)
+    return t.file->reportDamage(check::RecordWrongLength);
   t.recno = readBig32(record.header(), 5);
   t.loadImage(record);
   t.current = true;
+  return 0;
 }
 
 int readData(TableState &t, std::uint32_t recno, std::optional<Record> &record) {
@@ -83,11 +88,11 @@ OperationResult walk(TableState &t, bool forward) {
     std::optional<Record> &data = t.data;
     e = readData(t, recno, data);
     if (!e && !data) e = err::RecordNotFound;
-    if (!e) load(t, *data);
+    if (!e) e = load(t, *data);
   } else if (!e) {
     t.position.assign(found->header());
     t.walk = TableState::Walk::After;
-    load(t, *found);
+    e = load(t, *found);
   }
   if (e) {
     t.current = false;
@@ -106,7 +111,7 @@ OperationResult get(TableState &t, std::int64_t recno) {
     t.current = false;
     return fail(err::RecordNotFound);
   }
-  load(t, *data);
+  if (int e = load(t, *data)) return t.current = false, fail(e);
   return done();
 }
 

@@ -527,6 +527,72 @@ TEST_F(RlgBadFiles, SalvageSavesTheRoundsOnTheOtherPages) {
   EXPECT_NE(errors().find("already exists"), std::string::npos);
 }
 
+// A round's data record cut to 40 bytes, the tree re-encoded around it, so
+// that only the record's length shows the damage.
+TEST_F(RlgBadFiles, ARecordOfTheWrongLengthIsDamageEverywhere) {
+  importCourses();
+  importRounds("Me.RLG", 5);
+  {
+    RecordFile *file = nullptr;
+    ASSERT_EQ(RecordFile::open(systemFileSystem(), path("Me.RLG"), FileAccess::ReadWrite,
+                               FileShare::DenyAll, false, file),
+              0);
+    std::optional<Record> record;
+    std::string key;
+    std::string victim;
+    for (int rounds = 0; file->findSuccessor(key, record) == 0 && record;) {
+      key = std::string(record->header());
+      if (record->headerLength == 9 && static_cast<std::uint8_t>(key[4]) == kind::Data &&
+          ++rounds == 4)
+        victim = std::string(record->bytes);
+    }
+    ASSERT_FALSE(victim.empty());
+    ASSERT_EQ(file->remove(victim.substr(0, 9)), 0);
+    ASSERT_EQ(file->insert(victim.substr(0, 9), victim.substr(9, 40)), 0);
+    ASSERT_EQ(file->close(), 0);
+  }
+  const std::string damaged = read(path("Me.RLG"));
+  const RlgRun check = rlg("check Me.RLG");
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("40 bytes"), std::string::npos) << check.out;
+
+  const RlgRun exported = rlg("export-rounds Me.RLG");
+  EXPECT_EQ(exported.status, 1) << exported.out;
+  EXPECT_NE(errors().find("damaged"), std::string::npos) << errors();
+  EXPECT_NE(errors().find("rlg salvage"), std::string::npos) << errors();
+  for (const char *command : {"handicap Me.RLG", "report date Me.RLG --pdf out.pdf"}) {
+    EXPECT_EQ(rlg(command).status, 1) << command;
+    EXPECT_NE(errors().find("damaged"), std::string::npos) << command << ": " << errors();
+  }
+
+  const RlgRun salvage = rlg("salvage Me.RLG Saved.RLG");
+  ASSERT_EQ(salvage.status, 0) << salvage.out << errors();
+  EXPECT_NE(salvage.out.find("4 rounds saved to Saved.RLG\n"), std::string::npos) << salvage.out;
+  EXPECT_NE(salvage.out.find("1 damaged records (of the wrong length) were left out"),
+            std::string::npos)
+      << salvage.out;
+  EXPECT_EQ(salvage.out.find("no damage"), std::string::npos) << salvage.out;
+  EXPECT_EQ(rlg("check Saved.RLG").status, 0);
+  EXPECT_EQ(read(path("Me.RLG")), damaged);
+}
+
+// A salvage that fails on the way (here the size of a file it may write is
+// limited) leaves no new file behind, so a second salvage can be run.
+TEST_F(RlgBadFiles, SalvageLeavesNoFileUnlessItFinished) {
+  importCourses();
+  importRounds("Me.RLG", 200);
+  const RlgRun limited =
+      shell("trap '' XFSZ; ulimit -f 64 && '" RLG_PATH "' salvage Me.RLG Saved.RLG");
+  EXPECT_EQ(limited.status, 1) << limited.out;
+  std::vector<std::string> left;
+  for (const auto &entry : std::filesystem::directory_iterator(dir_))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"CourseFl.TPS", "Me.RLG", "courses.csv", "rounds.csv",
+                                            "shell.txt", "stderr.txt"}));
+  EXPECT_EQ(rlg("salvage Me.RLG Saved.RLG").status, 0) << errors();
+}
+
 TEST_F(RlgBadFiles, ImportRefusesAFileThatFailsTheCheckUnlessForced) {
   importCourses();
   importRounds("Me.RLG", 2);
@@ -634,6 +700,36 @@ TEST_F(RlgBadFiles, CheckOfAnInterruptedSaveChecksTheFileAsTheSaveWillLeaveIt) {
   EXPECT_NE(check.out.find("\nOK: "), std::string::npos) << check.out;
   EXPECT_EQ(read(path("Me.RLG")), before) << "the check completes the save only in a copy";
   EXPECT_EQ(lines(rlg("export-rounds Me.RLG").out), 1u + 7u) << "the logged rounds are read";
+}
+
+// Salvage reads the file as its opening leaves it: with the pending log of an
+// interrupted save taken, so no round of that save is lost.
+TEST_F(RlgBadFiles, SalvageTakesTheRoundsOfASoundPendingLog) {
+  write("Me.RLG", interruptedSave());
+  const RlgRun salvage = rlg("salvage Me.RLG Saved.RLG");
+  ASSERT_EQ(salvage.status, 0) << salvage.out << errors();
+  EXPECT_EQ(salvage.out, "7 rounds saved to Saved.RLG\nno damage was found\n");
+  EXPECT_EQ(lines(rlg("export-rounds Saved.RLG").out), 1u + 7u);
+
+  // A damaged log is used by nobody: the commands say so, the file stays as
+  // it is, and salvage keeps the rounds saved before the interrupted save.
+  FileHeader header;
+  ASSERT_TRUE(header.decode(read(path("Me.RLG"))));
+  patch("Me.RLG", header.logEnd - 512 + 24, "\x55");
+  const std::string damaged = read(path("Me.RLG"));
+  const RlgRun check = rlg("check Me.RLG");
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("the log of an interrupted save is damaged"), std::string::npos)
+      << check.out;
+  EXPECT_EQ(rlg("export-rounds Me.RLG").status, 1);
+  EXPECT_NE(errors().find("rlg salvage"), std::string::npos) << errors();
+  EXPECT_EQ(rlg("import-rounds Me.RLG rounds.csv --force").status, 1);
+  EXPECT_EQ(read(path("Me.RLG")), damaged);
+  const RlgRun kept = rlg("salvage Me.RLG Kept.RLG");
+  EXPECT_EQ(kept.status, 0) << errors();
+  EXPECT_EQ(kept.out.find("3 rounds saved to Kept.RLG\nthe log of an interrupted save is damaged"),
+            0u)
+      << kept.out;
 }
 
 // A full disk, on a small file system of its own (mounting one needs root

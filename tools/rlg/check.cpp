@@ -8,6 +8,7 @@
 
 #include "recordfile/file_check.h"
 #include "recordfile/file_header.h"
+#include "recordfile/log_check.h"
 #include "tools/rlg/data_files.h"
 #include "tools/rlg/stored_tables.h"
 #include "tools/rlg/table_check.h"
@@ -55,6 +56,15 @@ int checkCommand(const Arguments &args) {
   FileHeader header;
   const bool interrupted = header.decode(bytes.str()) && header.logArmed();
   if (interrupted) {
+    const std::string contents = bytes.str();
+    const PendingLog log = readPendingLog(header, contents);
+    if (!log.sound()) {
+      std::cout << "the log of an interrupted save is damaged: " << log.damage
+                << "; it is not applied, and the file is refused until it is salvaged (`rlg "
+                   "salvage "
+                << path << " NEW`)\n";
+      return 1;
+    }
     std::cout << "an interrupted save will be completed when the file is next opened for "
                  "writing; checking the file as that will leave it\n";
     if (!completedCopy(path, bytes)) {

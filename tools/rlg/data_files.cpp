@@ -59,8 +59,14 @@ int loadCourses(const std::string &path, CourseList &courses, bool allowMissing)
   });
 }
 
+std::string damageAdvice(const std::string &path) {
+  return "the file is damaged; `rlg check " + path + "` lists the damage, `rlg salvage " + path +
+         " NEW` copies what can still be read into a new file";
+}
+
 std::string fileMessage(const std::string &path, int error, Access access) {
   const std::string coded = errorText(error) + " (" + std::to_string(error) + ")";
+  if (error == err::FileSystemError) return path + ": " + coded + ": " + damageAdvice(path);
   if (error == kDiskFull) return path + ": disk full (" + coded + ")";
   if (error == err::InsufficientMemory) return path + ": out of memory (" + coded + ")";
   if (error == err::AccessDenied)

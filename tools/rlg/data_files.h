@@ -19,9 +19,12 @@
 namespace rl::rlg {
 
 // "path: text (N)" for an error number, said of a file being read or (the
-// default) written.
+// default) written; damage (90) names the commands that check and salvage
+// the file.
 enum class Access { Read, Write };
 std::string fileMessage(const std::string &path, int error, Access access = Access::Write);
+// What to do with a damaged file at path.
+std::string damageAdvice(const std::string &path);
 // The messages of an import on stderr.
 void reportFailure(const std::string &path, int error);
 void reportAdded(std::size_t count, const char *what, const std::string &path);

@@ -8,6 +8,7 @@
 #include "platform/report/pdf_pages.h"
 #include "recordfile/error_text.h"
 #include "recordfile/operation_dispatch.h"
+#include "recordfile/table_name.h"
 #include "records/data_files.h"
 #include "records/round_rules.h"
 #include "reports/core/report_print.h"
@@ -161,6 +162,8 @@ int writeReport(const ReportRequest &r) {
                       ? "the pass could not be started"
                       : "a record of the " + table + " file could not be read")
               << ": " << errorCodeText() << " (" << errorCode() << ")\n";
+    if (errorCode() == err::FileSystemError)
+      std::cerr << "rlg: " << damageAdvice(trimmedName(walked.name())) << "\n";
   };
   report::PdfPages pages(QString::fromStdString(r.pdf));
   const ReportSources sources{s.RLG, s.COU, figures, r.player};
