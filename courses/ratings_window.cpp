@@ -169,8 +169,7 @@ private:
     }
     const bool removing = allBlank(form_);
     if (!removing) {
-      const std::string problem =
-          ratingsProblem(courseRatingTenths(form_), form_.SLOPE, form_.STROKEINDEX);
+      const std::string problem = ratingsProblem(form_);
       if (!problem.empty()) {
         MESSAGE({problem, kCaption, MessageIcon::Exclamation});
         return false;

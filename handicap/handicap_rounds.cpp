@@ -72,11 +72,15 @@ std::string HandicapFigures::leftOutText() const {
   if (courseMissing)
     parts.push_back(counted(courseMissing, "round whose course is not in the course file",
                             "rounds whose course is not in the course file"));
+  if (ratingsDamaged)
+    parts.push_back(counted(ratingsDamaged, "round on a tee whose stored ratings are damaged",
+                            "rounds on tees whose stored ratings are damaged"));
   if (parts.empty()) return {};
   std::string text;
   for (std::size_t i = 0; i < parts.size(); ++i)
     text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-  const int total = nineHole + shortRounds + partialWithoutIndex() + undated + courseMissing;
+  const int total =
+      nineHole + shortRounds + partialWithoutIndex() + undated + courseMissing + ratingsDamaged;
   text += (total == 1 ? " is" : " are") + std::string(" left out.");
   if (nineHole)
     text += " A nine counts only with the expected score of the other nine, which is not "
@@ -105,6 +109,13 @@ HandicapFigures handicapFigures(const std::vector<RoundRecord> &rounds,
     const auto course = courses.find(r.NUMBER);
     if (course == courses.end()) {
       ++figures.courseMissing;
+      continue;
+    }
+    // Stored ratings the Ratings window would refuse are damage: a round on
+    // such a tee would count with a made-up differential.
+    if (const auto rating = ratings.find(r.NUMBER);
+        rating != ratings.end() && !ratingsProblem(rating->second).empty()) {
+      ++figures.ratingsDamaged;
       continue;
     }
     TeeOfCourse tee = teeOf(course->second, ratings);

@@ -43,6 +43,7 @@ struct HandicapFigures {
   int nineHole = 0;                 // nine-hole rounds, left out
   int shortRounds = 0;              // rounds of fewer than 9 holes, left out
   int undated = 0;                  // rounds without a date, left out
+  int ratingsDamaged = 0;           // rounds on a tee whose stored ratings are out of range
   int courseMissing = 0;            // rounds whose course is not in the course file
   int partialWithoutIndex() const { return int(history.partialWithoutIndex.size()); }
 

@@ -96,6 +96,14 @@ int openTable(TableState &t, std::uint8_t mode) {
   return 0;
 }
 
+// Whether another table's running transaction holds the changes of this
+// file: a create or a close on the same file then leaves the commit to the
+// transaction's end, so everything stays one transaction.
+bool joinsTransaction(const TableState &t, const RecordFile *file) {
+  const TableState *running = recordLayer().transaction.table;
+  return running && running != &t && running->file.get() == file;
+}
+
 int createTableFile(TableState &t) {
   if (!t.declaration.createAttribute) return err::NoCreateAttribute;
   TableName name;
@@ -108,9 +116,10 @@ int createTableFile(TableState &t) {
   collation.oem = t.declaration.oem;
   std::uint32_t table = 0;
   int e = createTable(*file, name.table, t.declaration, collation, table);
-  if (!e) e = file->commit();
+  const bool joined = joinsTransaction(t, file.get());
+  if (!e && !joined) e = file->commit();
   // The create failed: what it made in memory is dropped; the error told is the create's.
-  if (e) static_cast<void>(file->discard());
+  if (e && !joined) static_cast<void>(file->discard());
   const int closed = file.close();
   t.described = false;
   return e ? e : closed;
@@ -244,7 +253,7 @@ int releaseFile(TableState &t, bool commitFirst) {
       else
         dropHeldCounters();
     }
-    if (commitFirst && !e) e = t.file->commit();
+    if (commitFirst && !e && !joinsTransaction(t, t.file.get())) e = t.file->commit();
     // The lock goes with the file's handle anyway.
     if (t.locked) static_cast<void>(t.file->unlockNumber(t.table));
     const int closed = t.file.close();

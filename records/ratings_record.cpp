@@ -33,4 +33,8 @@ std::string ratingsProblem(int ratingTenths, int slope, const std::uint8_t (&str
   return {};
 }
 
+std::string ratingsProblem(const RatingsRecord &ratings) {
+  return ratingsProblem(courseRatingTenths(ratings), ratings.SLOPE, ratings.STROKEINDEX);
+}
+
 } // namespace rl

@@ -38,5 +38,8 @@ int courseRatingTenths(const RatingsRecord &ratings);
 // What is wrong with the ratings, in words for the golfer; empty when they
 // are sound (rating and slope in range, every stroke index 1-18 once).
 std::string ratingsProblem(int ratingTenths, int slope, const std::uint8_t (&strokeIndex)[kHoles]);
+// The same for a tee's ratings as a record holds them: the one rule the
+// Ratings window accepts them by, and stored ratings are trusted by.
+std::string ratingsProblem(const RatingsRecord &ratings);
 
 } // namespace rl

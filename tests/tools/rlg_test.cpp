@@ -21,6 +21,7 @@
 #include "recordfile/table.h"
 #include "recordfile/table_store.h"
 #include "records/data_files.h"
+#include "records/ratings_table.h"
 #include "records/round_rules.h"
 #include "records/round_save.h"
 #include "records/table_declarations.h"
@@ -1078,6 +1079,82 @@ TEST_F(Rlg, BadRatingsLeaveTheCourseFileUntouched) {
     EXPECT_NE(errors().find(message), std::string::npos) << errors();
     EXPECT_EQ(read(path("CourseFl.TPS")), before);
   }
+}
+
+// Stored ratings the Ratings window would refuse (a flipped Slope, a Course
+// Rating of 0.0) are damage: the check names them and the handicap leaves
+// that tee's rounds out instead of counting them with a made-up value.
+TEST_F(Rlg, StoredRatingsOutOfRangeAreDamage) {
+  write(
+      "courses.csv",
+      ratingsHeader() +
+          withRatings(courseLine("Pine Valley", "Blue", 72, 4), "71.4", "125", reversedIndexes()) +
+          withRatings(courseLine("Oak Hills", "Red", 70, 4), "69.0", "120", reversedIndexes()));
+  ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
+  write("rounds.csv", roundHeader() + roundLine("2024-05-01", "Pine Valley", "Blue", 5) +
+                          roundLine("2024-05-02", "Oak Hills", "Red", 5) +
+                          roundLine("2024-05-03", "Oak Hills", "Red", 4));
+  ASSERT_EQ(rlg("import-rounds Me.RLG rounds.csv").status, 0) << errors();
+  const struct {
+    const char *damage;
+    void (*apply)(RatingsRecord &);
+  } cases[] = {
+      {"Slope 32767", [](RatingsRecord &r) { r.SLOPE = 32767; }},
+      {"Course Rating 0.0", [](RatingsRecord &r) { r.COURSERATING = Decimal(0); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.damage);
+    RatingsByNumber ratings;
+    ASSERT_EQ(RatingsTable(path("CourseFl")).read(ratings), 0);
+    ASSERT_EQ(ratings.size(), 2u);
+    RatingsRecord pine = ratings.begin()->second;
+    c.apply(pine);
+    ASSERT_EQ(RatingsTable(path("CourseFl")).store({pine}), 0);
+
+    const RlgRun check = rlg("check CourseFl.TPS");
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("the stored ratings of course number " + std::to_string(pine.NUMBER) +
+                             " are damaged"),
+              std::string::npos)
+        << check.out;
+    const RlgRun handicap = rlg("handicap Me.RLG");
+    EXPECT_EQ(handicap.out.find("Pine Valley"), std::string::npos) << handicap.out;
+    EXPECT_NE(handicap.out.find("Oak Hills"), std::string::npos) << handicap.out;
+    EXPECT_NE(errors().find("1 round on a tee whose stored ratings are damaged is left out."),
+              std::string::npos)
+        << errors();
+  }
+}
+
+// The courses of an import and their tees' ratings are stored in one
+// transaction: when the ratings cannot be stored (here the file holds a
+// RATINGS table of another layout), the courses are not stored either.
+TEST_F(Rlg, ImportedCoursesAndTheirRatingsAreOneTransaction) {
+  write("good.csv", courseHeader() + courseLine("Pine Valley", "Blue", 72, 4));
+  ASSERT_EQ(rlg("import-courses CourseFl good.csv").status, 0) << errors();
+  {
+    CourseRecord other;
+    Table foreign(courseDeclaration(), &other);
+    foreign.setName(ratingsTableName(path("CourseFl")));
+    ASSERT_EQ(foreign.create(), 0);
+  }
+  const std::string before = read(path("CourseFl.TPS"));
+  write("rated.csv", ratingsHeader() + withRatings(courseLine("Oak Hills", "Red", 70, 4), "69.0",
+                                                   "120", reversedIndexes()));
+  EXPECT_EQ(rlg("import-courses CourseFl rated.csv").status, 1);
+  EXPECT_NE(errors().find("Invalid Record Declaration"), std::string::npos) << errors();
+  EXPECT_EQ(read(path("CourseFl.TPS")), before);
+
+  // Into a file without ratings, the table is made in the same transaction.
+  write("two.csv",
+        ratingsHeader() +
+            withRatings(courseLine("Elm", "White", 71, 4), "70.0", "118", reversedIndexes()) +
+            withRatings(courseLine("Ash", "White", 71, 4), "70.5", "119", reversedIndexes()));
+  ASSERT_EQ(rlg("import-courses New.TPS two.csv").status, 0) << errors();
+  EXPECT_EQ(rlg("check New.TPS").status, 0);
+  RatingsByNumber ratings;
+  ASSERT_EQ(RatingsTable(path("New.TPS")).read(ratings), 0);
+  EXPECT_EQ(ratings.size(), 2u);
 }
 
 } // namespace

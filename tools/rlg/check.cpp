@@ -9,6 +9,7 @@
 #include "recordfile/file_check.h"
 #include "recordfile/file_header.h"
 #include "recordfile/log_check.h"
+#include "records/ratings_table.h"
 #include "tools/rlg/data_files.h"
 #include "tools/rlg/stored_tables.h"
 #include "tools/rlg/table_check.h"
@@ -36,6 +37,24 @@ bool completedCopy(const std::string &path, std::ostringstream &bytes) {
   bytes << in.rdbuf();
   std::filesystem::remove(copy, error);
   return replayed;
+}
+
+// Ratings outside what the Ratings window accepts are damage: the handicap
+// leaves such a tee's rounds out. A file without a ratings table has none.
+int checkStoredRatings(const std::string &path, std::ostream &out) {
+  RatingsByNumber ratings;
+  if (int e = RatingsTable(path).read(ratings)) {
+    out << "the ratings table cannot be read: " << fileMessage(path, e) << "\n";
+    return 1;
+  }
+  int problems = 0;
+  for (const auto &[number, tee] : ratings)
+    if (const std::string problem = ratingsProblem(tee); !problem.empty()) {
+      out << "the stored ratings of course number " << number << " are damaged: " << problem
+          << "\n";
+      ++problems;
+    }
+  return problems;
 }
 
 } // namespace
@@ -84,7 +103,8 @@ int checkCommand(const Arguments &args) {
     std::cout << fileMessage(path, e) << "\n";
     return 1;
   }
-  const int problems = checkTables(*file, std::cout);
+  int problems = checkTables(*file, std::cout);
+  if (problems >= 0) problems += checkStoredRatings(path, std::cout);
   if (problems < 0) {
     std::cout << path << ": the tables could not be read\n";
     return 1;

@@ -107,22 +107,24 @@ std::string readRatings(const std::vector<std::string> &f, std::size_t first,
   return {};
 }
 
-// Adds the imported tees' ratings to the course file's RATINGS table in one
-// transaction, creating the table when the file has none yet.
-int storeRatings(const std::string &courseFile, const std::vector<RatingsRecord> &ratings) {
+// Adds the imported tees' ratings to the course file's RATINGS table inside
+// the transaction that adds the courses, creating the table when the file
+// has none yet: the courses and their ratings are stored together or not at
+// all.
+int addRatings(const std::string &courseFile, const std::vector<RatingsRecord> &ratings) {
+  if (ratings.empty()) return 0;
   RatingsRecord buffer;
   clearRecord(buffer);
   Table table(ratingsDeclaration(), &buffer);
   table.setName(ratingsTableName(courseFile));
   int e = table.open(openmode::Program);
   if (e == err::FileNotFound && !(e = table.create())) e = table.open(openmode::Program);
-  std::size_t added = 0;
-  if (!e) e = addInOneTransaction(table, buffer, eachOf(ratings), added);
-  if (!e) reportAdded(added, "tee ratings", courseFile);
+  for (std::size_t i = 0; !e && i < ratings.size(); ++i) {
+    buffer = ratings[i];
+    e = table.add();
+  }
   const int closed = table.close();
-  if (!e) e = closed;
-  if (e) reportFailure(courseFile, e);
-  return e ? 1 : 0;
+  return e ? e : closed;
 }
 
 } // namespace
@@ -148,8 +150,8 @@ int importCoursesCommand(const Arguments &given) {
     return 1;
   }
   std::int32_t number = existing.highestNumber;
-  // The tees' ratings go in after the courses, in a transaction of their
-  // own on another table; they are small, so they wait in memory.
+  // The tees' ratings go in after the courses, in the same transaction;
+  // they are small, so they wait in memory.
   std::vector<RatingsRecord> ratings;
   CsvRow row;
   const auto nextCourse = [&](CourseRecord &course) {
@@ -183,11 +185,11 @@ int importCoursesCommand(const Arguments &given) {
     return Imported::Record;
   };
 
-  if (int failed = storeImported(courseDeclaration(), courseFile, placeholderCourse(), nextCourse,
-                                 "courses", force))
-    return failed;
-  if (ratings.empty()) return 0;
-  return storeRatings(courseFile, ratings);
+  const int failed =
+      storeImported(courseDeclaration(), courseFile, placeholderCourse(), nextCourse, "courses",
+                    force, [&] { return addRatings(courseFile, ratings); });
+  if (!failed && !ratings.empty()) reportAdded(ratings.size(), "tee ratings", courseFile);
+  return failed;
 }
 
 } // namespace rl::rlg

@@ -4,6 +4,7 @@
 // the course list of the live courses the program would load, read without
 // changing the file.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -54,8 +55,12 @@ inline constexpr int kRecordRefused = -1;
 // nothing of it stays: the result is the add's error, or kRecordRefused. So
 // it is when the source throws (memory ran out, a read failed): the
 // exception goes on after the rollback.
+// alsoStore, when given, runs after the last record inside the same
+// transaction (changes to another table of the same file join it); its
+// error rolls everything back too.
 template <class Record, class Next>
-int addInOneTransaction(Table &table, Record &buffer, Next &&next, std::size_t &added) {
+int addInOneTransaction(Table &table, Record &buffer, Next &&next, std::size_t &added,
+                        const std::function<int()> &alsoStore = {}) {
   if (int e = beginTransaction(table, 1)) return e;
   const auto abandon = [&] {
     table.rollback();
@@ -68,6 +73,10 @@ int addInOneTransaction(Table &table, Record &buffer, Next &&next, std::size_t &
         abandon();
         return e;
       }
+    }
+    if (const int e = alsoStore ? alsoStore() : 0) {
+      abandon();
+      return e;
     }
   } catch (...) {
     abandon();
@@ -98,7 +107,8 @@ bool mayImportInto(const std::string &path, bool force);
 // exit code.
 template <class Record, class Next>
 int storeImported(const TableDeclaration &declaration, const std::string &path,
-                  const Record &placeholder, Next &&next, const char *what, bool force) {
+                  const Record &placeholder, Next &&next, const char *what, bool force,
+                  const std::function<int()> &alsoStore = {}) {
   Record buffer = placeholder;
   Table table(declaration, &buffer);
   table.setName(path);
@@ -117,7 +127,7 @@ int storeImported(const TableDeclaration &declaration, const std::string &path,
   };
   std::size_t added = 0;
   try {
-    if (!e) e = addInOneTransaction(table, buffer, next, added);
+    if (!e) e = addInOneTransaction(table, buffer, next, added, alsoStore);
   } catch (...) {
     closeAfter(kRecordRefused);
     throw;
