@@ -534,7 +534,7 @@ TEST_F(RlgBadFiles, ARecordOfTheWrongLengthIsDamageEverywhere) {
   importCourses();
   importRounds("Me.RLG", 5);
   {
-    RecordFile *file = nullptr;
+    OpenRecordFile file;
     ASSERT_EQ(RecordFile::open(systemFileSystem(), path("Me.RLG"), FileAccess::ReadWrite,
                                FileShare::DenyAll, false, file),
               0);
@@ -550,7 +550,7 @@ TEST_F(RlgBadFiles, ARecordOfTheWrongLengthIsDamageEverywhere) {
     ASSERT_FALSE(victim.empty());
     ASSERT_EQ(file->remove(victim.substr(0, 9)), 0);
     ASSERT_EQ(file->insert(victim.substr(0, 9), victim.substr(9, 40)), 0);
-    ASSERT_EQ(file->close(), 0);
+    ASSERT_EQ(file.close(), 0);
   }
   const std::string damaged = read(path("Me.RLG"));
   const RlgRun check = rlg("check Me.RLG");
