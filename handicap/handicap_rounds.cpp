@@ -46,7 +46,7 @@ TeeOfCourse teeOf(const CourseRecord &course, const RatingsByNumber &ratings) {
   }
   const int coursePar = int(Decimal(course.RATING).wholePart());
   p.ratingTenths = 10 * (coursePar > 0 ? coursePar : par);
-  const auto rating = ratings.find(course.NUMBER);
+  const auto rating = ratings.find(std::int32_t{course.NUMBER}); // copied out: packed
   tee.rated = rating != ratings.end();
   if (tee.rated) {
     p.ratingTenths = courseRatingTenths(rating->second);
@@ -106,14 +106,15 @@ HandicapFigures handicapFigures(const std::vector<RoundRecord> &rounds,
       ++figures.undated;
       continue;
     }
-    const auto course = courses.find(r.NUMBER);
+    const std::int32_t number = r.NUMBER; // copied out: the packed field may be misaligned
+    const auto course = courses.find(number);
     if (course == courses.end()) {
       ++figures.courseMissing;
       continue;
     }
     // Stored ratings the Ratings window would refuse are damage: a round on
     // such a tee would count with a made-up differential.
-    if (const auto rating = ratings.find(r.NUMBER);
+    if (const auto rating = ratings.find(number);
         rating != ratings.end() && !ratingsProblem(rating->second).empty()) {
       ++figures.ratingsDamaged;
       continue;
@@ -164,7 +165,7 @@ int readPlayerRounds(const std::string &playerFile, std::vector<RoundRecord> &ro
 
 int readCourses(const std::string &courseFile, CoursesByNumber &courses) {
   return readLive<CourseRecord>(courseDeclaration(), courseFile, [&](const CourseRecord &c) {
-    if (!purgedAtLoad(c)) courses[c.NUMBER] = c;
+    if (!purgedAtLoad(c)) courses[std::int32_t{c.NUMBER}] = c;
   });
 }
 

@@ -18,7 +18,7 @@ int RatingsTable::read(RatingsByNumber &ratings) {
   if (e) return close(e);
   table_.set();
   while ((e = table_.next()) == 0)
-    ratings[buffer_.NUMBER] = buffer_;
+    ratings[std::int32_t{buffer_.NUMBER}] = buffer_;
   return close(e == err::RecordNotAvailable ? 0 : e);
 }
 
@@ -30,7 +30,7 @@ int RatingsTable::store(const std::vector<RatingsRecord> &ratings) {
   table_.set();
   int e;
   while ((e = table_.next()) == 0)
-    recordOf[buffer_.NUMBER] = table_.pointer();
+    recordOf[std::int32_t{buffer_.NUMBER}] = table_.pointer();
   if (e == err::RecordNotAvailable) e = 0;
   for (auto r = ratings.begin(); !e && r != ratings.end(); ++r) {
     const auto stored = recordOf.find(r->NUMBER);

@@ -53,7 +53,7 @@ int loadCourses(const std::string &path, CourseList &courses, bool allowMissing)
   return readPastPlaceholder(table, [&] {
     if (purgedAtLoad(course)) return;
     const std::int32_t recno = table.pointer();
-    courses.highestNumber = std::max(courses.highestNumber, course.NUMBER);
+    courses.highestNumber = std::max(courses.highestNumber, std::int32_t{course.NUMBER});
     courses.records[recno] = course;
     courses.queue.add(makeCourseQueueEntry(course, recno));
   });
