@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <mutex>
+#include <set>
+
+#include <QCryptographicHash>
 
 namespace rl::pictures {
 
@@ -31,6 +34,31 @@ Magick::Image readerFor(MagickFormat format, std::size_t dotsPerInch) {
   image.magick(format == MagickFormat::Paintbrush ? "PCX" : "WMF");
   if (format == MagickFormat::Metafile) image.density(Magick::Geometry(dotsPerInch, dotsPerInch));
   return image;
+}
+
+// The library's metafile decoder leaks some memory on each malformed
+// metafile it is given. Metafiles that failed are remembered by their
+// contents and never handed to it again, which bounds the leak to once per
+// malformed file and session (the photo box asks again at every selection).
+class FailedMetafiles {
+public:
+  bool known(const QByteArray &bytes) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    return failed_.count(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1)) != 0;
+  }
+  void note(const QByteArray &bytes) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    failed_.insert(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
+  }
+
+private:
+  std::mutex mutex_;
+  std::set<QByteArray> failed_;
+};
+
+FailedMetafiles &failedMetafiles() {
+  static FailedMetafiles failed;
+  return failed;
 }
 
 Magick::Blob blobOf(const QByteArray &bytes) {
@@ -68,11 +96,14 @@ std::optional<MagickFormat> magickFormatOf(const QByteArray &head) {
 }
 
 QSize magickNaturalSize(const QByteArray &bytes, MagickFormat format) {
+  const bool metafile = format == MagickFormat::Metafile;
+  if (metafile && failedMetafiles().known(bytes)) return {};
   try {
     Magick::Image image = readerFor(format, kMetafileDotsPerInch);
     image.ping(blobOf(bytes));
     return {static_cast<int>(image.columns()), static_cast<int>(image.rows())};
   } catch (const Magick::Exception &) {
+    if (metafile) failedMetafiles().note(bytes);
     return {};
   }
 }
@@ -92,7 +123,12 @@ QImage magickImage(const QByteArray &bytes, MagickFormat format, QSize size) {
           static_cast<std::size_t>(std::max(1.0, std::ceil(kMetafileDotsPerInch * scale)));
     }
     Magick::Image image = readerFor(format, dotsPerInch);
-    image.read(blobOf(bytes));
+    try {
+      image.read(blobOf(bytes));
+    } catch (const Magick::Exception &) {
+      if (format == MagickFormat::Metafile) failedMetafiles().note(bytes);
+      throw;
+    }
     QImage picture = toQImage(image);
     const bool smaller = size.width() < picture.width() || size.height() < picture.height();
     if (format == MagickFormat::Metafile ? picture.size() != size : smaller)
