@@ -109,7 +109,7 @@ private:
     if (shownRow_ != 0 && s_.CQUEUE.get(shownRow_, entry) == 0 &&
         course_.get(entry.POINTER) == err::None) {
       tee_ = s_.COU;
-      const auto stored = rated_.find(tee_.NUMBER);
+      const auto stored = rated_.find(std::int32_t{tee_.NUMBER});
       if (stored != rated_.end()) form_ = stored->second;
       form_.NUMBER = tee_.NUMBER;
     } else {
@@ -151,7 +151,7 @@ private:
   // blank).
   bool changed() const {
     if (!touched_) return false;
-    const auto stored = rated_.find(form_.NUMBER);
+    const auto stored = rated_.find(std::int32_t{form_.NUMBER});
     RatingsRecord before = cleared<RatingsRecord>();
     before.NUMBER = form_.NUMBER;
     if (stored != rated_.end()) before = stored->second;

@@ -8,15 +8,17 @@
 
 namespace rl {
 
-void loadCourseQueue(ProgramState &s, Table &course) {
+int loadCourseQueue(ProgramState &s, Table &course) {
   s.CQUEUE.free();
   s.COURSENUMBER = 0;
-  passOverRecords(course, [&] {
+  return passOverRecords(course, [&] {
     if (purgedAtLoad(s.COU)) {
       course.erase();
       return;
     }
-    s.COURSENUMBER = std::max(s.COURSENUMBER, s.COU.NUMBER);
+    // Copied out: std::max takes references, and the packed field may be
+    // misaligned.
+    s.COURSENUMBER = std::max(std::int32_t{s.COURSENUMBER}, std::int32_t{s.COU.NUMBER});
     s.CQUEUE.add(makeCourseQueueEntry(s.COU, course.pointer()));
   });
 }
