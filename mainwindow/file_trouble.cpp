@@ -33,11 +33,16 @@ std::string quotedInFull(const std::string &path) {
   return quoted(failed ? path : full.string());
 }
 
+bool emptyFile(const std::string &path) {
+  std::error_code failed;
+  return fs::is_regular_file(path, failed) && fs::file_size(path, failed) == 0 && !failed;
+}
+
 std::string reason(const std::string &path, int error) {
   switch (error) {
   case err::FileNotFound:
   case err::PathNotFound:
-    return "no longer exists";
+    return emptyFile(path) ? "is empty (0 bytes): it holds no rounds" : "no longer exists";
   case err::InvalidDataFile:
   case err::InvalidRecordDeclaration:
   case err::InvalidFieldTypeDescriptor:
@@ -50,7 +55,9 @@ std::string reason(const std::string &path, int error) {
     return "is damaged";
   case err::AccessDenied:
     return ::access(path.c_str(), R_OK) != 0 ? "cannot be read: you are not allowed to read it"
-                                             : "is open in another Roundledger window";
+                                             : "is in use by another program (another "
+                                               "Roundledger, or rlg filling it); try again when "
+                                               "that program is done with it";
   default:
     return "cannot be opened (" + errorText(error) + ", " + std::to_string(error) + ")";
   }
@@ -70,8 +77,8 @@ std::string createReason(const std::string &path, int error) {
 }
 
 std::string salvageAdvice(const std::string &path) {
-  return "The command rlg salvage " + quotedInFull(path) +
-         " NEW.RLG copies every round that can still be read into a new file.";
+  return "The command rlg check " + quotedInFull(path) + " lists the damage; rlg salvage " +
+         quotedInFull(path) + " NEW.RLG copies every round that can still be read into a new file.";
 }
 
 } // namespace
@@ -135,6 +142,22 @@ void tellPlayerFileDamaged(const std::string &path) {
                "open read-only so that nothing is written over the damage.||" +
                salvageAdvice(path),
            "Damaged Player File", MessageIcon::Exclamation});
+}
+
+void tellCourseFileDamaged(const std::string &path, bool shown) {
+  MESSAGE({"The course file " + quotedInFull(path) + " is damaged" +
+               (shown ? ": only the courses that could be read are shown, and the file is open "
+                        "read-only so that nothing is written over the damage."
+                      : " and cannot be read.") +
+               "||The command rlg check " + quotedInFull(path) + " lists the damage; rlg salvage " +
+               quotedInFull(path) +
+               " NEW.TPS copies every course that can still be read into a new file, which "
+               "can then take the damaged file's place.",
+           "Damaged Course File", MessageIcon::Exclamation});
+}
+
+bool playerFileIsEmpty(const std::string &path) {
+  return emptyFile(path);
 }
 
 void tellReadOnly(const std::string &what, const std::string &path) {

@@ -29,6 +29,11 @@ std::string freshPlayerFileName(const std::string &path);
 // Tells once that the player file is damaged, how to save what is left, and
 // that it is shown read-only.
 void tellPlayerFileDamaged(const std::string &path);
+// Tells that the course file is damaged and how to check and salvage it;
+// shown: its readable courses are shown, the file open read-only.
+void tellCourseFileDamaged(const std::string &path, bool shown);
+// True for an existing file of 0 bytes: it holds nothing that could be lost.
+bool playerFileIsEmpty(const std::string &path);
 // Tells that the file is shown read-only because it cannot be written.
 void tellReadOnly(const std::string &what, const std::string &path);
 

@@ -40,9 +40,25 @@ bool createCourseFile(MainWindow &m, const std::string &path) {
 // Another copy of the program holds the course file: say so and end, with a
 // failure status, before anything is read or written.
 [[noreturn]] void endCourseFileInUse(const std::string &path) {
-  MESSAGE({"Another Roundledger is using the course file \"" + path +
-               "\". Close it, then start Roundledger again.",
+  MESSAGE({"The course file \"" + path +
+               "\" is in use by another program (another Roundledger, or rlg filling it). "
+               "Try again when that program is done with it: close it, then start "
+               "Roundledger again.",
            "Course File In Use", MessageIcon::Exclamation});
+  haltExit()(kHaltStatus);
+  std::abort(); // the exit hook never returns
+}
+
+// A damaged course file is shown read-only, so nothing is written over the
+// damage; one that cannot even be read ends the program with a message
+// that names the commands to check and salvage it.
+void openDamagedCourseFile(MainWindow &m, const std::string &path, bool told) {
+  m.state.COURSEREADONLY = true;
+  if (opened(m.files.COURSE.open(openmode::ReadOnly | openmode::DenyNone))) {
+    if (!told) tellCourseFileDamaged(path, true);
+    return;
+  }
+  tellCourseFileDamaged(path, false);
   haltExit()(kHaltStatus);
   std::abort(); // the exit hook never returns
 }
@@ -64,6 +80,8 @@ void openCourseFile(MainWindow &m) {
     if (!toldReadOnly) tellReadOnly("course file", path);
   } else if (error == err::AccessDenied && ::access(path.c_str(), R_OK | W_OK) == 0) {
     endCourseFileInUse(path);
+  } else if (error == err::FileSystemError) {
+    openDamagedCourseFile(m, path, toldReadOnly);
   } else {
     CHECKOPEN(course, false);
   }
@@ -74,7 +92,14 @@ void openCourseFile(MainWindow &m) {
 void OPENCOURSE(MainWindow &m) {
   CHOOSECOURSEFILE(m);
   openCourseFile(m);
-  loadCourseQueue(m.state, m.files.COURSE);
+  if (loadCourseQueue(m.state, m.files.COURSE) != err::FileSystemError || m.state.COURSEREADONLY)
+    return;
+  // A damaged page or record met on the way: what was read is kept, and the
+  // file is open only for reading from now on.
+  const std::string path =
+      completePath(trimmedName(m.files.COURSE.name()), m.files.COURSE.fileSystem());
+  m.files.COURSE.close();
+  openDamagedCourseFile(m, path, false);
 }
 
 } // namespace rl

@@ -91,6 +91,9 @@ void showReadOnlyInTitle(MainWindow &m) {
 int openPlayerFile(MainWindow &m, const std::string &path) {
   Table &player = m.files.ROUNDLEDGER;
   m.state.PLAYERREADONLY = false;
+  // An empty file holds no rounds; opening it would write an empty record
+  // file into it. It is named for what it is, and left as it is.
+  if (playerFileIsEmpty(path)) return err::FileNotFound;
   int error = player.open();
   if (error == err::AccessDenied && readableButNotWritable(path)) {
     error = player.open(openmode::ReadOnly | openmode::DenyNone);
@@ -157,6 +160,8 @@ bool CREATEPLAYERFILE(MainWindow &m, ExistingFile existing) {
   player.close();
   m.files.namePlayerFile(m.state);
   const std::string path = completePath(trimmedName(player.name()), player.fileSystem());
+  // An empty file of the name holds nothing: the new file takes its place.
+  if (playerFileIsEmpty(path)) existing = ExistingFile::Replace;
   const int error = createWithPlaceholder(player, m.state.RLG, placeholderRound(currentStamp()),
                                           tellCreateFailure("player file", path), existing);
   player.close();

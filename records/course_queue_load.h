@@ -9,6 +9,8 @@
 
 namespace rl {
 
-void loadCourseQueue(ProgramState &state, Table &courseFile);
+// Returns the error that ended the pass (0 at the end of the file); a pass
+// ended by damage (90) writes nothing.
+int loadCourseQueue(ProgramState &state, Table &courseFile);
 
 } // namespace rl

@@ -120,10 +120,15 @@ int readPastPlaceholder(Table &table, const std::function<void()> &each) {
   return error == err::RecordNotAvailable ? err::None : error;
 }
 
-void passOverRecords(Table &table, const std::function<void()> &each) {
+int passOverRecords(Table &table, const std::function<void()> &each) {
   beginTransaction(table);
-  readPastPlaceholder(table, each);
-  endTransaction(table);
+  const int ended = readPastPlaceholder(table, each);
+  // A pass that met damage writes nothing of what it changed before it.
+  if (ended == err::FileSystemError)
+    abandonTransaction(table);
+  else
+    endTransaction(table);
+  return ended;
 }
 
 } // namespace rl

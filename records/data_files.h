@@ -110,7 +110,8 @@ template <class Next, class Each> void forEachPastPlaceholder(Next next, Each ea
 int readPastPlaceholder(Table &table, const std::function<void()> &each);
 
 // The same full pass inside a transaction on the table (lock wait 1 second;
-// a failure to begin it is ignored), as the loads run it.
-void passOverRecords(Table &table, const std::function<void()> &each);
+// a failure to begin it is ignored), as the loads run it. Returns the error
+// that ended the pass; a pass ended by damage (90) is rolled back.
+int passOverRecords(Table &table, const std::function<void()> &each);
 
 } // namespace rl
