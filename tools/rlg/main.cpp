@@ -97,9 +97,13 @@ constexpr Command kCommands[] = {
      "copy what can still be read from a damaged file into a new one",
      "Reads every page of DAMAGED one by one, without going through its tree,\n"
      "and copies each round (or course) found on a page that can still be read\n"
-     "into the new file NEW, which must not exist yet. Rounds marked deleted are\n"
-     "left out, as the program drops them. Prints how many were saved and how\n"
-     "many damaged pages could not be read. DAMAGED is not changed.\n"},
+     "into the new file NEW, which must not exist yet and appears only once it\n"
+     "is complete. The save an interrupted program left in the file's log is\n"
+     "taken first when that log is sound. Rounds marked deleted are left out, as\n"
+     "the program drops them, and so are records of the wrong length. Prints how\n"
+     "many were saved, how many damaged pages and records could not be read and\n"
+     "how many records the file counted that were not found. DAMAGED is not\n"
+     "changed.\n"},
     {"backups", rl::rlg::backupsCommand, "backups PLAYERFILE",
      "list the backups kept of a player file",
      "Lists the copies kept of PLAYERFILE (or of the course file) before a run\n"
