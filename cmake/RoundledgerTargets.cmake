@@ -44,6 +44,11 @@ function(roundledger_tests name dir)
   target_compile_definitions(${name} PRIVATE
     ROUNDLEDGER_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   set_property(GLOBAL APPEND PROPERTY ROUNDLEDGER_TEST_PROGRAMS ${name})
+  # The tests compare fields of packed records with EXPECT_EQ, which binds a
+  # reference to them; the program's own code is checked for that.
+  if(ROUNDLEDGER_SANITIZE)
+    target_compile_options(${name} PRIVATE -fno-sanitize=alignment)
+  endif()
   gtest_discover_tests(${name}
     TEST_FILTER "-${ROUNDLEDGER_PICTURE_MAKERS}"
     DISCOVERY_MODE PRE_TEST

@@ -17,7 +17,8 @@ for target in "${targets[@]}"; do
   # The picture library leaks on some malformed metafiles (fuzz/README.md).
   leaks=1
   [ "$target" = picture_fuzz ] && leaks=0
-  (cd "$work" && nice -n 10 "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 \
+  (cd "$work" && ASAN_OPTIONS=detect_leaks=$leaks nice -n 10 "$build/fuzz/$target" \
+      -max_total_time="$seconds" -timeout=20 \
       -detect_leaks=$leaks \
       -rss_limit_mb=2048 -jobs="$workers" -workers="$workers" \
       corpus "$here/corpus/$target" >/dev/null 2>&1) &
