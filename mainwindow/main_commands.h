@@ -66,7 +66,9 @@ void DISPLAYSELECTION(MainWindow &m);
 void NEWROUNDCOMMAND(MainWindow &m);    // pending record, course choice, Add Round, save
 void EDITROUNDCOMMAND(MainWindow &m);   // Edit Round window on the shown round, save
 void DELETEROUNDCOMMAND(MainWindow &m); // confirmation, then the deletion
-void SAVERECORD(MainWindow &m);         // the shown round replaced by the record buffer
+// The shown round replaced by the record buffer; the error of a save that
+// did not happen (0 when saved).
+int SAVERECORD(MainWindow &m);
 
 // --- photos (photo_commands.cpp): the slot is 1 to 3
 // "Display Graphic" on the slot; the menu items save the round afterwards.

@@ -16,8 +16,12 @@
 #include "mainwindow/main_steps.h"
 #include "mainwindow/round_list.h"
 #include "messages/error_check.h"
+#include "messages/message_box.h"
 #include "messages/notices.h"
+#include "platform/file_errors.h"
+#include "recordfile/error_text.h"
 #include "recordfile/operation_dispatch.h"
+#include "recordfile/table_name.h"
 #include "records/replace_record.h"
 #include "records/round_rules.h"
 #include "records/round_save.h"
@@ -62,6 +66,15 @@ void keepOldVersion(MainWindow &m) {
   SELECTCURRENTENTRY(m);
 }
 
+void tellDiskFull(MainWindow &m) {
+  Table &player = m.files.ROUNDLEDGER;
+  MESSAGE({"The disk that holds the player file \"" +
+               completePath(trimmedName(player.name()), player.fileSystem()) +
+               "\" is full, so the round was not saved. Free some space on it, then save the "
+               "round again.",
+           "Disk Full", MessageIcon::Exclamation});
+}
+
 // After a write that reported a failure, what the file holds decides, as
 // the next open finds it: the player file is opened again and the record
 // read into the record buffer. False when it cannot be read.
@@ -96,7 +109,7 @@ void dropEmptyCourseTab(MainWindow &m, const RoundRecord &round) {
 
 } // namespace
 
-void SAVERECORD(MainWindow &m) {
+int SAVERECORD(MainWindow &m) {
   ProgramState &s = m.state;
   Table &player = m.files.ROUNDLEDGER;
   // Only a listed round (or the new one) is saved: with none shown there is
@@ -104,7 +117,7 @@ void SAVERECORD(MainWindow &m) {
   const bool listed = s.rounds.ALLQUEUE.find([&](const AllQueueEntry &e) {
     return e.POINTER == s.CURRENTPOINTER;
   }) != 0;
-  if (!listed && !s.PENDINGINTRANSACTION && s.PENDINGADD == 0) return;
+  if (!listed && !s.PENDINGINTRANSACTION && s.PENDINGADD == 0) return 0;
   const bool continuesPending = s.PENDINGINTRANSACTION;
   s.PENDINGINTRANSACTION = false;
   RoundRecord stored; // the version the save replaces, as the file holds it
@@ -117,7 +130,7 @@ void SAVERECORD(MainWindow &m) {
     s.RLG = edited;
     if (error != 0) {
       CHECKERROR("Can't Save Round");
-      return;
+      return error;
     }
   }
   // The round's entries leave ALLQUEUE; the tab's list is rebuilt once the
@@ -128,7 +141,8 @@ void SAVERECORD(MainWindow &m) {
       [](RoundRecord &round) { completeSavedRound(round, currentStamp()); },
       [&](int error, std::string_view caption) {
         if (error == 0) added = player.pointer();
-        return checkAndGoOn(error, caption);
+        // A full disk is told once, below, in plain words.
+        return error == kDiskFull ? false : checkAndGoOn(error, caption);
       }};
   const ReplaceOutcome outcome = continuesPending ? replaceInTransaction(player, s.RLG, steps)
                                                   : replaceRecord(player, s.RLG, steps);
@@ -143,10 +157,12 @@ void SAVERECORD(MainWindow &m) {
   else
     m.figures.tally.forget();
   if (!saved) {
-    // A failed add was reported with its own caption; the others here.
-    if (outcome != ReplaceOutcome::NewNotAdded) CHECKERROR("Can't Save Round", failure);
+    if (failure == kDiskFull)
+      tellDiskFull(m);
+    else if (outcome != ReplaceOutcome::NewNotAdded) // an add told its own failure
+      CHECKERROR("Can't Save Round", failure);
     keepOldVersion(m);
-    return;
+    return failure ? failure : err::FileSystemError;
   }
   INSERTQUEUE(m);
   INSERTCOURSE(m);
@@ -160,6 +176,7 @@ void SAVERECORD(MainWindow &m) {
   m.window.setListFormat(GOLFLIST, std::string(roundListFormat(s.LISTBYSCORE)));
   if (showsCourseTab(s)) BUILDTABQUEUE(m);
   SELECTCURRENTENTRY(m);
+  return 0;
 }
 
 void NEWROUNDCOMMAND(MainWindow &m) {
@@ -193,15 +210,21 @@ void EDITROUNDCOMMAND(MainWindow &m) {
     NOROUNDS();
     return;
   }
-  // The course buffer holds the shown round's course when the list has it.
-  EDITROUND(s, lastCourseOf(s.CQUEUE, s.RLG) ? &s.COU : nullptr);
-  if (!s.SAVEROUND) {
-    // What was typed is dropped with the window: a later save of the round
-    // (a new photo) must not store it.
-    s.RLG = s.CURRENTRECORD;
-    return;
+  for (;;) {
+    // The course buffer holds the shown round's course when the list has it.
+    EDITROUND(s, lastCourseOf(s.CQUEUE, s.RLG) ? &s.COU : nullptr);
+    if (!s.SAVEROUND) {
+      // What was typed is dropped with the window: a later save of the round
+      // (a new photo) must not store it.
+      s.RLG = s.CURRENTRECORD;
+      return;
+    }
+    const RoundRecord typed = s.RLG;
+    if (SAVERECORD(m) != kDiskFull) break;
+    // The card opens again with what was typed: the golfer can free some
+    // space and save again, or cancel.
+    s.RLG = typed;
   }
-  SAVERECORD(m);
   RECOMPUTETOTALS(m);
   DISPLAYSELECTION(m);
   m.window.focus(GOLFLIST);

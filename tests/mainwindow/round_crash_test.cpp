@@ -110,6 +110,8 @@ const Command kCommands[] = {
        d.when("Edit Round")
            .type(roundcard::holeControl(roundcard::Row::Strokes, 1), "21")
            .press(roundcard::ROUNDSAVE);
+       // After a full disk the card opens again; the player gives up.
+       d.when("Edit Round").press(roundcard::CANCEL);
      },
      EDITROUNDCOMMAND,
      {80, 89}},
@@ -191,6 +193,33 @@ std::string faultName(const ::testing::TestParamInfo<Fault> &info) {
   static const char *const names[] = {"IoError", "DiskFull", "ShortWrite", "PowerLoss",
                                       "PowerLossKeepingSome"};
   return names[static_cast<int>(info.param)];
+}
+
+// A full disk during a save says so in plain words and opens the card again
+// with what was typed; the save after the golfer freed some space stores it.
+class FullDiskSave : public RoundCrashSafety {};
+
+TEST_F(FullDiskSave, SaysSoAndOpensTheCardAgainWithWhatWasTyped) {
+  auto fs = filesOnDisk();
+  const int strokes1 = roundcard::holeControl(roundcard::Row::Strokes, 1);
+  ui::TestDriver driver;
+  driver.when("Edit Round").type(strokes1, "21").press(roundcard::ROUNDSAVE);
+  driver.answerMessage(ui::kButtonOk); // the disk is full
+  driver.when("Edit Round")
+      .check([&](Driven &w) { EXPECT_EQ(w.text(strokes1), "21"); })
+      .press(roundcard::ROUNDSAVE);
+  {
+    MainOnFiles rig(*fs);
+    fs->injectAt(1, Fault::DiskFull);
+    EDITROUNDCOMMAND(rig.main);
+  }
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].caption, "Disk Full");
+  EXPECT_NE(driver.messages()[0].text.find("is full, so the round was not saved"),
+            std::string::npos)
+      << driver.messages()[0].text;
+  EXPECT_EQ(liveScores(*fs), kCommands[0].after);
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, RoundCrashSafety,
