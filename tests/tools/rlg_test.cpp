@@ -765,6 +765,9 @@ TEST_F(RlgBadFiles, FullDiskIsNamedAndLeavesTheFilesAsTheyWere) {
 // longer than what is left) ends with a message and exit status 3, never an
 // abort, and nothing is imported, not even the lines before it.
 TEST_F(RlgBadFiles, OutOfMemoryEndsWithItsMessageAndStatus3) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer cannot start under a limit on the address space";
+#endif
   importCourses();
   std::string csv = roundHeader();
   for (int i = 0; i < 3; ++i)
