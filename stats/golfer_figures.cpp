@@ -115,9 +115,18 @@ std::string ratioText(long numerator, long denominator, long scale, int decimals
          (decimals > 0 ? "." + fraction : "");
 }
 
+namespace {
+
+std::string percent(long n, long d) {
+  return ratioText(n, d, 1000, 1);
+}
+std::string average(long n, long d) {
+  return ratioText(n, d, 100, 2);
+}
+
+} // namespace
+
 std::vector<Figure> figuresOf(const FigureSums &s) {
-  const auto percent = [](long n, long d) { return ratioText(n, d, 1000, 1); };
-  const auto average = [](long n, long d) { return ratioText(n, d, 100, 2); };
   return {
       {"rounds", std::to_string(s.rounds)},
       {"rounds_18_holes", std::to_string(s.rounds18)},
@@ -142,6 +151,19 @@ std::vector<Figure> figuresOf(const FigureSums &s) {
       {"double_bogeys_or_worse_pct", percent(s.doubles, s.holes)},
       {"average_drive", average(s.driveTotal, s.driveHoles)},
       {"longest_drive", s.driveHoles ? std::to_string(s.longestDrive) : ""},
+  };
+}
+
+std::vector<Figure> figuresOf(const HoleFigures &h) {
+  return {
+      {"hole", std::to_string(h.hole)},
+      {"par", std::to_string(h.par)},
+      {"length", std::to_string(h.length)},
+      {"played", std::to_string(h.played)},
+      {"average", average(h.strokes, h.played)},
+      {"to_par", average(h.strokes - h.par * h.played, h.played)},
+      {"greens_pct", percent(h.greens, h.played)},
+      {"putts", average(h.putts, h.played)},
   };
 }
 

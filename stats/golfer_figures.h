@@ -73,6 +73,9 @@ struct HoleFigures {
   long played = 0, strokes = 0, greens = 0, putts = 0;
 };
 std::vector<HoleFigures> holeFigures(const std::vector<RoundOnCourse> &rounds);
+// A hole's par, length and rounds played, and its average strokes, to par,
+// greens % and putts.
+std::vector<Figure> figuresOf(const HoleFigures &hole);
 
 // The number as text: tenths or hundredths, halves away from zero; "" when
 // the divisor is 0.

@@ -43,11 +43,12 @@ std::int32_t dayOfRound(const RoundRecord &round) {
   return day > 0 ? day : 0;
 }
 
-std::string holeText(const HoleFigures &h) {
-  return csvLine({std::to_string(h.hole), std::to_string(h.par), std::to_string(h.length),
-                  std::to_string(h.played), ratioText(h.strokes, h.played, 100, 2),
-                  ratioText(h.strokes - h.par * h.played, h.played, 100, 2),
-                  ratioText(h.greens, h.played, 1000, 1), ratioText(h.putts, h.played, 100, 2)});
+// The figures' names or their values as one CSV line.
+std::string csvOf(const std::vector<Figure> &figures, std::string Figure::*part) {
+  std::vector<std::string> fields;
+  for (const Figure &f : figures)
+    fields.push_back(f.*part);
+  return csvLine(fields);
 }
 
 std::string jsonFigures(const std::vector<Figure> &figures) {
@@ -60,17 +61,8 @@ std::string jsonFigures(const std::vector<Figure> &figures) {
 
 std::string jsonHoles(const std::vector<HoleFigures> &holes) {
   std::string out = "[";
-  for (std::size_t i = 0; i < holes.size(); ++i) {
-    const HoleFigures &h = holes[i];
-    const auto number = [](const std::string &v) { return v.empty() ? std::string("null") : v; };
-    out += std::string(i ? ",\n    " : "\n    ") + "{\"hole\": " + std::to_string(h.hole) +
-           ", \"par\": " + std::to_string(h.par) + ", \"length\": " + std::to_string(h.length) +
-           ", \"played\": " + std::to_string(h.played) +
-           ", \"average\": " + number(ratioText(h.strokes, h.played, 100, 2)) +
-           ", \"to_par\": " + number(ratioText(h.strokes - h.par * h.played, h.played, 100, 2)) +
-           ", \"greens_pct\": " + number(ratioText(h.greens, h.played, 1000, 1)) +
-           ", \"putts\": " + number(ratioText(h.putts, h.played, 100, 2)) + "}";
-  }
+  for (std::size_t i = 0; i < holes.size(); ++i)
+    out += (i ? ",\n    " : "\n    ") + jsonFigures(figuresOf(holes[i]));
   return out + "\n  ]";
 }
 
@@ -133,10 +125,9 @@ int statsCommand(const Arguments &given) {
     for (std::size_t i = 0; i < mine.size(); ++i)
       out += csvLine({mine[i].name, mine[i].value, everyRound[i].value});
     if (oneTee) {
-      out += "\n" + csvLine({"hole", "par", "length", "played", "average", "to_par", "greens_pct",
-                             "putts"});
+      out += "\n" + csvOf(figuresOf(HoleFigures{}), &Figure::name);
       for (const HoleFigures &h : holes)
-        out += holeText(h);
+        out += csvOf(figuresOf(h), &Figure::value);
     }
   }
   std::cout << out;
