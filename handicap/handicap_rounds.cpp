@@ -1,7 +1,6 @@
 #include "handicap/handicap_rounds.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 
 #include "platform/charset.h"
@@ -98,11 +97,8 @@ HandicapFigures handicapFigures(const std::vector<RoundRecord> &rounds,
       ++(holes == kNineHoles ? figures.nineHole : figures.shortRounds);
       continue;
     }
-    const std::string_view date = trimmedText(r.DATE);
-    std::int32_t day = 0;
-    if (date.empty() ||
-        std::from_chars(date.data(), date.data() + date.size(), day).ec != std::errc() ||
-        day <= 0) {
+    const std::int32_t day = dayOfRound(r);
+    if (day == 0) {
       ++figures.undated;
       continue;
     }

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "records/table_declarations.h"
 
+#include <charconv>
 #include <string>
 
 namespace rl {
@@ -17,6 +18,13 @@ void buildSortTexts(RoundRecord &round) {
   const std::string score = std::to_string(round.SCORE);
   setText(round.COURSEKEY, course + " - " + score);
   setText(round.SCOREKEY, score + " - " + course);
+}
+
+std::int32_t dayOfRound(const RoundRecord &round) {
+  const std::string_view date = trimmedText(round.DATE);
+  std::int32_t day = 0;
+  const auto [end, ec] = std::from_chars(date.data(), date.data() + date.size(), day);
+  return ec == std::errc() && end == date.data() + date.size() && day > 0 ? day : 0;
 }
 
 bool purgedAtLoad(const RoundRecord &round) {

@@ -8,6 +8,7 @@
 #include "records/queues.h"
 #include "records/round_record.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace rl {
@@ -46,6 +47,10 @@ bool sameCourseAndTee(std::string_view name, std::string_view tee, std::string_v
 // 0 when none is: its name and tee, each as linkedText, equal the round's
 // course and tee (the last match supplies the pars).
 std::size_t lastCourseOf(const CourseQueue &courses, const RoundRecord &round);
+
+// The day a round was played (RLG:DATE's digits), 0 when it has none or its
+// text is not a day number.
+std::int32_t dayOfRound(const RoundRecord &round);
 
 // The local date and time as a stamp (platform/clock.h).
 Stamp currentStamp();

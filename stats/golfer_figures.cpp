@@ -3,6 +3,7 @@
 
 #include "platform/charset.h"
 #include "platform/text.h"
+#include "records/round_rules.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -128,44 +129,64 @@ std::string average(long n, long d) {
 
 std::vector<Figure> figuresOf(const FigureSums &s) {
   return {
-      {"rounds", std::to_string(s.rounds)},
-      {"rounds_18_holes", std::to_string(s.rounds18)},
-      {"holes_played", std::to_string(s.holes)},
-      {"greens_in_regulation_pct", percent(s.greens, s.holes)},
-      {"fairways_hit_pct", percent(s.fairways, s.fairwayHoles)},
-      {"putts_per_green_in_regulation", average(s.puttsOnGreens, s.greens)},
-      {"putts_per_round", average(s.putts18, s.rounds18)},
-      {"three_putts_per_round", average(s.threePutts18, s.rounds18)},
-      {"scrambling_pct", percent(s.scrambles, s.missedGreens)},
-      {"sand_saves_pct", percent(s.sandSaves, s.bunkers)},
-      {"penalties_per_round", average(s.penalties18, s.rounds18)},
-      {"average_score", average(s.strokes18, s.rounds18)},
-      {"average_to_par", average(s.toPar18, s.rounds18)},
-      {"par3_average", average(s.parStrokes[0], s.parHoles[0])},
-      {"par4_average", average(s.parStrokes[1], s.parHoles[1])},
-      {"par5_average", average(s.parStrokes[2], s.parHoles[2])},
-      {"eagles_or_better_pct", percent(s.eagles, s.holes)},
-      {"birdies_pct", percent(s.birdies, s.holes)},
-      {"pars_pct", percent(s.pars, s.holes)},
-      {"bogeys_pct", percent(s.bogeys, s.holes)},
-      {"double_bogeys_or_worse_pct", percent(s.doubles, s.holes)},
-      {"average_drive", average(s.driveTotal, s.driveHoles)},
-      {"longest_drive", s.driveHoles ? std::to_string(s.longestDrive) : ""},
+      {"rounds", "Rounds", std::to_string(s.rounds)},
+      {"rounds_18_holes", "18-hole rounds", std::to_string(s.rounds18)},
+      {"holes_played", "Holes played", std::to_string(s.holes)},
+      {"greens_in_regulation_pct", "Greens in regulation %", percent(s.greens, s.holes)},
+      {"fairways_hit_pct", "Fairways hit %", percent(s.fairways, s.fairwayHoles)},
+      {"putts_per_green_in_regulation", "Putts per green in regulation",
+       average(s.puttsOnGreens, s.greens)},
+      {"putts_per_round", "Putts per round", average(s.putts18, s.rounds18)},
+      {"three_putts_per_round", "Three-putts per round", average(s.threePutts18, s.rounds18)},
+      {"scrambling_pct", "Scrambling %", percent(s.scrambles, s.missedGreens)},
+      {"sand_saves_pct", "Sand saves %", percent(s.sandSaves, s.bunkers)},
+      {"penalties_per_round", "Penalties per round", average(s.penalties18, s.rounds18)},
+      {"average_score", "Average score", average(s.strokes18, s.rounds18)},
+      {"average_to_par", "Average to par", average(s.toPar18, s.rounds18)},
+      {"par3_average", "Par-3 holes, average strokes", average(s.parStrokes[0], s.parHoles[0])},
+      {"par4_average", "Par-4 holes, average strokes", average(s.parStrokes[1], s.parHoles[1])},
+      {"par5_average", "Par-5 holes, average strokes", average(s.parStrokes[2], s.parHoles[2])},
+      {"eagles_or_better_pct", "Eagles or better %", percent(s.eagles, s.holes)},
+      {"birdies_pct", "Birdies %", percent(s.birdies, s.holes)},
+      {"pars_pct", "Pars %", percent(s.pars, s.holes)},
+      {"bogeys_pct", "Bogeys %", percent(s.bogeys, s.holes)},
+      {"double_bogeys_or_worse_pct", "Double bogeys or worse %", percent(s.doubles, s.holes)},
+      {"average_drive", "Average drive", average(s.driveTotal, s.driveHoles)},
+      {"longest_drive", "Longest drive", s.driveHoles ? std::to_string(s.longestDrive) : ""},
   };
 }
 
 std::vector<Figure> figuresOf(const HoleFigures &h) {
   return {
-      {"hole", std::to_string(h.hole)},
-      {"par", std::to_string(h.par)},
-      {"length", std::to_string(h.length)},
-      {"played", std::to_string(h.played)},
-      {"average", average(h.strokes, h.played)},
-      {"to_par", average(h.strokes - h.par * h.played, h.played)},
-      {"greens_pct", percent(h.greens, h.played)},
-      {"putts", average(h.putts, h.played)},
+      {"hole", "Hole", std::to_string(h.hole)},
+      {"par", "Par", std::to_string(h.par)},
+      {"length", "Length", std::to_string(h.length)},
+      {"played", "Played", std::to_string(h.played)},
+      {"average", "Average", average(h.strokes, h.played)},
+      {"to_par", "To par", average(h.strokes - h.par * h.played, h.played)},
+      {"greens_pct", "Greens %", percent(h.greens, h.played)},
+      {"putts", "Putts", average(h.putts, h.played)},
+      {"cost_rank", "Costs most", h.costRank ? std::to_string(h.costRank) : ""},
   };
 }
+
+namespace {
+
+// Ranks the holes played over par on average, the costliest first.
+void rankByCost(std::vector<HoleFigures> &holes) {
+  std::vector<HoleFigures *> over;
+  for (HoleFigures &h : holes)
+    if (h.played > 0 && h.strokes > h.par * h.played) over.push_back(&h);
+  // a/b > c/d without a division: a*d > c*b (b, d > 0).
+  std::stable_sort(over.begin(), over.end(), [](const HoleFigures *a, const HoleFigures *b) {
+    return (a->strokes - a->par * a->played) * b->played >
+           (b->strokes - b->par * b->played) * a->played;
+  });
+  for (std::size_t k = 0; k < over.size() && k < kCostliestHoles; ++k)
+    over[k]->costRank = static_cast<int>(k) + 1;
+}
+
+} // namespace
 
 std::vector<HoleFigures> holeFigures(const std::vector<RoundOnCourse> &rounds) {
   std::vector<HoleFigures> holes(kHoles);
@@ -184,7 +205,31 @@ std::vector<HoleFigures> holeFigures(const std::vector<RoundOnCourse> &rounds) {
       f.putts += r.round->HOLEPUTTS[h];
     }
   }
+  rankByCost(holes);
   return holes;
+}
+
+std::vector<RoundOnCourse> roundsOnCourses(const std::vector<RoundRecord> &rounds,
+                                           const std::map<std::int32_t, CourseRecord> &courses) {
+  std::vector<RoundOnCourse> on;
+  on.reserve(rounds.size());
+  for (const RoundRecord &r : rounds) {
+    const std::int32_t number = r.NUMBER; // copied out: the packed field may be misaligned
+    const auto course = courses.find(number);
+    on.push_back({&r, course == courses.end() ? nullptr : &course->second, dayOfRound(r)});
+  }
+  return on;
+}
+
+GolferStatistics golferStatistics(const std::vector<RoundOnCourse> &rounds,
+                                  const RoundSelection &selection) {
+  GolferStatistics s;
+  s.chosen = selectRounds(rounds, selection);
+  s.selected = sumFigures(s.chosen);
+  s.all = sumFigures(rounds);
+  s.oneTee = !selection.course.empty() && !selection.tee.empty();
+  if (s.oneTee) s.holes = holeFigures(s.chosen);
+  return s;
 }
 
 } // namespace rl

@@ -16,6 +16,9 @@
 //                           par-3, par-4 and par-5 hole, and the share of holes at
 //                           eagle or better, birdie, par, bogey, double bogey or worse
 //   driving                 average drive (holes with a drive), longest drive
+//   hole by hole            for one course and tee, each hole's par, length, rounds
+//                           played, average strokes and to par, greens % and putts,
+//                           and the three holes that cost most against par ranked
 // Percentages have one decimal, other averages two, halves away from zero;
 // a division by zero has no value (shown as "–").
 #include "records/course_record.h"
@@ -55,10 +58,16 @@ struct FigureSums {
   long driveHoles = 0, driveTotal = 0, longestDrive = 0;
 };
 
-// One figure: its name, and its value as text ("" where it has none).
+// One figure: its name (as rlg writes it), its caption (as the window and
+// the printed page show it), and its value as text ("" where it has none).
 struct Figure {
-  std::string name, value;
+  std::string name, caption, value;
 };
+
+// The rounds of a player file, each with its course from the course file by
+// course number (as rlg handicap finds it) and its day.
+std::vector<RoundOnCourse> roundsOnCourses(const std::vector<RoundRecord> &rounds,
+                                           const std::map<std::int32_t, CourseRecord> &courses);
 
 // The rounds the selection takes, in the order given (the last N: the most
 // recent N dated rounds).
@@ -67,15 +76,32 @@ std::vector<RoundOnCourse> selectRounds(const std::vector<RoundOnCourse> &rounds
 FigureSums sumFigures(const std::vector<RoundOnCourse> &rounds);
 std::vector<Figure> figuresOf(const FigureSums &sums);
 
-// One hole of a course and tee over the selected rounds on it.
+// One hole of a course and tee over the selected rounds on it. costRank is
+// 1 for the hole that costs most against par on average, 2 and 3 for the
+// next (only holes played over par on average, the lower number first on a
+// tie), 0 for the others.
 struct HoleFigures {
   int hole = 0, par = 0, length = 0;
   long played = 0, strokes = 0, greens = 0, putts = 0;
+  int costRank = 0;
 };
+inline constexpr int kCostliestHoles = 3;
 std::vector<HoleFigures> holeFigures(const std::vector<RoundOnCourse> &rounds);
-// A hole's par, length and rounds played, and its average strokes, to par,
-// greens % and putts.
+// A hole's par, length and rounds played, its average strokes, to par,
+// greens % and putts, and its cost rank ("" for none).
 std::vector<Figure> figuresOf(const HoleFigures &hole);
+
+// What rlg stats and the Statistics window show: the figures of the
+// selected rounds and of all rounds, and for a selection of one course and
+// tee each of its holes.
+struct GolferStatistics {
+  std::vector<RoundOnCourse> chosen;
+  FigureSums selected, all;
+  bool oneTee = false;            // a course and a tee chosen
+  std::vector<HoleFigures> holes; // when oneTee
+};
+GolferStatistics golferStatistics(const std::vector<RoundOnCourse> &rounds,
+                                  const RoundSelection &selection);
 
 // The number as text: tenths or hundredths, halves away from zero; "" when
 // the divisor is 0.

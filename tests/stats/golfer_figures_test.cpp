@@ -166,6 +166,13 @@ TEST(GolferFigures, EachHoleOfOneCourse) {
   // Hole 10 is only in the 18-hole round.
   EXPECT_EQ(holes[9].played, 1);
   EXPECT_EQ(holes[9].greens, 1);
+  // Against par on average: hole 2 +1.5, hole 4 +1 (two bogeys), holes 5 to
+  // 9 +0.5 each (par and bogey: the lowest number first), hole 1 0
+  // (birdie and bogey), hole 3 -1 (eagle and bogey).
+  std::vector<int> ranks;
+  for (const HoleFigures &h : holes)
+    ranks.push_back(h.costRank);
+  EXPECT_EQ(ranks, (std::vector<int>{0, 1, 0, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 } // namespace

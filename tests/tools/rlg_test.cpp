@@ -1043,16 +1043,16 @@ TEST_F(Rlg, StatsOfTheLastRoundBesideAllRounds) {
         "\"average_drive\": 209.50,", "\"longest_drive\": 218"})
     EXPECT_NE(selection.find(figure), std::string::npos) << figure << "\n" << selection;
   // All rounds: the nine holes count for the holes, not for the rounds.
-  for (const char *figure : {"\"rounds\": 3,", "\"rounds_18_holes\": 2,",
-                             "\"holes_played\": 45,", "\"average_score\": 81.00,"})
+  for (const char *figure : {"\"rounds\": 3,", "\"rounds_18_holes\": 2,", "\"holes_played\": 45,",
+                             "\"average_score\": 81.00,"})
     EXPECT_NE(everyRound.find(figure), std::string::npos) << figure << "\n" << everyRound;
 
   // CSV by default; each hole of one course and tee follows its figures.
   const RlgRun csv = rlg("stats Me.RLG --course \"Pine Valley\" --tee Blue --from 2024-05-02");
   ASSERT_EQ(csv.status, 0) << errors();
   EXPECT_NE(csv.out.find("figure,selection,all\nrounds,1,3\n"), std::string::npos) << csv.out;
-  EXPECT_NE(csv.out.find("\nhole,par,length,played,average,to_par,greens_pct,putts\n"
-                         "1,4,301,1,5.00,1.00,0.0,1.00\n"),
+  EXPECT_NE(csv.out.find("\nhole,par,length,played,average,to_par,greens_pct,putts,cost_rank\n"
+                         "1,4,301,1,5.00,1.00,0.0,1.00,1\n"),
             std::string::npos)
       << csv.out;
   EXPECT_EQ(rlg("stats Me.RLG --from 2024-13-01").status, 2);

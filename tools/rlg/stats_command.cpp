@@ -16,8 +16,6 @@
 #include "tools/rlg/field_text.h"
 #include "tools/rlg/table_commands.h"
 
-#include <charconv>
-
 namespace rl::rlg {
 
 namespace {
@@ -34,13 +32,6 @@ std::string dayOf(const std::string &option, const std::string &text,
     return option + " takes a date as YYYY-MM-DD, not \"" + text + "\"";
   day = std::stoi(digits);
   return {};
-}
-
-std::int32_t dayOfRound(const RoundRecord &round) {
-  const std::string_view date = trimmedText(round.DATE);
-  std::int32_t day = 0;
-  if (std::from_chars(date.data(), date.data() + date.size(), day).ec != std::errc()) return 0;
-  return day > 0 ? day : 0;
 }
 
 // The figures' names or their values as one CSV line.
@@ -104,16 +95,10 @@ int statsCommand(const Arguments &given) {
     std::cerr << "rlg: " << fileMessage(courseFile, e) << "\n";
     return 1;
   }
-  std::vector<RoundOnCourse> rounds;
-  for (const RoundRecord &r : records) {
-    const auto course = courses.find(r.NUMBER);
-    rounds.push_back({&r, course == courses.end() ? nullptr : &course->second, dayOfRound(r)});
-  }
-  const std::vector<RoundOnCourse> chosen = selectRounds(rounds, selection);
-  const FigureSums selected = sumFigures(chosen), all = sumFigures(rounds);
-  const std::vector<Figure> mine = figuresOf(selected), everyRound = figuresOf(all);
-  const bool oneTee = !selection.course.empty() && !selection.tee.empty();
-  const std::vector<HoleFigures> holes = oneTee ? holeFigures(chosen) : std::vector<HoleFigures>{};
+  const GolferStatistics stats = golferStatistics(roundsOnCourses(records, courses), selection);
+  const std::vector<Figure> mine = figuresOf(stats.selected), everyRound = figuresOf(stats.all);
+  const bool oneTee = stats.oneTee;
+  const std::vector<HoleFigures> &holes = stats.holes;
 
   std::string out;
   if (json) {
@@ -131,9 +116,8 @@ int statsCommand(const Arguments &given) {
     }
   }
   std::cout << out;
-  if (selected.courseMissing > 0)
-    std::cerr << "rlg: " << selected.courseMissing
-              << (selected.courseMissing == 1 ? " round is" : " rounds are")
+  if (const int missing = stats.selected.courseMissing; missing > 0)
+    std::cerr << "rlg: " << missing << (missing == 1 ? " round is" : " rounds are")
               << " left out: its course is not in " << courseFile << "\n";
   return 0;
 }
