@@ -87,6 +87,8 @@ void RECOMPUTETOTALS(MainWindow &m);
 void followRoundChange(MainWindow &m, const RoundRecord *gone, const RoundRecord *added);
 // The Handicap Index window on the player file and the course file.
 void HANDICAPINDEXCOMMAND(MainWindow &m);
+// The Statistics window on the player file and the course file.
+void STATISTICSCOMMAND(MainWindow &m);
 
 // --- courses (course_commands.cpp)
 void COURSECOMMAND(MainWindow &m); // the course window, then the figures again

@@ -95,5 +95,6 @@ inline constexpr int ADDBUTTON3 = 599;
 inline constexpr int ITEM_RATINGS = 600;        // Course menu
 inline constexpr int ITEM_HANDICAP_INDEX = 601; // Round menu
 inline constexpr int ITEM_RESTORE_BACKUP = 602; // File menu
+inline constexpr int ITEM_STATISTICS = 603;     // Round menu
 
 } // namespace rl::mainwin

@@ -109,6 +109,7 @@ constexpr MainCommand kCommands[] = {
     {c::ITEM_VIEW_PHOTO3, PLAYER, IF_WRITABLE, viewPhotoFromMenu},
     {c::ITEM_NEW_PHOTO3, PLAYER, ROUND, newPhotoFromMenu},
     {c::ITEM_HANDICAP_INDEX, PLAYER, NOTHING, run<HANDICAPINDEXCOMMAND>},
+    {c::ITEM_STATISTICS, PLAYER, NOTHING, run<STATISTICSCOMMAND>},
     // Help
     {c::ITEM_SEARCH_HELP, NONE, NOTHING, searchHelp},
     {c::ITEM_HOME_PAGE, NONE, NOTHING, homePage},

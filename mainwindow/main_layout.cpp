@@ -47,6 +47,7 @@ void addMenus(ui::Layout &l) {
   l.item("&Delete", ITEM_DELETE_ROUND).keys("Ctrl+D");
   l.separator();
   l.item("&Handicap Index...", ITEM_HANDICAP_INDEX);
+  l.item("&Statistics...", ITEM_STATISTICS);
   l.end();
 
   l.menu("&Reports", kUnnumbered);

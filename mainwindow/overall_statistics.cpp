@@ -1,5 +1,5 @@
-// The overall pass on the program's files, the Totals window and the
-// Handicap Index window.
+// The overall pass on the program's files, the Totals window, and the
+// Handicap Index and Statistics windows.
 //
 // TOTALS reads the player file in record-number order inside a transaction
 // on it (under a course tab only that course's rounds), and the course
@@ -11,6 +11,7 @@
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_steps.h"
 #include "stats/file_sources.h"
+#include "stats/golfer_window/statistics_window.h"
 #include "stats/window/totals_window.h"
 
 namespace rl {
@@ -50,10 +51,14 @@ void TOTALSWINDOW(MainWindow &m) {
   totalswin::showTotals(m.figures.overall);
 }
 
-// The window reads both files afresh through opens of its own, which share
+// The windows read both files afresh through opens of their own, which share
 // them with the main window's, so a player file open read-only works too.
 void HANDICAPINDEXCOMMAND(MainWindow &m) {
   handicapwin::showHandicapIndex(m.files.ROUNDLEDGER.name(), m.files.COURSE.name());
+}
+
+void STATISTICSCOMMAND(MainWindow &m) {
+  statisticswin::showStatistics(m.files.ROUNDLEDGER.name(), m.files.COURSE.name());
 }
 
 } // namespace rl

@@ -25,7 +25,8 @@ std::vector<RoundOnCourse> selectRounds(const std::vector<RoundOnCourse> &rounds
   std::vector<RoundOnCourse> chosen;
   for (const RoundOnCourse &r : rounds) {
     if (!chosenText(selection.course, fieldUtf8(r.round->COURSE))) continue;
-    if (!chosenText(selection.tee, fieldUtf8(r.round->TEES))) continue;
+    if (selection.tee && *selection.tee != withoutTrailingBlanks(fieldUtf8(r.round->TEES)))
+      continue;
     if ((selection.fromDay || selection.toDay || selection.last > 0) && r.day <= 0) continue;
     if (selection.fromDay && r.day < *selection.fromDay) continue;
     if (selection.toDay && r.day > *selection.toDay) continue;
@@ -227,7 +228,7 @@ GolferStatistics golferStatistics(const std::vector<RoundOnCourse> &rounds,
   s.chosen = selectRounds(rounds, selection);
   s.selected = sumFigures(s.chosen);
   s.all = sumFigures(rounds);
-  s.oneTee = !selection.course.empty() && !selection.tee.empty();
+  s.oneTee = !selection.course.empty() && selection.tee.has_value();
   if (s.oneTee) s.holes = holeFigures(s.chosen);
   return s;
 }

@@ -42,7 +42,8 @@ struct RoundOnCourse {
 // Which rounds count: all, one course (and tee), a date range (days), the
 // last N rounds by date.
 struct RoundSelection {
-  std::string course{}, tee{}; // UTF-8; empty: any
+  std::string course{};             // UTF-8; empty: any
+  std::optional<std::string> tee{}; // UTF-8; none: any (a tee without a name is "")
   std::optional<std::int32_t> fromDay{}, toDay{};
   int last = 0; // 0: all
 };

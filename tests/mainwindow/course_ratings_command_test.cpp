@@ -5,8 +5,8 @@
 
 #include "courses/ratings_layout.h"
 #include "handicap/handicap_rounds.h"
+#include "tests/support/rlg_run.h"
 
-#include <cstdio>
 #include <fstream>
 
 namespace rl::test {
@@ -14,20 +14,6 @@ namespace {
 
 using CourseRatingsCommand = PlayerFilesTest;
 namespace rw = ratingswin;
-
-struct RlgRun {
-  int status;
-  std::string output; // standard output and error
-};
-
-RlgRun rlg(const std::string &arguments) {
-  std::string output;
-  FILE *pipe = popen(("'" RLG_PATH "' " + arguments + " 2>&1").c_str(), "r");
-  char buffer[256];
-  while (pipe && std::fgets(buffer, sizeof buffer, pipe))
-    output += buffer;
-  return {pipe ? pclose(pipe) : -1, output};
-}
 
 // A course line of the import with its ratings columns (none when rating is
 // empty): par 4 on every hole, stroke index 18 on hole 1 down to 1 on hole 18.

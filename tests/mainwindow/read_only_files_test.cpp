@@ -82,13 +82,18 @@ TEST(MainCommands, EveryCommandThatWritesSaysWhatItChanges) {
       {c::ADDBUTTON3, Changes::PlayerFile},
       {c::ITEM_RESTORE_BACKUP, Changes::PlayerFile},
   };
+  // The windows that only read the files, and so open on read-only ones.
+  const std::set<int> onlyRead = {c::ITEM_HANDICAP_INDEX, c::ITEM_STATISTICS};
   std::map<int, Changes> declared;
-  std::set<int> controls;
+  std::set<int> controls, reading;
   for (const MainCommand &row : mainCommands()) {
     EXPECT_TRUE(controls.insert(row.control).second) << "two rows for control " << row.control;
     if (row.changes != Changes::Nothing) declared[row.control] = row.changes;
+    if (onlyRead.contains(row.control) && row.changes == Changes::Nothing)
+      reading.insert(row.control);
   }
   EXPECT_EQ(declared, expected);
+  EXPECT_EQ(reading, onlyRead);
 }
 
 // Every command of the table that may change a file, chosen on files that

@@ -64,7 +64,7 @@ int statsCommand(const Arguments &given) {
   const std::string courseFile = takeOption(args, "--courses", std::string(kCourseFileName));
   RoundSelection selection;
   selection.course = takeOption(args, "--course", "");
-  selection.tee = takeOption(args, "--tee", "");
+  if (std::string tee = takeOption(args, "--tee", ""); !tee.empty()) selection.tee = tee;
   const std::string from = takeOption(args, "--from", ""), to = takeOption(args, "--to", "");
   const std::string last = takeOption(args, "--last", "");
   const bool json = takeFlag(args, "--json");

@@ -1,0 +1,137 @@
+// The Statistics window; see statistics_window.h.
+#include "stats/golfer_window/statistics_window.h"
+
+#include "handicap/handicap_rounds.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/help.h"
+#include "platform/ui/list_format.h"
+#include "platform/ui/window.h"
+#include "recordfile/error_text.h"
+#include "stats/golfer_window/statistics_texts.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace rl::statisticswin {
+
+using ui::kBold;
+
+namespace {
+
+constexpr const char *kCaption = "Statistics";
+
+constexpr const char *kFigureFormat = "150L(2)~Figure~@s40@"
+                                      "60R(4)~Selection~R@s12@"
+                                      "60R(4)~All rounds~R@s12@";
+
+// The columns of holeRows.
+constexpr const char *kHoleFormat = "22C~Hole~C@s3@"
+                                    "20C~Par~C@s3@"
+                                    "32R(2)~Length~R@s6@"
+                                    "30R(2)~Played~R@s7@"
+                                    "34R(2)~Average~R@s8@"
+                                    "32R(2)~To par~R@s8@"
+                                    "36R(2)~Greens %~R@s6@"
+                                    "28R(2)~Putts~R@s6@"
+                                    "40C~Costs most~C@s2@";
+
+std::string cannotRead(const std::string &file, int error) {
+  return "The statistics cannot be shown: " + file + " cannot be read (" + errorText(error) + ", " +
+         std::to_string(error) + ").";
+}
+
+struct Files {
+  std::vector<RoundRecord> records;
+  handicap::CoursesByNumber courses;
+};
+
+// The rounds and courses of the files, or nothing after telling the player
+// which file could not be read.
+std::optional<Files> readFiles(const std::string &playerFile, const std::string &courseFile) {
+  Files files;
+  std::string problem;
+  if (int e = handicap::readPlayerRounds(playerFile, files.records))
+    problem = cannotRead(playerFile, e);
+  else if ((e = handicap::readCourses(courseFile, files.courses)))
+    problem = cannotRead(courseFile, e);
+  if (problem.empty()) return files;
+  ui::message(problem, kCaption, ui::MessageIcon::Exclamation);
+  return std::nullopt;
+}
+
+} // namespace
+
+ui::Layout statisticsWindowLayout(const std::vector<std::string> &tees, Choices &choices) {
+  ui::Layout l(kCaption, {612, 432});
+  l.font({"MS Sans Serif", 8, ui::kPlain}).icon("ghole.ico").systemMenu();
+  l.text("Rounds:", {8, 8, 30, 10}, ui::kUnnumbered).style(kBold);
+  l.combo(ui::bind(choices.choice), "s30", {40, 6, 100, 12}, CHOICE)
+      .dropDownValues(choiceTexts(), 7)
+      .tooltip("Which rounds the figures are of");
+  l.text("Course:", {148, 8, 30, 10}, ui::kUnnumbered).style(kBold);
+  l.combo(ui::bind(choices.tee), "s80", {180, 6, 170, 12}, TEECHOICE)
+      .dropDownValues(tees, 12)
+      .tooltip("The course (and tee) for the course choices");
+  l.text("From:", {358, 8, 22, 10}, ui::kUnnumbered).style(kBold);
+  l.entry(ui::bind(choices.fromDay), "d1", {382, 6, 46, 12}, FROMDATE)
+      .tooltip("The first day of the date range; empty: from the first round");
+  l.text("To:", {434, 8, 14, 10}, ui::kUnnumbered).style(kBold);
+  l.entry(ui::bind(choices.toDay), "d1", {450, 6, 46, 12}, TODATE)
+      .tooltip("The last day of the date range; empty: to the last round");
+  l.text("", {8, 22, 596, 10}, SELECTIONNOTE);
+  l.list({8, 36, 290, 374}, FIGURELIST).listFormat(kFigureFormat);
+  l.text("Hole by hole", {304, 276, 300, 10}, HOLESTITLE).style(kBold);
+  l.list({304, 287, 300, 123}, HOLELIST).listFormat(kHoleFormat);
+  l.button("&Help", {8, 416, 60, 14}, HELP);
+  l.button("&Close", {524, 416, 80, 14}, CLOSE).defaultButton();
+  return l;
+}
+
+void showStatistics(const std::string &playerFile, const std::string &courseFile) {
+  const std::optional<Files> files = readFiles(playerFile, courseFile);
+  if (!files) return;
+  const std::vector<RoundOnCourse> rounds = roundsOnCourses(files->records, files->courses);
+  const std::vector<TeeChoice> tees = teesPlayed(rounds);
+  std::vector<std::string> teeTexts;
+  for (const TeeChoice &t : tees)
+    teeTexts.push_back(t.text);
+  Choices choices{choiceTexts().front(), teeTexts.empty() ? std::string() : teeTexts.front()};
+  ui::TextListSource figures, holes;
+
+  ui::Window window(statisticsWindowLayout(teeTexts, choices));
+  window.setListSource(FIGURELIST, &figures);
+  window.setListSource(HOLELIST, &holes);
+
+  // The figures of what the boxes choose.
+  const auto show = [&] {
+    const Choice choice = choiceOf(choices.choice);
+    const bool byCourse = choice == Choice::Course || choice == Choice::CourseAndTee;
+    window.enable(TEECHOICE, byCourse && !tees.empty());
+    window.enable(FROMDATE, choice == Choice::Dates);
+    window.enable(TODATE, choice == Choice::Dates);
+    const auto tee = std::find(teeTexts.begin(), teeTexts.end(), choices.tee);
+    const TeeChoice *chosen = tee == teeTexts.end() ? nullptr : &tees[tee - teeTexts.begin()];
+    const GolferStatistics statistics =
+        golferStatistics(rounds, selectionOf(choice, chosen, choices.fromDay, choices.toDay));
+    figures.rows() = figureRows(statistics);
+    holes.rows() = holeRows(statistics);
+    window.setText(SELECTIONNOTE, selectionNote(statistics));
+    window.setText(HOLESTITLE, statistics.oneTee ? "Hole by hole: " + chosen->text
+                                                 : "Hole by hole: choose one course and tee");
+    window.display(FIGURELIST);
+    window.display(HOLELIST);
+  };
+  show();
+
+  while (auto e = window.nextEvent()) {
+    if (e->kind == ui::EventKind::Rejected) window.refuseTyped(*e);
+    if (e->kind != ui::EventKind::Accepted) continue;
+    if (e->control == CHOICE || e->control == TEECHOICE || e->control == FROMDATE ||
+        e->control == TODATE)
+      show();
+    if (e->control == HELP) ui::showHelpTopic(kStatisticsHelp);
+    if (e->control == CLOSE) window.close();
+  }
+}
+
+} // namespace rl::statisticswin

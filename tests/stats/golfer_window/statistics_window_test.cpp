@@ -1,0 +1,161 @@
+// The Statistics window on real files, driven headless: the figures and the
+// holes it shows are the ones rlg stats writes for the same selection, and
+// the boxes choose the rounds.
+#include "stats/golfer_window/statistics_window.h"
+
+#include "platform/clock.h"
+#include "platform/text.h"
+#include "platform/ui/test_driver.h"
+#include "stats/golfer_window/statistics_texts.h"
+#include "tests/support/gui_app.h"
+#include "tests/support/rlg_run.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+
+namespace {
+
+using namespace rl;
+using namespace rl::statisticswin;
+using namespace rl::test;
+using ui::Driven;
+
+std::int32_t weeksOn(int weeks) {
+  using namespace std::chrono;
+  return dayNumber(2024y / March / 1) + 7 * weeks;
+}
+
+// The CSV's lines as cells, a blank cell as the window shows a figure
+// without a value.
+std::vector<std::vector<std::string>> cells(const std::string &csv) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(csv);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> row;
+    std::istringstream fields(line + ",");
+    for (std::string field; std::getline(fields, field, ',');)
+      row.push_back(field.empty() ? kNoValue : field);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<std::vector<std::string>> shownRows(Driven &w, int list) {
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t r = 1; r <= w.rowCount(list); ++r)
+    rows.push_back(w.row(list, r));
+  return rows;
+}
+
+class StatisticsWindow : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { ensureGuiApp(); }
+  void SetUp() override {
+    writeCourseFile({pine, oak});
+    // Four dated rounds a week apart (the fourth of nine holes) and one
+    // without a date; some greens, fairways and putts, so that the figures
+    // differ between the selections.
+    std::vector<RoundRecord> rounds = {
+        roundOn(pine, strokesFor(80), weeksOn(0)), roundOn(oak, strokesFor(85), weeksOn(1)),
+        roundOn(pine, strokesFor(78), weeksOn(2)),
+        roundOn(pine, std::vector<int>(9, 5), weeksOn(3)), roundOn(oak, strokesFor(90))};
+    for (std::size_t k = 0; k < rounds.size(); ++k)
+      for (std::size_t h = 0; h < kHoles; h += 1 + k) {
+        rounds[k].GREEN[h] = 1;
+        rounds[k].FAIRWAY[h] = h % 2;
+        rounds[k].HOLEPUTTS[h] = static_cast<std::int16_t>(1 + h % 3);
+      }
+    writePlayerFile("Me.RLG", rounds);
+  }
+
+  ScratchFolder folder;
+  ui::TestDriver driver;
+  const TestCourse pine{"Pine Valley", 1, 72, "Blue"};
+  const TestCourse oak{"Oak Hills", 2, 72, "Red"};
+};
+
+// For one course and tee, the figures beside all rounds and the holes are
+// rlg stats' CSV, line by line.
+TEST_F(StatisticsWindow, ShowsWhatRlgStatsWritesForTheSameSelection) {
+  const RlgRun run =
+      rlg("stats Me.RLG --courses CourseFl --course 'Pine Valley' --tee Blue", false);
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::vector<std::vector<std::string>> expected = cells(run.output);
+  const auto blank = std::find(expected.begin(), expected.end(), std::vector<std::string>{"–"});
+  ASSERT_NE(blank, expected.end()) << run.output;
+  const std::vector<std::vector<std::string>> figures(expected.begin() + 1, blank);
+  std::vector<std::vector<std::string>> holes(blank + 2, expected.end());
+  ASSERT_EQ(holes.size(), 18u);
+  for (auto &hole : holes) // a hole that is not among the costliest has no rank
+    if (hole.back() == kNoValue) hole.back().clear();
+
+  driver.when("Statistics")
+      .check([](Driven &w) {
+        EXPECT_FALSE(w.enabled(TEECHOICE));
+        EXPECT_FALSE(w.enabled(FROMDATE));
+        EXPECT_EQ(w.rowCount(HOLELIST), 0u);
+        EXPECT_EQ(w.text(SELECTIONNOTE), "5 rounds chosen, 4 of 18 holes.");
+      })
+      .chooseValue(CHOICE, "One course and tee")
+      .chooseValue(TEECHOICE, "Pine Valley (Blue)")
+      .check([&](Driven &w) {
+        EXPECT_TRUE(w.enabled(TEECHOICE));
+        EXPECT_EQ(w.text(SELECTIONNOTE), "3 rounds chosen, 2 of 18 holes.");
+        EXPECT_EQ(w.text(HOLESTITLE), "Hole by hole: Pine Valley (Blue)");
+        const auto shown = shownRows(w, FIGURELIST);
+        ASSERT_EQ(shown.size(), figures.size());
+        for (std::size_t r = 0; r < shown.size(); ++r)
+          EXPECT_EQ(std::vector<std::string>(shown[r].begin() + 1, shown[r].end()),
+                    std::vector<std::string>(figures[r].begin() + 1, figures[r].end()))
+              << shown[r][0] << " / " << figures[r][0];
+        EXPECT_EQ(shownRows(w, HOLELIST), holes);
+      })
+      .press(CLOSE);
+  showStatistics("Me.RLG", "CourseFl");
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
+}
+
+// The last 5 take the dated rounds only; a date range takes both its days;
+// one course takes each of its tees.
+TEST_F(StatisticsWindow, TheBoxesChooseTheRounds) {
+  driver.when("Statistics")
+      .chooseValue(CHOICE, "The last 5 rounds")
+      .check([](Driven &w) {
+        EXPECT_EQ(w.text(SELECTIONNOTE), "4 rounds chosen, 3 of 18 holes.");
+        EXPECT_EQ(w.row(FIGURELIST, 1), (std::vector<std::string>{"Rounds", "4", "5"}));
+      })
+      .chooseValue(CHOICE, "A date range")
+      .type(FROMDATE, "3/8/24")
+      .type(TODATE, "3/15/24")
+      .check([](Driven &w) {
+        EXPECT_TRUE(w.enabled(FROMDATE));
+        EXPECT_EQ(w.text(SELECTIONNOTE), "2 rounds chosen, 2 of 18 holes.");
+      })
+      .chooseValue(CHOICE, "One course")
+      .chooseValue(TEECHOICE, "Oak Hills (Red)")
+      .check([](Driven &w) {
+        EXPECT_EQ(w.text(SELECTIONNOTE), "2 rounds chosen, 2 of 18 holes.");
+        EXPECT_EQ(w.row(FIGURELIST, 12),
+                  (std::vector<std::string>{"Average score", "87.50", "83.25"})); // 340 / 4
+        EXPECT_EQ(w.rowCount(HOLELIST), 0u);
+      })
+      .press(CLOSE);
+  showStatistics("Me.RLG", "CourseFl");
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
+}
+
+TEST_F(StatisticsWindow, AFileThatCannotBeReadIsNamed) {
+  driver.answerMessage(ui::kButtonOk);
+  showStatistics("Missing.RLG", "CourseFl");
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_NE(driver.messages()[0].text.find("The statistics cannot be shown: Missing.RLG cannot "
+                                           "be read"),
+            std::string::npos)
+      << driver.messages()[0].text;
+}
+
+} // namespace
