@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QGraphicsLayout>
+#include <QLegend>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QToolTip>
@@ -122,7 +123,9 @@ QChart *makeHandicapChart(const HandicapFigures &f) {
 }
 
 HandicapChart::HandicapChart(const HandicapFigures &f, QWidget *parent)
-    : QChartView(makeHandicapChart(f), parent) {
+    : QChartView(makeHandicapChart(f), parent), titleFont_(chart()->titleFont()),
+      legendFont_(chart()->legend()->font()),
+      labelsFont_(chart()->axes().empty() ? legendFont_ : chart()->axes().front()->labelsFont()) {
   setRenderHint(QPainter::Antialiasing);
   const std::vector<qreal> times = roundTimes(f);
   for (std::size_t k = 0; k < times.size(); ++k)
@@ -130,6 +133,17 @@ HandicapChart::HandicapChart(const HandicapFigures &f, QWidget *parent)
   for (QAbstractSeries *series : chart()->series())
     connect(static_cast<QXYSeries *>(series), &QXYSeries::hovered, this,
             [this](const QPointF &point, bool entered) { hovered(point, entered); });
+}
+
+void HandicapChart::setZoom(double zoom) {
+  const auto zoomed = [zoom](QFont font) {
+    font.setPointSizeF(font.pointSizeF() * zoom);
+    return font;
+  };
+  chart()->setTitleFont(zoomed(titleFont_));
+  chart()->legend()->setFont(zoomed(legendFont_));
+  for (QAbstractAxis *axis : chart()->axes())
+    axis->setLabelsFont(zoomed(labelsFont_));
 }
 
 const std::string &HandicapChart::roundNear(qreal time) const {

@@ -5,6 +5,7 @@
 #include "handicap/handicap_rounds.h"
 
 #include <QChartView>
+#include <QFont>
 
 #include <functional>
 #include <string>
@@ -26,11 +27,16 @@ public:
   // roundText gives), and with an empty text when the mouse leaves it.
   std::function<void(const std::string &)> onHover;
 
+  // Draws the texts of the plot larger or smaller by zoom, as its window
+  // draws its own.
+  void setZoom(double zoom);
+
 private:
   // The round a position along the time axis stands for: the nearest.
   const std::string &roundNear(qreal time) const;
   void hovered(const QPointF &point, bool entered);
   std::vector<std::pair<qreal, std::string>> rounds_; // time on the axis, round in words
+  QFont titleFont_, legendFont_, labelsFont_;         // at zoom 1
 };
 
 } // namespace rl::handicapwin

@@ -193,6 +193,8 @@ void showHandicapIndex(const std::string &playerFile, const std::string &courseF
   };
   showHoles();
 
+  window.open(); // at the zoom that fits it on the screen
+  chart->setZoom(window.zoom());
   while (auto e = window.nextEvent()) {
     if (e->kind == ui::EventKind::NewSelection && e->control == DIFFERENTIALLIST) {
       window.setText(ROUNDSHOWN,

@@ -2,6 +2,7 @@
 // name of its page.
 #include "platform/ui/help_viewer.h"
 
+#include "platform/ui/screen_room.h"
 #include "platform/ui/web_address.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ HelpViewer::HelpViewer(const HelpBook &book, QWidget *parent)
       searchText_(new QLineEdit), results_(new QListWidget) {
   setWindowTitle(QStringLiteral("Roundledger Help"));
   setAttribute(Qt::WA_QuitOnClose, false);
-  resize(820, 560);
+  resizeWithinScreen(*this, {820, 560});
 
   browser_->setOpenLinks(false);
   browser_->document()->setDefaultStyleSheet(

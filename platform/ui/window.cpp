@@ -2,6 +2,7 @@
 #include "platform/ui/automation.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/screen_room.h"
 #include "platform/ui/window_impl.h"
 #include "platform/ui/window_manager.h"
 
@@ -205,6 +206,7 @@ void Window::open() {
     if (d_->spec.maximized) {
       showMaximizedAndWait(d_->top);
     } else {
+      fitOnScreen();
       d_->top->show();
       if (d_->spec.centred) centre();
     }
@@ -386,24 +388,47 @@ void Window::setSize(int width, int height) {
 void Window::centre() {
   const QScreen *screen = d_->top->screen() ? d_->top->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
+  const QRect available = screen->availableGeometry();
   QRect frame = d_->top->frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
+  frame.moveCenter(available.center());
+  // A window larger than the screen keeps its title bar and left edge in
+  // reach.
+  frame.moveTopLeft(
+      {std::max(frame.left(), available.left()), std::max(frame.top(), available.top())});
   d_->top->move(frame.topLeft());
 }
 
-Rect Window::roomOnScreen() const {
-  const QScreen *screen = d_->top->screen() ? d_->top->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return {0, 0, 0, 0};
-  // The window manager's frame once the window is shown; before, room for
-  // a usual title bar and borders.
-  QSize frame = d_->top->frameGeometry().size() - d_->top->geometry().size();
-  if (!d_->top->isVisible() || frame.isEmpty()) frame = QSize(2 * 8, 32 + 2 * 8);
+QSize Window::clientRoom() const {
   int bars = 0;
   if (d_->menuBar) bars += d_->menuBar->sizeHint().height();
   if (d_->statusBar) bars += d_->statusBar->sizeHint().height();
-  const QSize room = screen->availableGeometry().size() - frame - QSize(0, bars);
-  return {0, 0, d_->units.toUnitsX(std::max(room.width(), 0)),
-          d_->units.toUnitsY(std::max(room.height(), 0))};
+  return (screenRoom(*d_->top) - QSize(0, bars)).expandedTo({0, 0});
+}
+
+Rect Window::roomOnScreen() const {
+  const QSize room = clientRoom();
+  return {0, 0, d_->units.toUnitsX(room.width()), d_->units.toUnitsY(room.height())};
+}
+
+// A window of fixed size larger than the screen's room (a small screen, or
+// a large desktop scale) would open with parts out of reach: it is drawn
+// smaller as a whole until it fits, its layout's numbers unchanged.
+void Window::fitOnScreen() {
+  if (d_->spec.resizable) return;
+  const QSize need = d_->client->minimumSize();
+  const QSize room = clientRoom();
+  if (need.isEmpty() || room.isEmpty() ||
+      (need.width() <= room.width() && need.height() <= room.height()))
+    return;
+  const double shrink =
+      std::min(double(room.width()) / need.width(), double(room.height()) / need.height());
+  const bool fixed = d_->client->maximumSize() == need;
+  setZoom(d_->zoom * shrink);
+  const QSize fitted = (QSizeF(need) * shrink).toSize().boundedTo(room);
+  if (fixed)
+    d_->client->setFixedSize(fitted);
+  else
+    d_->client->setMinimumSize(fitted);
 }
 
 void Window::setStatus(int zone, const std::string &text) {

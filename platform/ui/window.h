@@ -83,9 +83,11 @@ public:
   int width() const;
   int height() const;
   void setSize(int width, int height); // client area, dialog units
-  void centre();                       // on the screen
+  void centre();                       // on the screen, its title bar kept on it
   // The largest client area (dialog units) whose window fits in the screen's
-  // available area, with its frame and its menu and status bars.
+  // available area, with its frame and its menu and status bars. A window
+  // that opens larger than that (not maximized) is drawn smaller as a whole
+  // until it fits, as setZoom() does.
   Rect roomOnScreen() const;
   void setStatus(int zone, const std::string &text); // zones from 1
   std::string status(int zone) const;
@@ -214,6 +216,8 @@ private:
   void refresh(ControlState &c);
   void writeBack(ControlState &c);
   void showTabControls(int sheet);
+  QSize clientRoom() const; // roomOnScreen() in pixels
+  void fitOnScreen();
   void applyFont(ControlState &c);
   QFont zoomedFont(const FontSpec &spec) const;
   void fitColumns(ControlState &c);

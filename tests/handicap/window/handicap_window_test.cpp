@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -201,6 +202,12 @@ TEST_F(HandicapWindow, PointingAtAPointShowsItsRoundAndThePlotSavesAsPngAndPdf) 
                          "differential 12.3, counts, index after it 10.3"}};
         auto *view = static_cast<HandicapChart *>(w.window().content(PLOT));
         ASSERT_EQ(view->chart()->series().size(), 3);
+        // The window is larger than the 800 by 600 screen: it is drawn
+        // smaller, the plot's texts too.
+        EXPECT_LT(w.window().zoom(), 1);
+        const std::unique_ptr<QChart> design(makeHandicapChart(libraryFigures()));
+        EXPECT_NEAR(view->chart()->titleFont().pointSizeF(),
+                    design->titleFont().pointSizeF() * w.window().zoom(), 0.01);
         for (QAbstractSeries *series : view->chart()->series()) {
           auto *points = static_cast<QXYSeries *>(series);
           const QPointF at = view->chart()->mapToPosition(points->points().back(), series);

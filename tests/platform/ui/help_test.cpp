@@ -10,7 +10,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -223,6 +225,11 @@ TEST_F(Help, RequestsGoToTheHandlerOrToTheHelpWindow) {
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(viewer->parentWidget(), nullptr);
   EXPECT_EQ(viewer->currentPage(), "index.html");
+  // It opens whole on the screen (800 by 600 here), smaller than it would
+  // be on a larger one.
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(viewer->frameGeometry().width(), screen.width());
+  EXPECT_LE(viewer->frameGeometry().height(), screen.height());
   delete viewer;
 }
 

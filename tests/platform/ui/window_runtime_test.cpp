@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -178,6 +180,41 @@ TEST_F(Runtime, OnlyThePlayerResizingAResizableWindowReportsIt) {
     kinds.push_back(e->kind);
   EXPECT_EQ(kinds,
             (std::vector<EventKind>{EventKind::Open, EventKind::Resized, EventKind::CloseRequest}));
+}
+
+// A dialog taller or wider than the screen (a small screen, a large desktop
+// scale) opens drawn smaller as a whole, inside the screen and whole; one
+// that fits opens as declared.
+TEST_F(Runtime, AWindowLargerThanTheScreenIsDrawnSmallerUntilItFits) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const DialogUnits design(QFont(QApplication::font()));
+  const struct {
+    int width, height;
+    bool shrinks;
+  } cases[] = {{150, 100, false},
+               {design.toUnitsX(screen.width()) / 2, design.toUnitsY(screen.height()) * 2, true},
+               {design.toUnitsX(screen.width()) * 2, design.toUnitsY(screen.height()) / 2, true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    Layout layout("Big", {c.width, c.height});
+    layout.systemMenu();
+    layout.text("Bottom right", {c.width - 60, c.height - 12, 56, 10}); // 1
+    layout.button("OK", {4, 4, 40, 14});                                // 2
+    Window window(layout);
+    const double points = window.widget(1)->font().pointSizeF();
+    window.open();
+    const QRect frame = window.widget()->frameGeometry();
+    EXPECT_TRUE(screen.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_EQ(window.zoom() < 1, c.shrinks);
+    // Its numbers stay the layout's, and every control is inside the client.
+    EXPECT_EQ(window.position(1), (Rect{c.width - 60, c.height - 12, 56, 10}));
+    const QWidget *client = window.widget(1)->parentWidget();
+    for (const int control : {1, 2})
+      EXPECT_TRUE(client->rect().contains(window.widget(control)->geometry()));
+    EXPECT_NEAR(window.widget(1)->font().pointSizeF(), points * window.zoom(), 0.01);
+    window.close();
+  }
 }
 
 TEST_F(Runtime, ControlsCreatedAtRunTimeShowAndGoWithTheirNumbers) {
