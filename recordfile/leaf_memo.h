@@ -4,8 +4,8 @@
 // reads of a key walk).
 // Entries are kept by a 64-bit hash of the header in an open-addressing
 // table, and belong to an epoch: a new epoch (the tree changed) empties the
-// table at once without touching it. A hit only names the leaf to search
-// first; the search itself still compares the header.
+// table at once without touching it. A hit names the leaf, its index and the
+// entry to read; the search itself still compares the header.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -14,15 +14,14 @@
 
 namespace rl {
 
-struct Page;
+class StoredIndex;
 
 class LeafMemo {
 public:
-  // The page (valid as long as the epoch lasts), the serial it had and the
-  // record's place in the page's index.
+  // The leaf's index (valid as long as the epoch lasts) and the record's
+  // place in it.
   struct Leaf {
-    Page *page = nullptr;
-    std::uint64_t serial = 0;
+    const StoredIndex *index = nullptr;
     std::size_t entry = 0;
   };
 

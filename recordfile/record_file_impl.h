@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/file.h"
@@ -164,22 +165,31 @@ private:
   Finger &fingerOnPath(const Path &path, std::string_view key, bool after);
   bool scan(StoredRecords &records, std::string_view key, bool after, Record &out);
   bool successorNearFinger(std::string_view key, Record &out, bool &found);
+  // The search from a finger standing at or below key, on to the next leaf
+  // when its own holds nothing above key.
+  bool continueFrom(Finger &finger, std::string_view key, Record &out, bool &found);
   // Where the records of indexed stored leaves lie, noted when a leaf gets
   // its index: exact searches that come back to such leaves in no order (the
-  // data reads of a key walk, reads by number) go straight to the leaf while
-  // the tree stamp is the one they were noted under.
+  // data reads of a key walk, reads by number) go straight to the leaf's
+  // index while the tree stamp is the one they were noted under and no
+  // indexed leaf was decoded since. Under that stamp a noted page is still
+  // the one loaded (the same serial) and still holds the noted index, so a
+  // hit reads neither the page nor its place in the recency order: a page
+  // read only that way is evicted in the order it was loaded.
   LeafMemo leafOf_;
-  std::pair<std::uint64_t, std::uint64_t> leafOfStamp_{~0ull, ~0ull};
+  std::tuple<std::uint64_t, std::uint64_t, std::uint64_t> leafOfStamp_{~0ull, ~0ull, ~0ull};
+  std::uint64_t indexesDropped_ = 0; // grows when an indexed leaf is decoded
   // Starts a new memo epoch when the tree changed since the last use.
   void followTreeStamp();
   void noteLeafOf(Page &leaf);
-  // Where header was noted, its page held by the running operation; false
-  // if it was not.
+  // Where header was noted; false if it was not.
   bool leafOf(std::string_view header, LeafMemo::Leaf &noted);
   bool firstAfterLeaf(Path &path, std::string_view key, Record &out, bool &found);
   // An expanded records area not in use, kept for its storage.
   std::string spareArea_;
   Finger fingers_[4];
+  // The finger the last successor was read through (it stands on it).
+  Finger *stepFinger_ = nullptr;
   // The last descent, reused for the same key while no record was inserted
   // or removed and no page left memory (a search, then the change of the
   // same record).

@@ -208,6 +208,7 @@ void RecordFileImpl::decode(Page *page) {
   if (page->decoded()) return;
   if (int failed = decodePage(page->stored, *page)) failCheck(failed);
   std::string().swap(page->stored);
+  if (page->index) ++indexesDropped_;
   page->index.reset();
   page->indexBytes = 0;
   cache.reweigh(page);
@@ -235,22 +236,21 @@ const StoredIndex *RecordFileImpl::indexFor(Page &leaf) {
 }
 
 void RecordFileImpl::followTreeStamp() {
-  if (leafOfStamp_ == treeStamp()) return;
-  leafOfStamp_ = treeStamp();
+  const auto stamp = std::tuple(shape_, cache.generation(), indexesDropped_);
+  if (leafOfStamp_ == stamp) return;
+  leafOfStamp_ = stamp;
   leafOf_.newEpoch();
 }
 
 void RecordFileImpl::noteLeafOf(Page &leaf) {
   followTreeStamp();
   for (std::size_t i = 0; i < leaf.index->size(); ++i)
-    leafOf_.note(leaf.index->headerAt(i), {&leaf, leaf.serial, i});
+    leafOf_.note(leaf.index->headerAt(i), {leaf.index.get(), i});
 }
 
 bool RecordFileImpl::leafOf(std::string_view header, LeafMemo::Leaf &noted) {
   followTreeStamp();
-  if (!leafOf_.find(header, noted) || noted.page->serial != noted.serial) return false;
-  cache.hold(noted.page);
-  return true;
+  return leafOf_.find(header, noted);
 }
 
 // Walks step from a record to the next, and the reads of a key walk from
@@ -360,13 +360,12 @@ bool RecordFileImpl::findExact(std::string_view header, Record &out) {
     return boundIn(*leaf, header, false, out) && compareHeaders(out.header(), header) == 0;
   };
   // A noted place is checked, as it may hold another header of the same
-  // hash (which settles nothing); a leaf decoded since is searched as such.
+  // hash (which settles nothing).
   const auto notedHolds = [&] {
     LeafMemo::Leaf noted;
     if (!leafOf(header, noted)) return false;
-    const StoredIndex *index = noted.page->index.get();
-    if (!index || noted.entry >= index->size()) return holds(noted.page);
-    if (compareHeaders(index->headerAt(noted.entry), header) != 0) return false;
+    const StoredIndex *index = noted.index;
+    if (noted.entry >= index->size() || index->headerAt(noted.entry) != header) return false;
     if (int failed = index->take(noted.entry, out)) failCheck(failed);
     return true;
   };
@@ -398,7 +397,16 @@ bool RecordFileImpl::findPredecessor(std::string_view key, Record &out) {
 bool RecordFileImpl::successorNearFinger(std::string_view key, Record &out, bool &found) {
   // The finger standing nearest below the key whose page is still the one it
   // read; fingers found stale are dropped on the way.
-  Finger *nearest = nullptr;
+  const auto readable = [&](const Finger &finger) {
+    const Page *page = cache.find(finger.page);
+    return page && page->serial == finger.serial && !page->decoded();
+  };
+  // A walk asks for the successor of the record it was given last: the
+  // finger that gave it still stands on it, and no finger stands nearer.
+  Finger *nearest = stepFinger_;
+  if (nearest && nearest->serial != 0 && nearest->records.index() != 0 &&
+      nearest->records.header() == key && readable(*nearest))
+    return continueFrom(*nearest, key, out, found);
   while (true) {
     nearest = nullptr;
     for (Finger &finger : fingers_) {
@@ -408,16 +416,22 @@ bool RecordFileImpl::successorNearFinger(std::string_view key, Record &out, bool
         nearest = &finger;
     }
     if (!nearest) return false;
-    const Page *page = cache.find(nearest->page);
-    if (page && page->serial == nearest->serial && !page->decoded()) break;
+    if (readable(*nearest)) break;
     nearest->serial = 0;
   }
-  nearest->lastUsed = ++fingerUses_;
-  if ((found = scan(nearest->records, key, true, out))) return true;
-  if (nearest->stamp != treeStamp() || nearest->path.empty()) return false;
-  for (const Step &step : nearest->path)
+  return continueFrom(*nearest, key, out, found);
+}
+
+bool RecordFileImpl::continueFrom(Finger &finger, std::string_view key, Record &out, bool &found) {
+  finger.lastUsed = ++fingerUses_;
+  if ((found = scan(finger.records, key, true, out))) {
+    stepFinger_ = &finger;
+    return true;
+  }
+  if (finger.stamp != treeStamp() || finger.path.empty()) return false;
+  for (const Step &step : finger.path)
     cache.find(step.page->number); // held by this operation
-  Path path = nearest->path;
+  Path path = finger.path;
   return firstAfterLeaf(path, key, out, found);
 }
 
@@ -457,6 +471,7 @@ bool RecordFileImpl::firstAfterLeaf(Path &path, std::string_view key, Record &ou
       std::swap(finger.area, spareArea_);
       finger.records = StoredRecords(finger.area, recordCount(leaf->stored));
       found = scan(finger.records, {}, false, out);
+      stepFinger_ = &finger;
     }
     if (!found) failCheck(check::TreeShapeBroken);
     return true;
@@ -468,9 +483,12 @@ bool RecordFileImpl::successorIn(std::string_view key, Record &out) {
   if (bool found = false; successorNearFinger(key, out, found)) return found;
   Path path = descend(key, false);
   Page &leaf = *path.back().page;
-  if (leaf.decoded() ? boundIn(leaf, key, true, out)
-                     : scan(fingerOnPath(path, key, true).records, key, true, out))
+  if (leaf.decoded()) {
+    if (boundIn(leaf, key, true, out)) return true;
+  } else if (Finger &finger = fingerOnPath(path, key, true); scan(finger.records, key, true, out)) {
+    stepFinger_ = &finger;
     return true;
+  }
   // The descent chose the leaf for key, so the next one begins above it.
   bool found = false;
   if (!firstAfterLeaf(path, key, out, found)) failCheck(check::TreeShapeBroken);
