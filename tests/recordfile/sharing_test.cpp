@@ -8,31 +8,6 @@ namespace {
 
 constexpr char kPath[] = "/data/shared.tps";
 
-// Another process's view of the same disk: a distinct FileSystem object, so
-// the engine keeps a distinct open-file object for it.
-class OtherProcess final : public FileSystem {
-public:
-  explicit OtherProcess(FileSystem &disk) : disk_(disk) {}
-  int open(const std::string &path, FileAccess access, FileShare share, bool create,
-           std::unique_ptr<File> &file) override {
-    return disk_.open(path, access, share, create, file);
-  }
-  int remove(const std::string &path) override { return disk_.remove(path); }
-  int copy(const std::string &from, const std::string &to) override { return disk_.copy(from, to); }
-  int rename(const std::string &from, const std::string &to) override {
-    return disk_.rename(from, to);
-  }
-  int publish(const std::string &from, const std::string &to) override {
-    return disk_.publish(from, to);
-  }
-  bool exists(const std::string &path) override { return disk_.exists(path); }
-  bool isDirectory(const std::string &path) override { return disk_.isDirectory(path); }
-  std::string currentDirectory() override { return disk_.currentDirectory(); }
-
-private:
-  FileSystem &disk_;
-};
-
 OpenRecordFile openShared(FileSystem &fs, FileAccess access) {
   OpenRecordFile file;
   EXPECT_EQ(RecordFile::open(fs, kPath, access, FileShare::DenyNone, true, file), 0);
