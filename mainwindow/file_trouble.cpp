@@ -138,8 +138,9 @@ std::string freshPlayerFileName(const std::string &path) {
 
 void tellPlayerFileDamaged(const std::string &path) {
   MESSAGE({"The player file " + quotedInFull(path) +
-               " is damaged: only the rounds that could be read are shown, and the file is "
-               "open read-only so that nothing is written over the damage.||" +
+               " is damaged: the rounds that could be read are shown, but some may be "
+               "missing or hold a value that was never saved, and the file is open read-only so "
+               "that nothing is written over the damage.||" +
                salvageAdvice(path),
            "Damaged Player File", MessageIcon::Exclamation});
 }

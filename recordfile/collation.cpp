@@ -48,19 +48,24 @@ void Collation::treatKeyText(std::uint8_t *bytes, std::size_t size, bool caseIns
   const std::size_t order = oem ? kOemSortOrder : kSortOrder;
   const std::size_t expansions = oem ? kOemExpansions : kExpansions;
   const bool expand = block[expansions] != 0;
+  if (!expand) { // each character keeps its place: mapped in place
+    for (std::size_t i = 0; i < size; ++i)
+      bytes[i] = block[order + (oem ? ansiToOem(bytes[i]) : bytes[i])];
+    return;
+  }
+  // An expanded character takes two places, so the text is built aside.
   std::vector<std::uint8_t> out;
-  out.reserve(expand ? size * 2 : size);
+  out.reserve(size * 2);
   for (std::size_t i = 0; i < size; ++i) {
     std::uint8_t c = oem ? ansiToOem(bytes[i]) : bytes[i];
     bool replaced = false;
-    if (expand)
-      for (std::size_t e = expansions; e < expansions + 64 && block[e] != 0; e += 4)
-        if (block[e] == c) {
-          out.push_back(block[order + block[e + 1]]);
-          out.push_back(block[order + block[e + 2]]);
-          replaced = true;
-          break;
-        }
+    for (std::size_t e = expansions; e < expansions + 64 && block[e] != 0; e += 4)
+      if (block[e] == c) {
+        out.push_back(block[order + block[e + 1]]);
+        out.push_back(block[order + block[e + 2]]);
+        replaced = true;
+        break;
+      }
     if (!replaced) out.push_back(block[order + c]);
   }
   std::memcpy(bytes, out.data(), size);

@@ -89,6 +89,16 @@ std::optional<KeyRecord> keyRecordFor(const TableContext &t, std::size_t k, std:
                        keyValue(t.declaration, key, image, t.collation), recno);
 }
 
+bool keyRecordBytes(const TableContext &t, std::size_t k, std::string_view image,
+                    std::uint32_t recno, std::string &bytes) {
+  const KeyDeclaration &key = t.declaration.keys[k];
+  if (key.has(KeyFlag::Optional) && isNullKey(t.declaration, key, image)) return false;
+  bytes = kindPrefix(t.table, static_cast<std::uint8_t>(k));
+  appendKeyValue(bytes, t.declaration, key, image, t.collation);
+  appendBig32(bytes, recno);
+  return true;
+}
+
 namespace {
 
 // Moves every kept key of a record from its old image to its new one; an

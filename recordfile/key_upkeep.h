@@ -7,6 +7,7 @@
 // lowest affected record number instead.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "recordfile/collation.h"
@@ -31,6 +32,23 @@ bool isIndexKey(const KeyDeclaration &key);
 // leaves the record out.
 std::optional<KeyRecord> keyRecordFor(const TableContext &t, std::size_t k, std::string_view image,
                                       std::uint32_t recno);
+
+// The bytes (header and data) of the key record of a record image under key
+// k, into bytes (its storage reused); false when an optional key leaves the
+// record out.
+bool keyRecordBytes(const TableContext &t, std::size_t k, std::string_view image,
+                    std::uint32_t recno, std::string &bytes);
+
+// Calls each(k, bytes) with the bytes of every key record a record image
+// gives under the kept keys, key by key.
+template <class Each>
+void forEachKeyRecord(const TableContext &t, std::string_view image, std::uint32_t recno,
+                      Each &&each) {
+  std::string bytes;
+  for (std::size_t k = 0; k < t.declaration.keys.size(); ++k)
+    if (!isIndexKey(t.declaration.keys[k]) && keyRecordBytes(t, k, image, recno, bytes))
+      each(k, std::string_view(bytes));
+}
 
 int addKeys(const TableContext &t, std::string_view image, std::uint32_t recno);
 int changeKeys(const TableContext &t, std::string_view oldImage, std::string_view newImage,

@@ -81,12 +81,17 @@ std::string encodeComponent(const FieldDeclaration &field, std::string_view imag
   return s;
 }
 
+void appendKeyValue(std::string &out, const TableDeclaration &table, const KeyDeclaration &key,
+                    std::string_view image, const Collation &collation) {
+  for (const KeyComponent &component : key.components)
+    appendComponent(out, table.fields[component.field], image, component.descending,
+                    key.has(KeyFlag::CaseInsensitive), collation);
+}
+
 std::string keyValue(const TableDeclaration &table, const KeyDeclaration &key,
                      std::string_view image, const Collation &collation) {
   std::string value;
-  for (const KeyComponent &component : key.components)
-    appendComponent(value, table.fields[component.field], image, component.descending,
-                    key.has(KeyFlag::CaseInsensitive), collation);
+  appendKeyValue(value, table, key, image, collation);
   return value;
 }
 

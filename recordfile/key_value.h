@@ -17,6 +17,8 @@ std::string encodeComponent(const FieldDeclaration &field, std::string_view imag
                             bool caseInsensitive, const Collation &collation);
 
 // The key value of a record: its components concatenated in order.
+void appendKeyValue(std::string &out, const TableDeclaration &table, const KeyDeclaration &key,
+                    std::string_view image, const Collation &collation);
 std::string keyValue(const TableDeclaration &table, const KeyDeclaration &key,
                      std::string_view image, const Collation &collation);
 
@@ -26,7 +28,8 @@ std::string keyValue(const TableDeclaration &table, const KeyDeclaration &key,
 bool isNullKey(const TableDeclaration &table, const KeyDeclaration &key, std::string_view image);
 
 // A key record: under a key with duplicates the record number closes the
-// header and there is no data; otherwise it is the record's data.
+// header and there is no data; otherwise it is the record's data. Either way
+// its bytes are the key's prefix, the value and the record number.
 struct KeyRecord {
   std::string header;
   std::string data;

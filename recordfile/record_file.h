@@ -44,6 +44,9 @@ inline constexpr int StoredSizeNotClass = 1477;
 inline constexpr int RecordsOverrunPage = 1602;
 // A data record whose length is not the table's record size.
 inline constexpr int RecordWrongLength = 1611;
+// A table's key records are not the ones its data records give (a data
+// record changed on disk), found at the end of a walk over every record.
+inline constexpr int KeysDisagree = 1612;
 inline constexpr int ImageAboveEstimate = 1659;
 inline constexpr int PageTooLarge = 1678;
 inline constexpr int PageOutsideBlocks = 1735;

@@ -94,7 +94,16 @@ OperationResult walk(TableState &t, bool forward) {
     t.walk = TableState::Walk::After;
     e = load(t, *found);
   }
+  // A walk by record number that read every record ends with the check
+  // that the key records agree with them.
+  const bool checked = forward && t.order < 0;
+  if (e == err::RecordNotAvailable && checked) {
+    if (const int damage = t.tally.finish(t.context())) e = damage;
+  } else if (!e && checked) {
+    t.tally.read(t.context(), t.image(), t.recno);
+  }
   if (e) {
+    t.tally.stop();
     t.current = false;
     t.walk = TableState::Walk::None;
     return fail(e);
@@ -139,8 +148,15 @@ template <typename Body> OperationResult withRecordLock(TableState &t, int busy,
   return result;
 }
 
+// A change of any record but the one a checked walk stands on, or one that
+// failed half-way, leaves the walk unchecked.
+void followChange(TableState &t, bool following, const OperationResult &result) {
+  if (!following || result.error) t.tally.stop();
+}
+
 OperationResult put(TableState &t) {
-  return withRecordLock(t, err::AccessDenied, [&t] {
+  const bool following = t.tally.follows(t.recno);
+  OperationResult result = withRecordLock(t, err::AccessDenied, [&t, following] {
     std::optional<Record> stored;
     if (int e = readData(t, t.recno, stored)) return fail(e);
     if (!stored) return fail(err::RecordNotAvailable);
@@ -149,13 +165,17 @@ OperationResult put(TableState &t) {
     if (int e = changeKeys(t.context(), before, t.image(), t.recno)) return fail(e);
     const std::string changed = storedImage(t.declaration, t.collation, t.image());
     if (int e = t.file->replaceData(dataHeader(t.table, t.recno), changed)) return fail(e);
+    if (following) t.tally.changed(t.context(), before, t.image());
     t.copy = Record{changed, 0};
     return done();
   });
+  followChange(t, following, result);
+  return result;
 }
 
 OperationResult erase(TableState &t) {
-  OperationResult result = withRecordLock(t, err::RecordNotAvailable, [&t] {
+  const bool following = t.tally.follows(t.recno);
+  OperationResult result = withRecordLock(t, err::RecordNotAvailable, [&t, following] {
     std::optional<Record> stored;
     if (int e = readData(t, t.recno, stored)) return fail(e);
     if (!stored) return fail(err::RecordNotAvailable);
@@ -166,8 +186,10 @@ OperationResult erase(TableState &t) {
     std::string memos = kindPrefix(t.table, kind::Memo);
     appendBig32(memos, t.recno);
     if (int e = removeWithPrefix(*t.file, memos)) return fail(e);
+    if (following) t.tally.changed(t.context(), image, std::nullopt);
     return done();
   });
+  followChange(t, following, result);
   if (!result.error) t.current = false;
   return result;
 }
@@ -258,11 +280,33 @@ bool isRecordOperation(int operation) {
   }
 }
 
+// Whether an operation leaves a walk's key check as it stands: reading on,
+// counts and positions, and the changes put and erase follow themselves.
+bool keepsKeyCheck(int operation) {
+  switch (operation) {
+  case op::NEXT:
+  case op::PUT:
+  case op::DELETE:
+  case op::POINTERfile:
+  case op::RECORDSfile:
+  case op::RECORDSkey:
+  case op::BYTES:
+  case op::POSITIONfile:
+  case op::POSITIONkey:
+  case op::NOMEMO:
+    return true;
+  default:
+    return false;
+  }
+}
+
 OperationResult recordOperation(int operation, TableState &t, const OperationArgs &args) {
+  if (!keepsKeyCheck(operation)) t.tally.stop();
   switch (operation) {
   case op::SETfile:
     t.order = -1;
     t.walk = TableState::Walk::Begin;
+    t.tally.start(t.context());
     return done();
   case op::SETkey:
     t.order = args.key;

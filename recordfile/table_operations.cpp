@@ -297,6 +297,7 @@ OperationResult tableOperation(int operation, TableState &t, const OperationArgs
     return fail(t.file->commit());
   }
   case op::ROLLBACK:
+    t.tally.stop(); // the records read may be gone with the changes
     recordLayer().transaction.table = nullptr;
     dropHeldCounters();
     return fail(t.file->discard());

@@ -9,8 +9,9 @@
 #include "platform/file.h"
 #include "recordfile/collation.h"
 #include "recordfile/declaration.h"
-#include "recordfile/operation_dispatch.h"
+#include "recordfile/key_tally.h"
 #include "recordfile/key_upkeep.h"
+#include "recordfile/operation_dispatch.h"
 #include "recordfile/record_file.h"
 
 namespace rl {
@@ -50,6 +51,8 @@ struct TableState {
   int order = -1;                // -1: record-number order, else the key number
   std::string position;          // From: search header; After: header of the last record read
   bool searchNeedsRecno = false; // From: append record number 0 (forward) or FFFFFFFF (backward)
+  // Whether the key records agree with the records a walk over all of them read.
+  KeyTally tally;
   // Records a walk or read finds, kept so that their storage is reused.
   std::optional<Record> found, data;
 

@@ -100,6 +100,26 @@ TEST_F(DamagedFiles, ADamagedCourseFileOpensReadOnly) {
   EXPECT_EQ(bytesOfFile(courses), before);
 }
 
+// A round whose keyed field changed on disk (its key records no longer
+// match it): the file is opened read-only and the golfer told it is damaged,
+// with the commands that check and salvage it.
+TEST_F(DamagedFiles, ARoundThatDisagreesWithItsKeysOpensTheFileReadOnly) {
+  std::vector<RoundRecord> rounds;
+  for (int i = 0; i < 6; ++i)
+    rounds.push_back(roundOn(home_, strokesFor(80 + i), 80000 + i));
+  writePlayerFile("Me.RLG", rounds);
+  ASSERT_TRUE(rewriteDataRecord(
+      path("Me.RLG"), 4, [](std::string &data) { data[offsetof(RoundRecord, SCORE)] ^= 0x01; }));
+  const std::string before = bytesOfFile(path("Me.RLG"));
+  const std::vector<ui::ShownMessage> told = startOn(path("Me.RLG"));
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told[0].caption, "Damaged Player File") << allText(told);
+  EXPECT_NE(told[0].text.find("rlg check"), std::string::npos) << told[0].text;
+  EXPECT_NE(told[0].text.find("rlg salvage"), std::string::npos) << told[0].text;
+  EXPECT_TRUE(state_->PLAYERREADONLY);
+  EXPECT_EQ(bytesOfFile(path("Me.RLG")), before);
+}
+
 // An empty (0-byte) player file is named for what it is, not as a file that
 // cannot be created; the first start's Player1.RLG of 0 bytes becomes a new
 // player file, which loses nothing.

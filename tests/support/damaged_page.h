@@ -1,14 +1,17 @@
 #pragma once
-// A damaged page made on purpose: a leaf of data records is found in a record
-// file's bytes and its first unit overwritten with zeros, so that the page no
-// longer decodes and the tree cannot reach the records on it.
+// Damage made on purpose: a leaf of data records is found in a record file's
+// bytes and its first unit overwritten with zeros, so that the page no longer
+// decodes and the tree cannot reach the records on it; or a data record is
+// stored with other bytes below the key upkeep, in a sound tree.
 #include "recordfile/file_header.h"
 #include "recordfile/page_codec.h"
+#include "recordfile/record_file.h"
 #include "recordfile/record_kinds.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -61,6 +64,31 @@ inline bool damageMiddleDataLeaf(const std::string &file) {
   f.seekp(static_cast<std::streamoff>(pageOffset(victim)));
   f.write(std::string(kUnit, '\0').data(), static_cast<std::streamsize>(kUnit));
   return static_cast<bool>(f);
+}
+
+// Stores other data for the nth data record of the file (the first is the
+// placeholder) as damage on disk would leave it: its key records stay as
+// they were, the tree is re-encoded around it. False when that failed.
+inline bool rewriteDataRecord(const std::string &file, int nth,
+                              const std::function<void(std::string &)> &change) {
+  OpenRecordFile open;
+  if (RecordFile::open(systemFileSystem(), file, FileAccess::ReadWrite, FileShare::DenyAll, false,
+                       open) != 0)
+    return false;
+  std::optional<Record> record;
+  std::string key;
+  std::string victim;
+  for (int records = 0; open->findSuccessor(key, record) == 0 && record;) {
+    key = std::string(record->header());
+    if (record->headerLength == 9 && static_cast<std::uint8_t>(key[4]) == kind::Data &&
+        ++records == nth)
+      victim = std::string(record->bytes);
+  }
+  if (victim.empty()) return false;
+  std::string data = victim.substr(9);
+  change(data);
+  return open->remove(victim.substr(0, 9)) == 0 && open->insert(victim.substr(0, 9), data) == 0 &&
+         open.close() == 0;
 }
 
 } // namespace rl::test

@@ -533,25 +533,8 @@ TEST_F(RlgBadFiles, SalvageSavesTheRoundsOnTheOtherPages) {
 TEST_F(RlgBadFiles, ARecordOfTheWrongLengthIsDamageEverywhere) {
   importCourses();
   importRounds("Me.RLG", 5);
-  {
-    OpenRecordFile file;
-    ASSERT_EQ(RecordFile::open(systemFileSystem(), path("Me.RLG"), FileAccess::ReadWrite,
-                               FileShare::DenyAll, false, file),
-              0);
-    std::optional<Record> record;
-    std::string key;
-    std::string victim;
-    for (int rounds = 0; file->findSuccessor(key, record) == 0 && record;) {
-      key = std::string(record->header());
-      if (record->headerLength == 9 && static_cast<std::uint8_t>(key[4]) == kind::Data &&
-          ++rounds == 4)
-        victim = std::string(record->bytes);
-    }
-    ASSERT_FALSE(victim.empty());
-    ASSERT_EQ(file->remove(victim.substr(0, 9)), 0);
-    ASSERT_EQ(file->insert(victim.substr(0, 9), victim.substr(9, 40)), 0);
-    ASSERT_EQ(file.close(), 0);
-  }
+  ASSERT_TRUE(
+      test::rewriteDataRecord(path("Me.RLG"), 4, [](std::string &data) { data.resize(40); }));
   const std::string damaged = read(path("Me.RLG"));
   const RlgRun check = rlg("check Me.RLG");
   EXPECT_EQ(check.status, 1);
@@ -705,6 +688,41 @@ TEST_F(RlgBadFiles, CheckOfAnInterruptedSaveChecksTheFileAsTheSaveWillLeaveIt) {
 
 // Salvage reads the file as its opening leaves it: with the pending log of an
 // interrupted save taken, so no round of that save is lost.
+// One byte of a keyed field changed in a round's stored data: the key
+// records no longer match it. Every reading command says the file is
+// damaged instead of listing the changed round.
+TEST_F(RlgBadFiles, ARoundThatDisagreesWithItsKeysIsDamageEverywhere) {
+  const struct {
+    const char *field;
+    std::size_t offset;
+  } cases[] = {
+      {"course name", offsetof(RoundRecord, COURSE)},
+      {"score", offsetof(RoundRecord, SCORE)},
+      {"date", offsetof(RoundRecord, DATE)},
+  };
+  importCourses();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.field);
+    std::filesystem::remove(path("Me.RLG"));
+    importRounds("Me.RLG", 5);
+    ASSERT_TRUE(test::rewriteDataRecord(path("Me.RLG"), 3,
+                                        [&](std::string &data) { data[c.offset] ^= 0x01; }));
+    const std::string damaged = read(path("Me.RLG"));
+    const RlgRun check = rlg("check Me.RLG");
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("key records"), std::string::npos) << check.out;
+    for (const char *command : {"export-rounds Me.RLG", "handicap Me.RLG", "stats Me.RLG",
+                                "report date Me.RLG --pdf out.pdf"}) {
+      const RlgRun run = rlg(command);
+      EXPECT_EQ(run.status, 1) << command << ": " << run.out;
+      EXPECT_NE(errors().find("damaged"), std::string::npos) << command << ": " << errors();
+      EXPECT_NE(errors().find("rlg check "), std::string::npos) << command;
+      EXPECT_NE(errors().find("rlg salvage "), std::string::npos) << command;
+    }
+    EXPECT_EQ(read(path("Me.RLG")), damaged);
+  }
+}
+
 TEST_F(RlgBadFiles, SalvageTakesTheRoundsOfASoundPendingLog) {
   write("Me.RLG", interruptedSave());
   const RlgRun salvage = rlg("salvage Me.RLG Saved.RLG");

@@ -126,7 +126,11 @@ int writeReport(const ReportRequest &r) {
       return failed(refused);
   const bool roundsWalked = walksPlayerFile(r.kind);
   constexpr std::uint8_t kReadOnly = openmode::ReadOnly | openmode::DenyNone;
-  if (int e = files.ROUNDLEDGER.open(kReadOnly))
+  // The reports walk the rounds in a key's order, which checks only that
+  // key; a pass in record order first checks every round against all its
+  // key records.
+  if (int e = files.ROUNDLEDGER.open(kReadOnly);
+      e || (e = readPastPlaceholder(files.ROUNDLEDGER, [] {})))
     return failed(fileMessage(r.player, e, Access::Read));
   // The round lists need no course file; the round card and the totals
   // measure rounds against the courses when there are any.

@@ -53,17 +53,19 @@ public:
     }
 
     const TableContext context{file_, table_.number, declaration, collation};
+    std::map<int, std::set<std::string>> given; // the key records the data records give
+    for (const Record &r : data)
+      if (r.data().size() == declaration.recordSize)
+        forEachKeyRecord(context, bufferImage(declaration, collation, r.data()), recnoOf(r),
+                         [&](std::size_t k, std::string_view bytes) {
+                           given[static_cast<int>(k)].emplace(bytes);
+                         });
     for (std::size_t k = 0; k < declaration.keys.size(); ++k) {
       const std::string label = "key " + std::to_string(k) + " (" + declaration.keys[k].label + ")";
       const std::set<std::string> &stored = keyRecords[static_cast<int>(k)];
       if (isIndexKey(declaration.keys[k])) continue;
       checkCounter(counters, static_cast<std::uint8_t>(k), stored.size(), label);
-      std::set<std::string> expected;
-      for (const Record &r : data)
-        if (r.data().size() == declaration.recordSize)
-          if (const auto kr = keyRecordFor(
-                  context, k, bufferImage(declaration, collation, r.data()), recnoOf(r)))
-            expected.insert(kr->bytes());
+      const std::set<std::string> &expected = given[static_cast<int>(k)];
       if (expected != stored)
         problem(label + " holds " + std::to_string(stored.size()) + " key records, " +
                 std::to_string(countMissing(expected, stored)) + " of the " +
