@@ -283,48 +283,54 @@ PlayedRound differentialOn(int differential, std::chrono::year_month_day date) {
   return roundOf(72 + differential, dayNumber(date) - kFirstDay);
 }
 
-// Interpretations 5.7/1 and 5.7/2 of Rule 5.7, on the dates of 5.7/2: the
-// year of the Low Handicap Index ends on the day of the previous score, and
-// only indexes calculated inside it count.
+// Interpretation 5.7/2 of Rule 5.7 on its own dates: a score on 1 April 2021,
+// a break, a score on 1 July 2022 and another on 1 August 2022. The
+// interpretation names no indexes; these make the rules give 13.5 and 16.0
+// where a year counted back from the new score, keeping the index carried
+// into it, gives 14.0 and 15.5.
 TEST(WhsHistory, LowIndexYearEndsAtThePreviousScore) {
   using namespace std::chrono;
   std::vector<PlayedRound> rounds;
-  // January 2020: six differentials of 12.0 (indexes 10.0, 11.0, 12.0, 11.0).
-  for (unsigned d = 1; d <= 6; ++d)
-    rounds.push_back(differentialOn(12, 2020y / January / d));
-  // May 2020: fourteen of 10.0; the index settles at 10.0, the lowest of all.
-  for (unsigned d = 1; d <= 14; ++d)
+  // January 2020: eighteen differentials of 10.0 (indexes from 8.0).
+  for (unsigned d = 1; d <= 18; ++d)
+    rounds.push_back(differentialOn(10, 2020y / January / d));
+  // May 2020: two more; 10.0 is the lowest index of the year before
+  // 1 April 2021.
+  for (unsigned d = 1; d <= 2; ++d)
     rounds.push_back(differentialOn(10, 2020y / May / d));
-  // From October 2020 to 1 April 2021: sixteen of 20.0. After the last, the
-  // recent 20 are 4 tens and 16 twenties: (40 + 80) / 8 = 15.0, a rise of 5.0
-  // over 10.0: soft cap 3.0 + 2.0 / 2 = 14.0.
-  for (unsigned d = 1; d <= 15; ++d)
-    rounds.push_back(differentialOn(20, 2020y / October / d));
-  rounds.push_back(differentialOn(20, 2021y / April / 1));
-  // A break, then 30.0 on 1 July 2022 (5.7/2's first score after the break):
-  // 3 tens and 5 twenties, 130 / 8 = 16.25 -> 16.3. The year ends on 1 April
-  // 2021, the previous score, so the 10.0 of May 2020 still counts although it
-  // is more than 365 days before the new score (as in 5.7/1): rise 6.3, soft
-  // cap 3.0 + 3.3 / 2 = 3.0 + 1.65 -> 1.7: 14.7. (Counting the year back from
-  // the new score and keeping the 14.0 carried into it would give 16.3.)
+  // From October 2020 to 1 April 2021: 12, 12, 13, 13, 13, 13 and twelve of
+  // 26. The recent 20 then hold the two tens of May: (20 + 76) / 8 = 12.0, the
+  // index on 1 April 2021, no cap.
+  unsigned october = 0;
+  for (const int differential : {12, 12, 13, 13, 13, 13})
+    rounds.push_back(differentialOn(differential, 2020y / October / ++october));
+  for (unsigned d = 1; d <= 11; ++d)
+    rounds.push_back(differentialOn(26, 2021y / February / d));
+  rounds.push_back(differentialOn(26, 2021y / April / 1));
+  // 1 July 2022, 30.0: one ten drops out, (10 + 76 + 26) / 8 = 14.0. The year
+  // ends on 1 April 2021, the previous score, so it runs from 1 April 2020 and
+  // holds the 10.0 of May 2020: a rise of 4.0, soft cap 10.0 + 3.0 + 0.5 =
+  // 13.5. (A year back from 1 July 2022 holds only the 12.0 carried into it:
+  // no cap, 14.0.)
   rounds.push_back(differentialOn(30, 2022y / July / 1));
-  // 30.0 again on 1 August 2022: 2 tens and 6 twenties, 140 / 8 = 17.5. The
-  // year up to 1 July 2022 holds only that day's 14.7, the index in effect,
-  // which becomes the Low Handicap Index: a rise of 2.8, no cap. (Keeping the
-  // 14.0 carried into the year would give 14.0 + 3.0 + 0.5 / 2 -> 17.3.)
+  // 1 August 2022, 30.0: the other ten drops out, (76 + 26 + 26) / 8 = 16.0.
+  // The year up to 1 July 2022 holds only that day's 13.5, which becomes the
+  // Low Handicap Index: a rise of 2.5, no cap. (With the 12.0 carried in:
+  // 12.0 + 3.0 + 1.0 / 2 = 15.5.)
   rounds.push_back(differentialOn(30, 2022y / August / 1));
 
   const HandicapHistory h = computeHistory(rounds);
-  ASSERT_EQ(h.rounds.size(), 38u);
-  EXPECT_EQ(h.rounds[35].indexTenths, 140);
-  EXPECT_EQ(h.rounds[35].lowIndexTenths, 100);
-  EXPECT_TRUE(h.rounds[35].softCapped);
-  EXPECT_EQ(h.rounds[36].uncappedIndexTenths, 163);
-  EXPECT_EQ(h.rounds[36].lowIndexTenths, 100);
-  EXPECT_EQ(h.rounds[36].indexTenths, 147);
-  EXPECT_EQ(h.rounds[37].lowIndexTenths, 147);
-  EXPECT_EQ(h.rounds[37].indexTenths, 175);
-  EXPECT_FALSE(h.rounds[37].softCapped);
+  ASSERT_EQ(h.rounds.size(), 40u);
+  EXPECT_EQ(h.rounds[37].indexTenths, 120);
+  EXPECT_EQ(h.rounds[37].lowIndexTenths, 100);
+  EXPECT_EQ(h.rounds[38].uncappedIndexTenths, 140);
+  EXPECT_EQ(h.rounds[38].lowIndexTenths, 100);
+  EXPECT_EQ(h.rounds[38].indexTenths, 135);
+  EXPECT_TRUE(h.rounds[38].softCapped);
+  EXPECT_EQ(h.rounds[39].uncappedIndexTenths, 160);
+  EXPECT_EQ(h.rounds[39].lowIndexTenths, 135);
+  EXPECT_EQ(h.rounds[39].indexTenths, 160);
+  EXPECT_FALSE(h.rounds[39].softCapped);
 }
 
 TEST(WhsHistory, LowIndexOnlyFromTwentyScoresButMadeOfAnyIndex) {
