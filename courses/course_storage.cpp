@@ -109,10 +109,10 @@ bool CourseStorage::deleteCourse(std::int32_t shown) {
   // The tee's ratings go with it: a later course may be given its number.
   const std::string path = trimmedName(file_.name());
   const std::int32_t number = course.NUMBER;
-  if (const int e = RatingsTable(path, file_.fileSystem()).erase([number](std::int32_t n) {
-        return n == number;
-      }))
-    tellRatingsTrouble("The ratings of the deleted course could not be removed from", path, e);
+  const auto picked = [number](std::int32_t n) { return n == number; };
+  int e = RatingsTable(path, file_.fileSystem()).erase(picked);
+  if (!e) e = NineRatingsTable(path, file_.fileSystem()).erase(picked);
+  if (e) tellRatingsTrouble("The ratings of the deleted course could not be removed from", path, e);
   return true;
 }
 

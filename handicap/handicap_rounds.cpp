@@ -58,9 +58,29 @@ TeeOfCourse teeOf(const CourseRecord &course, const RatingsByNumber &ratings) {
 
 } // namespace
 
+// Which nine a nine-hole round was played over: the first hole of the front
+// (0) or back (9) nine, none when its holes are of both.
+std::optional<int> ninePlayed(const RoundRecord &r) {
+  for (const int from : {0, kNineHoles}) {
+    bool all = true;
+    for (int h = from; h < from + kNineHoles; ++h)
+      all = all && r.STROKES[h] > 0;
+    if (all) return from;
+  }
+  return std::nullopt;
+}
+
 std::string HandicapFigures::leftOutText() const {
   std::vector<std::string> parts;
-  if (nineHole) parts.push_back(counted(nineHole, "nine-hole round", "nine-hole rounds"));
+  if (nineUnrated)
+    parts.push_back(counted(nineUnrated, "nine-hole round on a nine without ratings",
+                            "nine-hole rounds on nines without ratings"));
+  if (nineMixed)
+    parts.push_back(counted(nineMixed, "nine-hole round over holes of both nines",
+                            "nine-hole rounds over holes of both nines"));
+  if (const int nines = nineWithoutIndex())
+    parts.push_back(counted(nines, "nine-hole round played before the first index",
+                            "nine-hole rounds played before the first index"));
   if (shortRounds)
     parts.push_back(
         counted(shortRounds, "round of fewer than 9 holes", "rounds of fewer than 9 holes"));
@@ -78,23 +98,23 @@ std::string HandicapFigures::leftOutText() const {
   std::string text;
   for (std::size_t i = 0; i < parts.size(); ++i)
     text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-  const int total =
-      nineHole + shortRounds + partialWithoutIndex() + undated + courseMissing + ratingsDamaged;
+  const int total = nineUnrated + nineMixed + nineWithoutIndex() + shortRounds +
+                    partialWithoutIndex() + undated + courseMissing + ratingsDamaged;
   text += (total == 1 ? " is" : " are") + std::string(" left out.");
-  if (nineHole)
-    text += " A nine counts only with the expected score of the other nine, which is not "
-            "published.";
+  if (nineUnrated)
+    text += " A nine counts with its own Course Rating and Slope Rating, given in Course "
+            "Ratings.";
   return text;
 }
 
 HandicapFigures handicapFigures(const std::vector<RoundRecord> &rounds,
-                                const CoursesByNumber &courses, const RatingsByNumber &ratings) {
+                                const CoursesByNumber &courses, const TeeRatings &ratings) {
   HandicapFigures figures;
   for (const RoundRecord &r : rounds) {
     const auto holes = std::count_if(std::begin(r.STROKES), std::end(r.STROKES),
                                      [](std::int16_t s) { return s > 0; });
-    if (holes < kFewestHolesOfAnEighteen) {
-      ++(holes == kNineHoles ? figures.nineHole : figures.shortRounds);
+    if (holes < kNineHoles) {
+      ++figures.shortRounds;
       continue;
     }
     const std::int32_t day = dayOfRound(r);
@@ -110,12 +130,33 @@ HandicapFigures handicapFigures(const std::vector<RoundRecord> &rounds,
     }
     // Stored ratings the Ratings window would refuse are damage: a round on
     // such a tee would count with a made-up differential.
-    if (const auto rating = ratings.find(number);
-        rating != ratings.end() && !ratingsProblem(rating->second).empty()) {
+    const auto rating = ratings.eighteen.find(number);
+    const auto nines = ratings.nines.find(number);
+    if ((rating != ratings.eighteen.end() && !ratingsProblem(rating->second).empty()) ||
+        (nines != ratings.nines.end() && !ratingsProblem(nines->second).empty())) {
       ++figures.ratingsDamaged;
       continue;
     }
-    TeeOfCourse tee = teeOf(course->second, ratings);
+    TeeOfCourse tee = teeOf(course->second, ratings.eighteen);
+    if (holes == kNineHoles) {
+      const std::optional<int> from = ninePlayed(r);
+      if (!from) {
+        ++figures.nineMixed;
+        continue;
+      }
+      const NineRating nine =
+          nines == ratings.nines.end()
+              ? NineRating{}
+              : nineRating(nines->second, *from == 0 ? Nine::Front : Nine::Back);
+      if (!nine.rated()) {
+        ++figures.nineUnrated;
+        continue;
+      }
+      tee.holes.nineFrom = from;
+      tee.holes.nineRatingTenths = nine.ratingTenths;
+      tee.holes.nineSlope = nine.slope;
+      tee.rated = true;
+    }
     tee.holes.day = day;
     for (int h = 0; h < kHoles; ++h)
       tee.holes.strokes[h] = r.STROKES[h];
@@ -165,8 +206,9 @@ int readCourses(const std::string &courseFile, CoursesByNumber &courses) {
   });
 }
 
-int readRatings(const std::string &courseFile, RatingsByNumber &ratings) {
-  return RatingsTable(courseFile).read(ratings);
+int readRatings(const std::string &courseFile, TeeRatings &ratings) {
+  const int e = RatingsTable(courseFile).read(ratings.eighteen);
+  return e ? e : NineRatingsTable(courseFile).read(ratings.nines);
 }
 
 } // namespace rl::handicap

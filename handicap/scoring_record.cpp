@@ -29,9 +29,12 @@ scoringRecordRows(const HandicapFigures &f,
   std::vector<std::vector<std::string>> rows;
   for (auto s = f.history.rounds.rbegin(); s != f.history.rounds.rend(); ++s) {
     const RoundOfIndex &r = f.rounds[s->source];
+    // A nine shows its own ratings, the ones its differential is made of.
+    const bool nine = r.played.isNine();
     rows.push_back(
         {date(r.day), r.course, r.tee, std::to_string(s->holesPlayed), r.rated ? "Yes" : "No",
-         tenthsText(r.played.ratingTenths), std::to_string(r.played.slope),
+         tenthsText(nine ? r.played.nineRatingTenths : r.played.ratingTenths),
+         std::to_string(nine ? r.played.nineSlope : r.played.slope),
          std::to_string(s->adjustedGross), tenthsText(s->differentialTenths),
          s->adjustmentTenths ? tenthsText(s->adjustmentTenths) : "", s->exceptional ? "Yes" : "No",
          s->counts ? "Yes" : "No", tenthsText(s->indexTenths), tenthsText(s->lowIndexTenths)});

@@ -65,18 +65,54 @@ std::vector<int> recentDifferentials(const std::vector<ScoredRound> &scored) {
   return recent;
 }
 
-// The exceptional score reduction a round earns (Rule 5.9): judged on how far
+// The exceptional score reduction a score earns (Rule 5.9): judged on how far
 // the unrounded Score Differential lies below the index in effect, so
 // index - 113 x (AGS - CR) / slope >= 7.0, all in tenths and multiplied out
 // by 10 x slope to stay whole.
-int exceptionalReduction(int indexTenths, int adjustedGross, const PlayedRound &round) {
-  const int slope = round.slope > 0 ? round.slope : kStandardSlope;
-  const std::int64_t below =
-      std::int64_t(indexTenths) * slope -
-      std::int64_t(kStandardSlope) * (10 * adjustedGross - round.ratingTenths);
+int exceptionalReduction(int indexTenths, int adjustedGross, int ratingTenths, int slope) {
+  if (slope <= 0) slope = kStandardSlope;
+  const std::int64_t below = std::int64_t(indexTenths) * slope -
+                             std::int64_t(kStandardSlope) * (10 * adjustedGross - ratingTenths);
   if (below >= std::int64_t(kVeryExceptional) * slope) return -20;
   if (below >= std::int64_t(kExceptional) * slope) return -10;
   return 0;
+}
+
+// The position (1-9) of hole h's stroke index among those of its nine: the
+// order in which a 9-hole Course Handicap gives its strokes (Appendix E).
+int strokeIndexInNine(const PlayedRound &round, int h) {
+  int before = 1;
+  for (int other = *round.nineFrom; other < *round.nineFrom + kNineHoles; ++other)
+    if (round.strokeIndex[std::size_t(other)] < round.strokeIndex[std::size_t(h)]) ++before;
+  return before;
+}
+
+int parOf(const PlayedRound &round) {
+  int par = 0;
+  for (int h = 0; h < kHoles; ++h)
+    if (round.hasHole(h)) par += round.par[std::size_t(h)];
+  return par;
+}
+
+// A score as an 18-hole one: the adjusted gross, Course Rating and Slope
+// Rating its Score Differential and exceptional reduction are reckoned on.
+// A nine-hole score makes an 18-hole Score Differential of its own 9-hole
+// Score Differential plus one for the other nine (Rule 5.1b). The rules take
+// the other nine from the player's expected score, whose figures are not
+// published; it counts here at net par, as a hole not played does
+// (Rule 3.2): the same nine's par plus the 9-hole Course Handicap's strokes.
+// Two 9-hole differentials over the nine's ratings are one over twice its
+// Course Rating: 113 / slope x (AGS + par + CH - 2 x CR).
+struct EighteenHoleScore {
+  int adjustedGross;
+  int ratingTenths;
+  int slope;
+};
+
+EighteenHoleScore asEighteenHoles(const PlayedRound &round, const ScoredRound &s) {
+  if (!round.isNine()) return {s.adjustedGross, round.ratingTenths, round.slope};
+  return {s.adjustedGross + parOf(round) + s.courseHandicap.value_or(0), 2 * round.nineRatingTenths,
+          round.nineSlope};
 }
 
 } // namespace
@@ -111,6 +147,13 @@ int courseHandicap(int indexTenths, int slope, int ratingTenths, int par) {
                            10 * kStandardSlope));
 }
 
+int nineCourseHandicap(int indexTenths, int nineSlope, int nineRatingTenths, int ninePar) {
+  // Index / 2 x slope / 113 + (CR - par), multiplied out by 2 x 10 x 113.
+  return int(roundedHalfUp(std::int64_t(indexTenths) * nineSlope +
+                               2 * std::int64_t(kStandardSlope) * (nineRatingTenths - 10 * ninePar),
+                           2 * 10 * kStandardSlope));
+}
+
 int playingHandicap(int indexTenths, int slope, int ratingTenths, int par, int allowancePercent) {
   return int(
       roundedHalfUp(courseHandicapScaled(indexTenths, slope, ratingTenths, par) * allowancePercent,
@@ -134,8 +177,15 @@ std::array<HoleCount, kHoles> holeCounts(const PlayedRound &round,
   std::array<HoleCount, kHoles> counts;
   for (std::size_t h = 0; h < counts.size(); ++h) {
     HoleCount &c = counts[h];
-    c.received = courseHandicap ? strokesReceived(*courseHandicap, round.strokeIndex[h]) : 0;
-    c.maximum = holeMaximum(round.par[h], round.strokeIndex[h], courseHandicap);
+    if (!round.hasHole(int(h))) {
+      c.inRound = false;
+      continue;
+    }
+    const int holes = round.isNine() ? kNineHoles : kHoles;
+    const int strokeIndex =
+        round.isNine() ? strokeIndexInNine(round, int(h)) : round.strokeIndex[h];
+    c.received = courseHandicap ? strokesReceived(*courseHandicap, strokeIndex, holes) : 0;
+    c.maximum = holeMaximum(round.par[h], strokeIndex, courseHandicap, holes);
     // A hole not played counts at net par (see handicap_rounds.h on why not
     // the expected score).
     c.counted =
@@ -189,22 +239,27 @@ HandicapHistory computeHistory(const std::vector<PlayedRound> &rounds) {
     ScoredRound s;
     s.source = source;
     s.holesPlayed = round.holesPlayed();
-    const int par = std::accumulate(round.par.begin(), round.par.end(), 0);
     if (inEffect)
-      s.courseHandicap = courseHandicap(*inEffect, round.slope, round.ratingTenths, par);
+      s.courseHandicap =
+          round.isNine()
+              ? nineCourseHandicap(*inEffect, round.nineSlope, round.nineRatingTenths, parOf(round))
+              : courseHandicap(*inEffect, round.slope, round.ratingTenths, parOf(round));
     if (s.holesPlayed < kHoles && !s.courseHandicap) {
-      history.partialWithoutIndex.push_back(source);
+      (round.isNine() ? history.nineWithoutIndex : history.partialWithoutIndex).push_back(source);
       continue;
     }
     for (const HoleCount &c : holeCounts(round, s.courseHandicap))
       s.adjustedGross += c.counted;
-    s.differentialTenths = scoreDifferential(s.adjustedGross, round.ratingTenths, round.slope);
+    const EighteenHoleScore eighteen = asEighteenHoles(round, s);
+    s.differentialTenths =
+        scoreDifferential(eighteen.adjustedGross, eighteen.ratingTenths, eighteen.slope);
     const std::optional<int> low = lowIndex(scored, rounds);
     scored.push_back(s);
 
     // An exceptional score lowers the most recent 20 differentials, its own too.
     if (inEffect)
-      if (const int reduction = exceptionalReduction(*inEffect, s.adjustedGross, round)) {
+      if (const int reduction = exceptionalReduction(*inEffect, eighteen.adjustedGross,
+                                                     eighteen.ratingTenths, eighteen.slope)) {
         scored.back().exceptional = true;
         for (std::size_t i = firstRecent(scored); i < scored.size(); ++i)
           scored[i].adjustmentTenths += reduction;

@@ -15,14 +15,16 @@ inline constexpr int kNineHoles = 9;
 inline constexpr int kStandardSlope = 113;
 inline constexpr int kMaximumIndex = 540; // 54.0
 inline constexpr int kRecentScores = 20;
-// Rule 2.1/3.2: a round of at least 10 holes is an 18-hole score.
-inline constexpr int kFewestHolesOfAnEighteen = 10;
 
 // One round as the calculation needs it: the day it was played (day number),
 // each hole's strokes (0 = not played) and par, the tee's stroke indexes
 // (1..18, each once), Course Rating in tenths and Slope Rating. A tee without
 // ratings is given its par as rating, 113 as slope and the holes in number
 // order as stroke indexes by the caller, which marks it unrated.
+//
+// A nine-hole round has strokes on one nine only and carries that nine's
+// own Course Rating and Slope Rating, the 18-hole ones unused (Rule 5.1b):
+// the first hole of the nine (0 for the front nine, 9 for the back nine).
 struct PlayedRound {
   std::int32_t day = 0;
   std::array<int, kHoles> strokes{};
@@ -30,15 +32,23 @@ struct PlayedRound {
   std::array<int, kHoles> strokeIndex{};
   int ratingTenths = 0;
   int slope = kStandardSlope;
+  std::optional<int> nineFrom;
+  int nineRatingTenths = 0;
+  int nineSlope = kStandardSlope;
   int holesPlayed() const;
+  bool isNine() const { return nineFrom.has_value(); }
+  // Whether hole h (0-17) belongs to the round: every hole of an 18-hole
+  // round, the played nine's of a nine-hole one.
+  bool hasHole(int h) const { return !nineFrom || (h >= *nineFrom && h < *nineFrom + kNineHoles); }
 };
 
 // What the calculation made of one round, in the order played.
 struct ScoredRound {
   std::size_t source = 0;            // position of the round in the input
-  std::optional<int> courseHandicap; // from the index in effect; none before the first index
+  std::optional<int> courseHandicap; // from the index in effect (a nine: its 9-hole Course
+                                     // Handicap); none before the first index
   int adjustedGross = 0;             // strokes with each hole capped (net double bogey or par + 5),
-                                     // holes not played at net par
+                                     // holes not played at net par; a nine: its 9 holes
   int holesPlayed = kHoles;
   int differentialTenths = 0;             // Score Differential as played
   int adjustmentTenths = 0;               // exceptional score reductions carried (0, -10, -20, ...)
@@ -59,6 +69,9 @@ struct HandicapHistory {
   // Rounds of 10 to 17 holes played before the player had an index: the holes
   // not played count at net par, which needs a Course Handicap.
   std::vector<std::size_t> partialWithoutIndex;
+  // Nine-hole rounds played before the player had an index, for the same
+  // reason: the other nine counts at net par.
+  std::vector<std::size_t> nineWithoutIndex;
 };
 
 // numerator / denominator rounded to a whole number with halves upwards
@@ -69,6 +82,10 @@ std::int64_t roundedHalfUp(std::int64_t numerator, std::int64_t denominator);
 // Course Handicap = Index x Slope / 113 + (Course Rating - Par), whole
 // strokes (Rule 6.1a).
 int courseHandicap(int indexTenths, int slope, int ratingTenths, int par);
+
+// 9-hole Course Handicap = Index / 2 x 9-hole Slope / 113 + (9-hole Course
+// Rating - par of the nine), whole strokes (Rule 6.1b).
+int nineCourseHandicap(int indexTenths, int nineSlope, int nineRatingTenths, int ninePar);
 
 // Playing Handicap = Course Handicap x allowance (Rule 6.2), from the Course
 // Handicap's full value, rounded only at the end (Rule 6.1, note).
@@ -87,7 +104,11 @@ int holeMaximum(int par, int strokeIndex, std::optional<int> courseHandicap, int
 // How each hole of a round counts: the strokes the Course Handicap gives on
 // it, its maximum, what it counts for (a hole not played: net par) and
 // whether the strokes were capped at the maximum.
+// For a nine-hole round the Course Handicap is the 9-hole one, given out
+// over the nine's holes in the order of their stroke indexes (Appendix E);
+// the other nine's holes are not the round's and count nothing.
 struct HoleCount {
+  bool inRound = true;
   int received = 0;
   int maximum = 0;
   int counted = 0;

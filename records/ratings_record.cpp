@@ -10,6 +10,10 @@ std::string ratingsTableName(const std::string &courseFile) {
   return courseFile + std::string(kTableSeparator) + "RATINGS";
 }
 
+std::string nineRatingsTableName(const std::string &courseFile) {
+  return courseFile + std::string(kTableSeparator) + "NINERATINGS";
+}
+
 int courseRatingTenths(const RatingsRecord &ratings) {
   return int((Decimal(ratings.COURSERATING) * Decimal(10)).wholePart());
 }
@@ -35,6 +39,38 @@ std::string ratingsProblem(int ratingTenths, int slope, const std::uint8_t (&str
 
 std::string ratingsProblem(const RatingsRecord &ratings) {
   return ratingsProblem(courseRatingTenths(ratings), ratings.SLOPE, ratings.STROKEINDEX);
+}
+
+NineRating nineRating(const NineRatingsRecord &ratings, Nine nine) {
+  const auto tenths = [](const PackedDecimal<3, 1> &rating) {
+    return int((Decimal(rating) * Decimal(10)).wholePart());
+  };
+  return nine == Nine::Front ? NineRating{tenths(ratings.FRONTRATING), ratings.FRONTSLOPE}
+                             : NineRating{tenths(ratings.BACKRATING), ratings.BACKSLOPE};
+}
+
+void setNineRating(NineRatingsRecord &ratings, Nine nine, NineRating rating) {
+  const auto slope = static_cast<std::int16_t>(rating.slope);
+  if (nine == Nine::Front) {
+    ratings.FRONTRATING = Decimal::fromScaled(rating.ratingTenths, 1);
+    ratings.FRONTSLOPE = slope;
+  } else {
+    ratings.BACKRATING = Decimal::fromScaled(rating.ratingTenths, 1);
+    ratings.BACKSLOPE = slope;
+  }
+}
+
+std::string ratingsProblem(const NineRatingsRecord &ratings) {
+  for (const Nine nine : {Nine::Front, Nine::Back}) {
+    const NineRating r = nineRating(ratings, nine);
+    const std::string which = nine == Nine::Front ? "front" : "back";
+    if (!r.rated()) continue;
+    if (r.ratingTenths < kLowestNineRatingTenths || r.ratingTenths > kHighestNineRatingTenths)
+      return "The " + which + " nine's Course Rating must be between 20.0 and 50.0.";
+    if (r.slope < kLowestSlope || r.slope > kHighestSlope)
+      return "The " + which + " nine's Slope Rating must be between 55 and 155.";
+  }
+  return {};
 }
 
 } // namespace rl

@@ -1,4 +1,4 @@
-// The ratings table's reads and changes; see ratings_table.h.
+// The ratings tables' reads and changes; see ratings_table.h.
 #include "records/ratings_table.h"
 
 #include "recordfile/error_text.h"
@@ -6,13 +6,27 @@
 
 namespace rl {
 
-RatingsTable::RatingsTable(const std::string &courseFile, FileSystem &fs)
-    : table_(ratingsDeclaration(), &buffer_, fs) {
-  clearRecord(buffer_);
-  table_.setName(ratingsTableName(courseFile));
+const TableDeclaration &declarationOf(const RatingsRecord &) {
+  return ratingsDeclaration();
+}
+const TableDeclaration &declarationOf(const NineRatingsRecord &) {
+  return nineRatingsDeclaration();
+}
+std::string tableNameOf(const RatingsRecord &, const std::string &courseFile) {
+  return ratingsTableName(courseFile);
+}
+std::string tableNameOf(const NineRatingsRecord &, const std::string &courseFile) {
+  return nineRatingsTableName(courseFile);
 }
 
-int RatingsTable::read(RatingsByNumber &ratings) {
+template <class Record>
+TeeRatingsTable<Record>::TeeRatingsTable(const std::string &courseFile, FileSystem &fs)
+    : table_(declarationOf(buffer_), &buffer_, fs) {
+  clearRecord(buffer_);
+  table_.setName(tableNameOf(buffer_, courseFile));
+}
+
+template <class Record> int TeeRatingsTable<Record>::read(ByNumber &ratings) {
   int e = table_.open(openmode::ReadOnly | openmode::DenyNone);
   if (e == err::FileNotFound) return 0; // no tee rated yet
   if (e) return close(e);
@@ -22,7 +36,7 @@ int RatingsTable::read(RatingsByNumber &ratings) {
   return close(e == err::RecordNotAvailable ? 0 : e);
 }
 
-int RatingsTable::store(const std::vector<RatingsRecord> &ratings) {
+template <class Record> int TeeRatingsTable<Record>::store(const std::vector<Record> &ratings) {
   if (int e = openForChange(true)) return close(e);
   if (int e = beginTransaction(table_)) return close(e);
   // Where each course number's ratings are stored now.
@@ -49,7 +63,8 @@ int RatingsTable::store(const std::vector<RatingsRecord> &ratings) {
   return close(endTransaction(table_));
 }
 
-int RatingsTable::erase(const std::function<bool(std::int32_t number)> &picked) {
+template <class Record>
+int TeeRatingsTable<Record>::erase(const std::function<bool(std::int32_t number)> &picked) {
   int e = openForChange(false);
   if (e == err::FileNotFound) return 0;
   if (e) return close(e);
@@ -64,16 +79,19 @@ int RatingsTable::erase(const std::function<bool(std::int32_t number)> &picked) 
   return close(endTransaction(table_));
 }
 
-int RatingsTable::openForChange(bool createMissing) {
+template <class Record> int TeeRatingsTable<Record>::openForChange(bool createMissing) {
   int e = table_.open(openmode::Program);
   if (e == err::FileNotFound && createMissing && !(e = table_.create()))
     e = table_.open(openmode::Program);
   return e;
 }
 
-int RatingsTable::close(int error) {
+template <class Record> int TeeRatingsTable<Record>::close(int error) {
   const int closed = table_.isOpen() ? table_.close() : 0;
   return error ? error : closed;
 }
+
+template class TeeRatingsTable<RatingsRecord>;
+template class TeeRatingsTable<NineRatingsRecord>;
 
 } // namespace rl

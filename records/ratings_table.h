@@ -1,8 +1,9 @@
 #pragma once
-// The RATINGS table of a course file as the program reads and changes it.
-// It lives beside the course table, which its changes never touch, and is
-// created when the first tee's ratings are stored: a course file without it
-// has no rated tees. Each change runs in one transaction, and the table is
+// The RATINGS and NINERATINGS tables of a course file as the program reads
+// and changes them, one record per course number. Each lives beside the
+// course table, which its changes never touch, and is created when the
+// first tee's ratings are stored: a course file without it has no tee rated
+// that way. Each change runs in one transaction, and the table is
 // closed again after each call, so the course file is shared with the open
 // course table only for that long.
 #include "recordfile/table.h"
@@ -16,19 +17,19 @@
 
 namespace rl {
 
-using RatingsByNumber = std::map<std::int32_t, RatingsRecord>;
-
-class RatingsTable {
+template <class Record> class TeeRatingsTable {
 public:
-  // courseFile as the course table's name gives it.
-  explicit RatingsTable(const std::string &courseFile, FileSystem &fs = systemFileSystem());
+  using ByNumber = std::map<std::int32_t, Record>;
 
-  // Every tee's ratings by course number; none when the file has no ratings
+  // courseFile as the course table's name gives it.
+  explicit TeeRatingsTable(const std::string &courseFile, FileSystem &fs = systemFileSystem());
+
+  // Every tee's ratings by course number; none when the file has no such
   // table yet. Returns the record error code, 0 on success.
-  int read(RatingsByNumber &ratings);
+  int read(ByNumber &ratings);
   // Stores each tee's ratings in place of the ones of its course number, or
   // as a new record, creating the table when the file has none.
-  int store(const std::vector<RatingsRecord> &ratings);
+  int store(const std::vector<Record> &ratings);
   // Erases the ratings of every course number the predicate picks (nothing
   // to do when the file has no ratings table).
   int erase(const std::function<bool(std::int32_t number)> &picked);
@@ -37,8 +38,21 @@ private:
   int openForChange(bool createMissing);
   int close(int error);
 
-  RatingsRecord buffer_;
+  Record buffer_;
   Table table_;
 };
+
+using RatingsTable = TeeRatingsTable<RatingsRecord>;
+using NineRatingsTable = TeeRatingsTable<NineRatingsRecord>;
+using RatingsByNumber = RatingsTable::ByNumber;
+using NineRatingsByNumber = NineRatingsTable::ByNumber;
+extern template class TeeRatingsTable<RatingsRecord>;
+extern template class TeeRatingsTable<NineRatingsRecord>;
+
+// The declaration and the name of the table a ratings record belongs to.
+const TableDeclaration &declarationOf(const RatingsRecord &);
+const TableDeclaration &declarationOf(const NineRatingsRecord &);
+std::string tableNameOf(const RatingsRecord &, const std::string &courseFile);
+std::string tableNameOf(const NineRatingsRecord &, const std::string &courseFile);
 
 } // namespace rl

@@ -96,6 +96,18 @@ TableDeclaration makeRatings() {
   return std::move(b.table());
 }
 
+TableDeclaration makeNineRatings() {
+  DeclarationBuilder b("NIN", sizeof(NineRatingsRecord));
+  RL_FIELD(b, NineRatingsRecord, NUMBER);
+  RL_FIELD(b, NineRatingsRecord, FRONTRATING);
+  RL_FIELD(b, NineRatingsRecord, FRONTSLOPE);
+  RL_FIELD(b, NineRatingsRecord, BACKRATING);
+  RL_FIELD(b, NineRatingsRecord, BACKSLOPE);
+  b.key("KEYNUMBER", 0, {"NUMBER"});
+  b.table().createAttribute = true;
+  return std::move(b.table());
+}
+
 TableDeclaration makeChange() {
   DeclarationBuilder b("CHG", sizeof(ChangeRecord));
   declareRoundFields<ChangeRecord>(b);
@@ -116,6 +128,11 @@ const TableDeclaration &courseDeclaration() {
 
 const TableDeclaration &ratingsDeclaration() {
   static const TableDeclaration table = makeRatings();
+  return table;
+}
+
+const TableDeclaration &nineRatingsDeclaration() {
+  static const TableDeclaration table = makeNineRatings();
   return table;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The declarations of the program's tables, built from their record layouts:
 // the rounds table ROUNDLEDGER (206 fields, 11 keys), the course table COURSE
-// (45 fields, 1 key), and the layout of the holding record CHANGE (no keys,
-// never stored; declared so that it is cleared like the others).
+// (45 fields, 1 key), the tee ratings tables beside it, and the layout of the holding record CHANGE
+// (no keys, never stored; declared so that it is cleared like the others).
 #include "recordfile/declaration.h"
 #include "records/course_record.h"
 #include "records/ratings_record.h"
@@ -22,6 +22,8 @@ const TableDeclaration &courseDeclaration();
 // The ratings of the tees (RATINGS, 4 fields, 1 key), a second table of the
 // course file.
 const TableDeclaration &ratingsDeclaration();
+// Their 9-hole ratings (NINERATINGS, 5 fields, 1 key), a third table.
+const TableDeclaration &nineRatingsDeclaration();
 const TableDeclaration &changeDeclaration();
 
 // A cleared record: every text blank, every number 0.
@@ -34,6 +36,9 @@ inline void clearRecord(CourseRecord &record) {
 }
 inline void clearRecord(RatingsRecord &record) {
   clearRecord(&record, ratingsDeclaration());
+}
+inline void clearRecord(NineRatingsRecord &record) {
+  clearRecord(&record, nineRatingsDeclaration());
 }
 inline void clearRecord(ChangeRecord &record) {
   clearRecord(&record, changeDeclaration());

@@ -141,10 +141,11 @@ std::vector<std::vector<std::string>> holeRows(const HandicapFigures &f, std::si
     const bool played = round.strokes[std::size_t(h)] > 0;
     rows[0].push_back(std::to_string(round.par[std::size_t(h)]));
     rows[1].push_back(std::to_string(round.strokeIndex[std::size_t(h)]));
-    rows[2].push_back(std::to_string(c.received));
-    rows[3].push_back(std::to_string(c.maximum));
+    // The other nine of a nine-hole round is not the round's.
+    rows[2].push_back(c.inRound ? std::to_string(c.received) : "-");
+    rows[3].push_back(c.inRound ? std::to_string(c.maximum) : "-");
     rows[4].push_back(played ? std::to_string(round.strokes[std::size_t(h)]) : "-");
-    rows[5].push_back(std::to_string(c.counted) + (c.capped ? "*" : ""));
+    rows[5].push_back(c.inRound ? std::to_string(c.counted) + (c.capped ? "*" : "") : "-");
   }
   return rows;
 }
@@ -155,7 +156,9 @@ std::string roundText(const HandicapFigures &f, std::size_t scored) {
   std::string text = dateText(r.day) + " " + courseAndTee(r) + (r.rated ? ", rated" : ", unrated") +
                      ": adjusted gross " + std::to_string(s.adjustedGross) + ", differential " +
                      differentialText(s);
-  if (s.holesPlayed < handicap::kHoles)
+  if (r.played.isNine())
+    text += *r.played.nineFrom == 0 ? ", front nine" : ", back nine";
+  else if (s.holesPlayed < handicap::kHoles)
     text += ", " + std::to_string(s.holesPlayed) + " holes played";
   if (s.exceptional) text += ", exceptional";
   if (s.counts) text += ", counts";

@@ -55,7 +55,7 @@ struct Files {
 std::optional<Files> readFiles(const std::string &playerFile, const std::string &courseFile) {
   std::vector<RoundRecord> rounds;
   handicap::CoursesByNumber courses;
-  handicap::RatingsByNumber ratings;
+  handicap::TeeRatings ratings;
   std::string problem;
   if (int e = handicap::readPlayerRounds(playerFile, rounds))
     problem = cannotRead(playerFile, e);
@@ -67,7 +67,7 @@ std::optional<Files> readFiles(const std::string &playerFile, const std::string 
     return std::nullopt;
   }
   return Files{handicap::handicapFigures(rounds, courses, ratings),
-               handicap::teesOf(courses, ratings)};
+               handicap::teesOf(courses, ratings.eighteen)};
 }
 
 void savePlotAs(const HandicapFigures &figures, const std::string &playerFile) {

@@ -407,6 +407,51 @@ TEST(WhsHistory, RoundsOfTenToSeventeenHolesCountWithNetParForTheRest) {
   EXPECT_EQ(h.partialWithoutIndex, std::vector<std::size_t>{0});
 }
 
+// A nine-hole round on the back nine of the test tee, rated 35.6 / 121.
+PlayedRound backNine(const std::array<int, kNineHoles> &strokes, int dayOffset) {
+  PlayedRound nine = roundOf(72, dayOffset);
+  nine.strokes.fill(0);
+  for (int i = 0; i < kNineHoles; ++i)
+    nine.strokes[std::size_t(kNineHoles + i)] = strokes[std::size_t(i)];
+  nine.nineFrom = kNineHoles;
+  nine.nineRatingTenths = 356;
+  nine.nineSlope = 121;
+  return nine;
+}
+
+TEST(WhsHistory, NineHoleRoundsCountWithTheOtherNineAtNetPar) {
+  // Rule 6.1b's 9-hole Course Handicap, as the USGA's example works it:
+  // 8.7 / 2 x 121 / 113 + (35.3 - 36) = 3.96 -> 4.
+  EXPECT_EQ(nineCourseHandicap(87, 121, 353, 36), 4);
+
+  // Index 10.0 (five rounds of 82). Back nine: 10.0 / 2 x 121 / 113 +
+  // (35.6 - 36) = 4.95 -> 5 strokes, on the five holes of the nine with the
+  // lowest stroke indexes (10 to 14). Hole 13 at 9 is capped at 4 + 2 + 1 = 7:
+  // 45 strokes, adjusted 43. Its 9-hole differential 113 / 121 x (43 - 35.6)
+  // = 6.911, the other nine at net par 113 / 121 x (36 + 5 - 35.6) = 5.043:
+  // 11.954 -> 12.0. Six differentials: (10.0 + 10.0) / 2 - 1.0 = 9.0.
+  std::vector<PlayedRound> rounds = roundsOf({82, 82, 82, 82, 82});
+  rounds.push_back(backNine({4, 5, 6, 9, 4, 4, 5, 4, 4}, 6));
+  HandicapHistory h = computeHistory(rounds);
+  ASSERT_EQ(h.rounds.size(), 6u);
+  const ScoredRound &nine = h.rounds[5];
+  EXPECT_EQ(nine.holesPlayed, 9);
+  EXPECT_EQ(nine.courseHandicap, 5);
+  EXPECT_EQ(nine.adjustedGross, 43);
+  EXPECT_EQ(nine.differentialTenths, 120);
+  EXPECT_EQ(nine.indexTenths, 90);
+  const auto counts = holeCounts(rounds[5], nine.courseHandicap);
+  EXPECT_FALSE(counts[0].inRound);
+  EXPECT_EQ(counts[12].maximum, 7);
+  EXPECT_TRUE(counts[12].capped);
+  EXPECT_EQ(counts[14].received, 0);
+
+  // Before the first index there is no net par for the other nine.
+  h = computeHistory({rounds[5]});
+  EXPECT_TRUE(h.rounds.empty());
+  EXPECT_EQ(h.nineWithoutIndex, std::vector<std::size_t>{0});
+}
+
 TEST(WhsHistory, IndexAtMostFiftyFour) {
   // Three rounds of 200 strokes count par + 5 on every hole before an index:
   // 162, differential 90.0; 90.0 - 2.0 = 88.0, held at 54.0.

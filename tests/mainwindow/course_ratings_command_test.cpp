@@ -82,12 +82,12 @@ TEST_F(CourseRatingsCommand, ImportedRatingsAreEditedInTheWindowAndReachTheHandi
   });
   EXPECT_EQ(state_->CQUEUE.count(), 2u);
 
-  handicap::RatingsByNumber ratings;
+  handicap::TeeRatings ratings;
   ASSERT_EQ(handicap::readRatings(path("CourseFl"), ratings), 0);
-  ASSERT_EQ(ratings.size(), 1u);
-  EXPECT_EQ(courseRatingTenths(ratings.at(1)), 721);
-  EXPECT_EQ(ratings.at(1).SLOPE, 131);
-  EXPECT_EQ(ratings.at(1).STROKEINDEX[0], 18);
+  ASSERT_EQ(ratings.eighteen.size(), 1u);
+  EXPECT_EQ(courseRatingTenths(ratings.eighteen.at(1)), 721);
+  EXPECT_EQ(ratings.eighteen.at(1).SLOPE, 131);
+  EXPECT_EQ(ratings.eighteen.at(1).STROKEINDEX[0], 18);
   // 113 / 131 x (90 - 72.1) = 15.44 -> 15.4; Oak Hills Red: 90 - 72 = 18.0.
   const RlgRun handicap = rlg("handicap Rounds.RLG --courses CourseFl");
   ASSERT_EQ(handicap.status, 0) << handicap.output;

@@ -112,13 +112,14 @@ std::string roundHeader() {
   return h + ",photo1,photo2,photo3\n";
 }
 
-// A round with `strokes` on holes 1..holes and every other column varied so
-// that a lost or swapped column shows.
+// A round with `strokes` on holes first..first + holes - 1 and every other
+// column varied so that a lost or swapped column shows.
 std::string roundLine(const std::string &date, const std::string &course, const std::string &tee,
-                      int strokes, int holes = 18, const std::string &fairway1 = "") {
+                      int strokes, int holes = 18, const std::string &fairway1 = "",
+                      int first = 1) {
   std::string line = date + "," + course + "," + tee + ",35";
   for (int i = 1; i <= 18; ++i)
-    (line += ',') += std::to_string(i <= holes ? strokes : 0);
+    (line += ',') += std::to_string(i >= first && i < first + holes ? strokes : 0);
   for (int i = 1; i <= 18; ++i)
     (line += ',') += std::to_string(i % 3);
   for (int i = 1; i <= 18; ++i)
@@ -968,6 +969,22 @@ std::string ratingsHeader() {
   return h + "\n";
 }
 
+// ... and after them the 9-hole ratings, the 18-hole ones left empty.
+std::string withNineRatings(std::string line, const std::string &frontRating,
+                            const std::string &frontSlope, const std::string &backRating,
+                            const std::string &backSlope) {
+  line.pop_back();
+  line += std::string(20, ',') + "," + frontRating + "," + frontSlope + "," + backRating + "," +
+          backSlope;
+  return line + "\n";
+}
+
+std::string nineRatingsHeader() {
+  std::string h = ratingsHeader();
+  h.pop_back();
+  return h + ",front_rating,front_slope,back_rating,back_slope\n";
+}
+
 std::vector<int> reversedIndexes() {
   std::vector<int> v;
   for (int h = 1; h <= 18; ++h)
@@ -1012,7 +1029,8 @@ TEST_F(Rlg, HandicapFromRatedAndUnratedTees) {
       "2024-05-02,Oak Hills,Red,18,No,70.0,113,90,20.0,,No,No,,\n"
       "2024-05-01,Pine Valley,Blue,18,Yes,71.4,125,90,16.8,,No,No,,\n";
   EXPECT_EQ(run.out, "index,-1.5\n" + record);
-  EXPECT_NE(errors().find("1 nine-hole round is left out. A nine counts only with"),
+  EXPECT_NE(errors().find("1 nine-hole round on a nine without ratings is left out. A nine "
+                          "counts with its own Course Rating and Slope Rating"),
             std::string::npos)
       << errors();
 
@@ -1083,23 +1101,69 @@ TEST_F(Rlg, BadRatingsLeaveTheCourseFileUntouched) {
   const std::string before = read(path("CourseFl.TPS"));
   std::vector<int> repeated = reversedIndexes();
   repeated[1] = repeated[0];
-  const std::pair<std::string, std::string> cases[] = {
-      {withRatings(courseLine("Oak", "Red", 72, 4), "71.4", "200", reversedIndexes()),
+  // Files without the 9-hole columns, as before, and with them.
+  const std::string eighteen = ratingsHeader();
+  const std::string nines = nineRatingsHeader();
+  const struct {
+    const std::string &header;
+    std::string line;
+    const char *message;
+  } cases[] = {
+      {eighteen, withRatings(courseLine("Oak", "Red", 72, 4), "71.4", "200", reversedIndexes()),
        ":2: column slope: expected"},
-      {withRatings(courseLine("Oak", "Red", 72, 4), "12.0", "120", reversedIndexes()),
+      {eighteen, withRatings(courseLine("Oak", "Red", 72, 4), "12.0", "120", reversedIndexes()),
        ":2: column rating: expected a Course Rating from 40.0 to 99.9"},
       // Not cut to 72.3 without a word.
-      {withRatings(courseLine("Oak", "Red", 72, 4), "72.35", "120", reversedIndexes()),
+      {eighteen, withRatings(courseLine("Oak", "Red", 72, 4), "72.35", "120", reversedIndexes()),
        ":2: column rating: expected a Course Rating from 40.0 to 99.9 with one decimal"},
-      {withRatings(courseLine("Oak", "Red", 72, 4), "70.2", "120", repeated),
+      {eighteen, withRatings(courseLine("Oak", "Red", 72, 4), "70.2", "120", repeated),
        "Stroke index 18 is given to hole 1 and to hole 2"},
+      {nines, withNineRatings(courseLine("Oak", "Red", 72, 4), "35.2", "121", "52.0", "125"),
+       ":2: column back_rating: expected a Course Rating from 20.0 to 50.0"},
+      {nines, withNineRatings(courseLine("Oak", "Red", 72, 4), "35.2", "", "", ""),
+       ":2: column front_slope: expected"},
   };
-  for (const auto &[line, message] : cases) {
-    write("bad.csv", ratingsHeader() + line);
+  for (const auto &[header, line, message] : cases) {
+    write("bad.csv", header + line);
     EXPECT_EQ(rlg("import-courses CourseFl bad.csv").status, 1);
     EXPECT_NE(errors().find(message), std::string::npos) << errors();
     EXPECT_EQ(read(path("CourseFl.TPS")), before);
   }
+}
+
+// A nine-hole round counts with the ratings of the nine it was played over
+// and the other nine at net par, once there is an index.
+TEST_F(Rlg, NineHoleRoundsCountWithTheirNinesRatings) {
+  std::string pine =
+      withRatings(courseLine("Pine Valley", "Blue", 72, 4), "71.4", "125", reversedIndexes());
+  pine.pop_back();
+  write("courses.csv", nineRatingsHeader() + pine + ",35.2,121,36.2,129\n");
+  ASSERT_EQ(rlg("import-courses CourseFl courses.csv").status, 0) << errors();
+  EXPECT_NE(errors().find("1 tee 9-hole ratings added"), std::string::npos) << errors();
+  EXPECT_EQ(rlg("check CourseFl.TPS").status, 0) << errors();
+
+  write("rounds.csv", roundHeader() + roundLine("2024-05-01", "Pine Valley", "Blue", 5) +
+                          roundLine("2024-05-02", "Pine Valley", "Blue", 5) +
+                          roundLine("2024-05-03", "Pine Valley", "Blue", 5) +
+                          roundLine("2024-05-04", "Pine Valley", "Blue", 5, 9) +
+                          roundLine("2024-05-05", "Pine Valley", "Blue", 5, 9, "", 10));
+  ASSERT_EQ(rlg("import-rounds Me.RLG rounds.csv").status, 0) << errors();
+  const RlgRun run = rlg("handicap Me.RLG");
+  ASSERT_EQ(run.status, 0) << errors();
+  // Three rounds of 90: 113 / 125 x (90 - 71.4) = 16.8; index 16.8 - 2.0 =
+  // 14.8. Front nine 35.2 / 121: 9-hole Course Handicap 14.8 / 2 x 121 / 113
+  // + (35.2 - 36) = 7.12 -> 7, no 5 capped; 113 / 121 x (45 + 36 + 7 - 70.4)
+  // = 16.44 -> 16.4; index 16.4 - 1.0 = 15.4. Back nine 36.2 / 129: 15.4 / 2
+  // x 129 / 113 + 0.2 = 8.99 -> 9; 113 / 129 x (45 + 36 + 9 - 72.4) = 15.42
+  // -> 15.4, the lowest of five: 15.4.
+  EXPECT_EQ(run.out, "index,15.4\n"
+                     "date,course,tee,holes,rated,course_rating,slope,adjusted_gross,differential,"
+                     "exceptional_reduction,exceptional,counts,index_after,low_index\n"
+                     "2024-05-05,Pine Valley,Blue,9,Yes,36.2,129,45,15.4,,No,Yes,15.4,\n"
+                     "2024-05-04,Pine Valley,Blue,9,Yes,35.2,121,45,16.4,,No,No,15.4,\n"
+                     "2024-05-03,Pine Valley,Blue,18,Yes,71.4,125,90,16.8,,No,No,14.8,\n"
+                     "2024-05-02,Pine Valley,Blue,18,Yes,71.4,125,90,16.8,,No,No,,\n"
+                     "2024-05-01,Pine Valley,Blue,18,Yes,71.4,125,90,16.8,,No,No,,\n");
 }
 
 // Stored ratings the Ratings window would refuse (a flipped Slope, a Course

@@ -41,16 +41,17 @@ bool completedCopy(const std::string &path, std::ostringstream &bytes) {
 
 // Ratings outside what the Ratings window accepts are damage: the handicap
 // leaves such a tee's rounds out. A file without a ratings table has none.
-int checkStoredRatings(const std::string &path, std::ostream &out) {
-  RatingsByNumber ratings;
-  if (int e = RatingsTable(path).read(ratings)) {
-    out << "the ratings table cannot be read: " << fileMessage(path, e) << "\n";
+template <class Record>
+int checkStoredRatings(const std::string &path, const char *which, std::ostream &out) {
+  typename TeeRatingsTable<Record>::ByNumber ratings;
+  if (int e = TeeRatingsTable<Record>(path).read(ratings)) {
+    out << "the " << which << " table cannot be read: " << fileMessage(path, e) << "\n";
     return 1;
   }
   int problems = 0;
   for (const auto &[number, tee] : ratings)
     if (const std::string problem = ratingsProblem(tee); !problem.empty()) {
-      out << "the stored ratings of course number " << number << " are damaged: " << problem
+      out << "the stored " << which << " of course number " << number << " are damaged: " << problem
           << "\n";
       ++problems;
     }
@@ -104,7 +105,9 @@ int checkCommand(const Arguments &args) {
     return 1;
   }
   int problems = checkTables(*file, std::cout);
-  if (problems >= 0) problems += checkStoredRatings(path, std::cout);
+  if (problems >= 0)
+    problems += checkStoredRatings<RatingsRecord>(path, "ratings", std::cout) +
+                checkStoredRatings<NineRatingsRecord>(path, "9-hole ratings", std::cout);
   if (problems < 0) {
     std::cout << path << ": the tables could not be read\n";
     return 1;

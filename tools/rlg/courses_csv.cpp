@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/decimal.h"
+#include "records/ratings_table.h"
 #include "records/round_rules.h"
 #include "records/table_declarations.h"
 #include "tools/rlg/csv_table.h"
@@ -64,7 +65,8 @@ std::string readCourse(const std::vector<std::string> &f, CourseRecord &course,
   return {};
 }
 
-// The optional columns of a tee's ratings after the course columns.
+// The optional columns of a tee's ratings after the course columns, and
+// of its 9-hole ratings after those.
 std::vector<std::string> ratingColumns() {
   std::vector<std::string> c{"rating", "slope"};
   for (int h = 1; h <= kHoles; ++h)
@@ -72,22 +74,45 @@ std::vector<std::string> ratingColumns() {
   return c;
 }
 
+std::vector<std::string> nineRatingColumns() {
+  return {"front_rating", "front_slope", "back_rating", "back_slope"};
+}
+
+// Whether any of `count` fields from `first` is filled in (none when the
+// row has no such columns).
+bool anyGiven(const std::vector<std::string> &f, std::size_t first, std::size_t count) {
+  for (std::size_t i = first; i < f.size() && i < first + count; ++i)
+    if (!f[i].empty()) return true;
+  return false;
+}
+
+// A Course Rating of one decimal from lowest to highest tenths: 72.35 is
+// refused, not cut to 72.3. What was expected on a bad value: "a Course
+// Rating " and `shown`, which says the range.
+std::string readCourseRating(const std::string &field, int lowest, int highest, int &tenths,
+                             const char *shown) {
+  const std::optional<Decimal> rating = Decimal::parse(field);
+  tenths = rating ? int((*rating * Decimal(10)).wholePart()) : 0;
+  if (!rating || (*rating - Decimal::fromScaled(tenths, 1)).sign() != 0 || tenths < lowest ||
+      tenths > highest)
+    return std::string("a Course Rating ") + shown;
+  return {};
+}
+
 // Reads the ratings columns starting at `first`; false (nothing to store)
 // when all are empty. What was expected, and the column, on a bad value.
 std::string readRatings(const std::vector<std::string> &f, std::size_t first,
                         RatingsRecord &ratings, bool &given, std::string &column) {
   const std::vector<std::string> names = ratingColumns();
-  given = false;
-  for (std::size_t i = first; i < f.size(); ++i)
-    given = given || !f[i].empty();
+  given = anyGiven(f, first, names.size());
   if (!given) return {};
   column = names[0];
-  const std::optional<Decimal> rating = Decimal::parse(f[first]);
-  const int tenths = rating ? int((*rating * Decimal(10)).wholePart()) : 0;
-  // A rating has one decimal: 72.35 is refused, not cut to 72.3.
-  if (!rating || (*rating - Decimal::fromScaled(tenths, 1)).sign() != 0 ||
-      tenths < kLowestCourseRatingTenths || tenths > kHighestCourseRatingTenths)
-    return "a Course Rating from 40.0 to 99.9 with one decimal, such as 71.4";
+  int tenths = 0;
+  if (std::string expected =
+          readCourseRating(f[first], kLowestCourseRatingTenths, kHighestCourseRatingTenths, tenths,
+                           "from 40.0 to 99.9 with one decimal, such as 71.4");
+      !expected.empty())
+    return expected;
   long value = 0;
   column = names[1];
   if (std::string expected = readWhole(f[first + 1], kLowestSlope, kHighestSlope, value);
@@ -107,16 +132,45 @@ std::string readRatings(const std::vector<std::string> &f, std::size_t first,
   return {};
 }
 
-// Adds the imported tees' ratings to the course file's RATINGS table inside
-// the transaction that adds the courses, creating the table when the file
-// has none yet: the courses and their ratings are stored together or not at
-// all.
-int addRatings(const std::string &courseFile, const std::vector<RatingsRecord> &ratings) {
+// The same for the 9-hole ratings: each nine's pair both empty (that nine
+// not rated) or both given.
+std::string readNineRatings(const std::vector<std::string> &f, std::size_t first,
+                            NineRatingsRecord &ratings, bool &given, std::string &column) {
+  const std::vector<std::string> names = nineRatingColumns();
+  given = anyGiven(f, first, names.size());
+  if (!given) return {};
+  for (const Nine nine : {Nine::Front, Nine::Back}) {
+    const std::size_t at = nine == Nine::Front ? 0 : 2;
+    if (f[first + at].empty() && f[first + at + 1].empty()) continue;
+    NineRating rating;
+    column = names[at];
+    if (std::string expected = readCourseRating(f[first + at], kLowestNineRatingTenths,
+                                                kHighestNineRatingTenths, rating.ratingTenths,
+                                                "from 20.0 to 50.0 with one decimal, such as 35.6");
+        !expected.empty())
+      return expected;
+    long value = 0;
+    column = names[at + 1];
+    if (std::string expected = readWhole(f[first + at + 1], kLowestSlope, kHighestSlope, value);
+        !expected.empty())
+      return expected;
+    rating.slope = int(value);
+    setNineRating(ratings, nine, rating);
+  }
+  return {};
+}
+
+// Adds the imported tees' ratings to one of the course file's ratings tables
+// inside the transaction that adds the courses, creating the table when the
+// file has none yet: the courses and their ratings are stored together or
+// not at all.
+template <class Record>
+int addRatings(const std::string &courseFile, const std::vector<Record> &ratings) {
   if (ratings.empty()) return 0;
-  RatingsRecord buffer;
+  Record buffer;
   clearRecord(buffer);
-  Table table(ratingsDeclaration(), &buffer);
-  table.setName(ratingsTableName(courseFile));
+  Table table(declarationOf(buffer), &buffer);
+  table.setName(tableNameOf(buffer, courseFile));
   int e = table.open(openmode::Program);
   if (e == err::FileNotFound && !(e = table.create())) e = table.open(openmode::Program);
   for (std::size_t i = 0; !e && i < ratings.size(); ++i) {
@@ -140,7 +194,7 @@ int importCoursesCommand(const Arguments &given) {
   const std::string &csvFile = args[1];
   CsvTable csv;
   std::string error;
-  if (!csv.open(csvFile, courseColumns(), ratingColumns(), error)) {
+  if (!csv.open(csvFile, courseColumns(), {ratingColumns(), nineRatingColumns()}, error)) {
     std::cerr << "rlg: " << error << "\n";
     return 1;
   }
@@ -153,6 +207,7 @@ int importCoursesCommand(const Arguments &given) {
   // The tees' ratings go in after the courses, in the same transaction;
   // they are small, so they wait in memory.
   std::vector<RatingsRecord> ratings;
+  std::vector<NineRatingsRecord> nineRatings;
   CsvRow row;
   const auto nextCourse = [&](CourseRecord &course) {
     if (!csv.next(row, error)) {
@@ -182,13 +237,29 @@ int importCoursesCommand(const Arguments &given) {
       tee.NUMBER = course.NUMBER;
       ratings.push_back(tee);
     }
+    NineRatingsRecord nines;
+    clearRecord(nines);
+    const std::string nineExpected = readNineRatings(
+        row.fields, courseColumns().size() + ratingColumns().size(), nines, given, column);
+    if (!nineExpected.empty()) {
+      std::cerr << "rlg: " << columnError(csvFile, row.line, column, nineExpected) << "\n";
+      return Imported::Refused;
+    }
+    if (given) {
+      nines.NUMBER = course.NUMBER;
+      nineRatings.push_back(nines);
+    }
     return Imported::Record;
   };
 
-  const int failed =
-      storeImported(courseDeclaration(), courseFile, placeholderCourse(), nextCourse, "courses",
-                    force, [&] { return addRatings(courseFile, ratings); });
+  const int failed = storeImported(courseDeclaration(), courseFile, placeholderCourse(), nextCourse,
+                                   "courses", force, [&] {
+                                     const int e = addRatings(courseFile, ratings);
+                                     return e ? e : addRatings(courseFile, nineRatings);
+                                   });
   if (!failed && !ratings.empty()) reportAdded(ratings.size(), "tee ratings", courseFile);
+  if (!failed && !nineRatings.empty())
+    reportAdded(nineRatings.size(), "tee 9-hole ratings", courseFile);
   return failed;
 }
 

@@ -30,7 +30,8 @@ bool linesEndWithCrOnly(std::istream &in) {
 } // namespace
 
 bool CsvTable::open(const std::string &path, const std::vector<std::string> &columns,
-                    const std::vector<std::string> &ignoredTail, std::string &error) {
+                    const std::vector<std::vector<std::string>> &optionalGroups,
+                    std::string &error) {
   path_ = path;
   in_.open(path, std::ios::binary);
   if (!in_) {
@@ -53,9 +54,15 @@ bool CsvTable::open(const std::string &path, const std::vector<std::string> &col
   }
   bool broken = false;
   const auto header = readCsvRecord(in_, lines_, broken);
-  std::vector<std::string> withTail = columns;
-  withTail.insert(withTail.end(), ignoredTail.begin(), ignoredTail.end());
-  if (!header || (*header != columns && *header != withTail)) {
+  // The columns, then as many of the optional groups as the header names.
+  std::vector<std::string> expected = columns;
+  bool matches = header && *header == expected;
+  for (auto group = optionalGroups.begin(); header && !matches && group != optionalGroups.end();
+       ++group) {
+    expected.insert(expected.end(), group->begin(), group->end());
+    matches = *header == expected;
+  }
+  if (!matches) {
     std::string names;
     for (const std::string &c : columns)
       names += (names.empty() ? "" : ",") + c;

@@ -1,7 +1,8 @@
 #pragma once
 // A CSV file of an import: a header line naming the columns, then one record
 // per line. The header must give the expected columns in order, optionally
-// followed by the columns an export adds (whose values are ignored). The file
+// followed by groups of further columns, each group whole and in order
+// (say, the columns an export adds, or optional ratings). The file
 // is read a record at a time, so an import of any size holds one line.
 #include <fstream>
 #include <string>
@@ -20,7 +21,7 @@ public:
   // the file (and the line) when the file cannot be read, ends its lines
   // with CR only, or starts with another header.
   bool open(const std::string &path, const std::vector<std::string> &columns,
-            const std::vector<std::string> &ignoredTail, std::string &error);
+            const std::vector<std::vector<std::string>> &optionalGroups, std::string &error);
   // The next record, blank lines passed over. False at the end of the file,
   // or with a message naming the file and line when a quoted field is not
   // closed or the line has the wrong number of columns.

@@ -7,9 +7,9 @@
 
 #include "handicap/scoring_record.h"
 #include "handicap/tee_figures.h"
+#include "platform/csv.h"
 #include "records/data_files.h"
 #include "reports/core/report_selections.h"
-#include "platform/csv.h"
 #include "tools/rlg/csv_table.h"
 #include "tools/rlg/csv_values.h"
 #include "tools/rlg/data_files.h"
@@ -65,7 +65,7 @@ int handicapCommand(const Arguments &given) {
   if (courseFile.empty()) courseFile = courseFileBeside(args[0]);
   std::vector<RoundRecord> rounds;
   handicap::CoursesByNumber courses;
-  handicap::RatingsByNumber ratings;
+  handicap::TeeRatings ratings;
   if (int e = handicap::readPlayerRounds(args[0], rounds)) {
     std::cerr << "rlg: " << fileMessage(args[0], e) << "\n";
     return 1;
@@ -79,7 +79,7 @@ int handicapCommand(const Arguments &given) {
   const handicap::HandicapFigures figures = handicap::handicapFigures(rounds, courses, ratings);
   std::string out = csvLine({"index", handicap::tenthsText(figures.history.indexTenths)});
   if (!teeNamed.empty()) {
-    const std::vector<handicap::TeeOfCourse> tees = handicap::teesOf(courses, ratings);
+    const std::vector<handicap::TeeOfCourse> tees = handicap::teesOf(courses, ratings.eighteen);
     const handicap::TeeOfCourse *tee = namedTee(tees, teeNamed);
     if (!tee) return 1;
     if (figures.history.indexTenths) {

@@ -52,8 +52,11 @@ constexpr Command kCommands[] = {
      "Adds the courses of CSVFILE to COURSEFILE in one transaction, creating it\n"
      "when it is missing; they are numbered after the highest course number in\n"
      "the file. Optional columns rating,slope,index1..index18 after the course\n"
-     "columns give a tee's ratings (left empty: none). Any bad line leaves the\n"
-     "file untouched. A COURSEFILE that fails the structural check is refused,\n"
+     "columns give a tee's ratings (left empty: none); after those, optional\n"
+     "columns front_rating,front_slope,back_rating,back_slope give its 9-hole\n"
+     "ratings (holes 1-9 and 10-18; a nine left empty is not rated), which a\n"
+     "nine-hole round needs to count. Any bad line leaves the file untouched. A COURSEFILE that "
+     "fails the structural check is refused,\n"
      "unchanged, unless --force is given.\n"},
     {"handicap", rl::rlg::handicapCommand,
      "handicap PLAYERFILE [--courses COURSEFILE] [--tee COURSE,TEE]",
@@ -64,11 +67,12 @@ constexpr Command kCommands[] = {
      "and the score to beat on that tee (COURSE,TEE as the course file names\n"
      "them, case aside). Then the scoring record, newest first: date, course,\n"
      "tee, holes played, rated (No = the tee has no ratings: the course's par\n"
-     "and slope 113 are used), Course Rating, slope, adjusted gross score,\n"
+     "and slope 113 are used), Course Rating, slope (a nine-hole round: its\n"
+     "nine's, and the other nine at net par), adjusted gross score,\n"
      "Score Differential, exceptional score reduction carried, whether the score\n"
      "was exceptional, whether it counts in today's index, the index after it and\n"
-     "the Low Handicap Index it was held to. Ratings come from the RATINGS table\n"
-     "of COURSEFILE (default CourseFl beside PLAYERFILE). Rounds left out are\n"
+     "the Low Handicap Index it was held to. Ratings come from the RATINGS and\n"
+     "NINERATINGS tables of COURSEFILE (default CourseFl beside PLAYERFILE). Rounds left out are\n"
      "named on standard error.\n"},
     {"stats", rl::rlg::statsCommand,
      "stats PLAYERFILE [--courses COURSEFILE] [--course NAME] [--tee TEE] [--from DATE] "

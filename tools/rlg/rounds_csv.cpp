@@ -5,11 +5,11 @@
 #include <iostream>
 
 #include "platform/charset.h"
+#include "platform/csv.h"
 #include "recordfile/error_text.h"
 #include "records/round_rules.h"
 #include "records/round_save.h"
 #include "records/table_declarations.h"
-#include "platform/csv.h"
 #include "tools/rlg/csv_table.h"
 #include "tools/rlg/data_files.h"
 #include "tools/rlg/round_columns.h"
@@ -88,7 +88,7 @@ int importRoundsCommand(const Arguments &given) {
   const std::string &csvFile = args[1];
   CsvTable csv;
   std::string error;
-  if (!csv.open(csvFile, names(roundColumns()), names(derivedColumns()), error)) {
+  if (!csv.open(csvFile, names(roundColumns()), {names(derivedColumns())}, error)) {
     std::cerr << "rlg: " << error << "\n";
     return 1;
   }

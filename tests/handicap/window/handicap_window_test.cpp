@@ -86,7 +86,7 @@ protected:
   handicap::HandicapFigures libraryFigures() {
     std::vector<RoundRecord> rounds;
     handicap::CoursesByNumber courses;
-    handicap::RatingsByNumber tees;
+    handicap::TeeRatings tees;
     EXPECT_EQ(handicap::readPlayerRounds("Me.RLG", rounds), 0);
     EXPECT_EQ(handicap::readCourses("CourseFl", courses), 0);
     EXPECT_EQ(handicap::readRatings("CourseFl", tees), 0);
@@ -157,10 +157,10 @@ TEST_F(HandicapWindow, TooFewScoresSayHowManyAreNeededAndLeftOutRoundsAreNamed) 
         EXPECT_EQ(w.text(INDEXNOTE),
                   "An index needs 3 scores of 18 holes: 2 are recorded, 1 more is needed.");
         EXPECT_EQ(w.text(LEFTOUT),
-                  "1 nine-hole round, 1 round without a date and 1 round "
-                  "whose course is not in the course file are left out. A nine counts "
-                  "only with the expected score of the other nine, which is not "
-                  "published.");
+                  "1 nine-hole round on a nine without ratings, 1 round without a date "
+                  "and 1 round whose course is not in the course file are left out. A "
+                  "nine counts with its own Course Rating and Slope Rating, given in "
+                  "Course Ratings.");
         ASSERT_EQ(w.rowCount(DIFFERENTIALLIST), 2u);
         // 113/118 x (86 - 69.8) = 15.51; 113/125 x (90 - 71.4) = 16.81.
         EXPECT_EQ(w.row(DIFFERENTIALLIST, 1)[Differential - 1], "15.5");
