@@ -2,17 +2,12 @@
 #include "handicap/window/handicap_chart.h"
 
 #include "handicap/window/handicap_texts.h"
-#include "platform/clock.h"
+#include "platform/chart/time_axis.h"
 
 #include <QChart>
-#include <QCursor>
-#include <QDateTime>
 #include <QDateTimeAxis>
-#include <QGraphicsLayout>
-#include <QLegend>
 #include <QLineSeries>
 #include <QScatterSeries>
-#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -25,24 +20,12 @@ using handicap::ScoredRound;
 
 namespace {
 
-constexpr qreal kHour = 3600.0 * 1000.0;
-
-// Where a round stands on the time axis: noon of its day, and rounds of one
-// day two hours apart in the order played, so each point is its round's own.
+// Where each scored round stands on the time axis.
 std::vector<qreal> roundTimes(const HandicapFigures &f) {
-  std::vector<qreal> times;
-  std::int32_t previousDay = 0;
-  int ofTheDay = 0;
-  for (const ScoredRound &s : f.history.rounds) {
-    const std::int32_t day = f.rounds[s.source].day;
-    ofTheDay = day == previousDay ? ofTheDay + 1 : 0;
-    previousDay = day;
-    const std::chrono::year_month_day date = dateOfDay(day);
-    const QDate qdate(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
-    const QDateTime noon(qdate, QTime(12, 0)); // local time, as the axis shows it
-    times.push_back(qreal(noon.toMSecsSinceEpoch()) + ofTheDay * 2 * kHour);
-  }
-  return times;
+  std::vector<std::int32_t> days;
+  for (const ScoredRound &s : f.history.rounds)
+    days.push_back(f.rounds[s.source].day);
+  return chart::axisTimes(days);
 }
 
 qreal strokes(int tenths) {
@@ -61,13 +44,7 @@ QScatterSeries *points(const QString &name, const QColor &colour, qreal size) {
 } // namespace
 
 QChart *makeHandicapChart(const HandicapFigures &f) {
-  auto *chart = new QChart;
-  chart->setAnimationOptions(QChart::NoAnimation);
-  chart->legend()->setAlignment(Qt::AlignBottom);
-  // Square and close to the edges: the plot fills its place in the window.
-  chart->setBackgroundRoundness(0);
-  chart->layout()->setContentsMargins(0, 0, 0, 0);
-  chart->setMargins(QMargins(6, 6, 6, 6));
+  QChart *chart = chart::windowChart();
   if (f.history.rounds.empty()) {
     chart->setTitle("No 18-hole rounds with a date to plot yet");
     return chart;
@@ -98,16 +75,7 @@ QChart *makeHandicapChart(const HandicapFigures &f) {
                             static_cast<QXYSeries *>(counting), static_cast<QXYSeries *>(index)})
     chart->addSeries(series);
 
-  auto *time = new QDateTimeAxis;
-  // Months name the ticks of a long record, with the whole year so that
-  // "Feb 2015" cannot be read as a day; a few months' need the day too.
-  const qreal span = times.back() - times.front();
-  time->setFormat(span < 180 * 24 * kHour ? "d MMM yyyy" : "MMM yyyy");
-  // Room on both sides, so the first and last points are whole.
-  const qreal margin = std::max(10 * 24 * kHour, span / 25);
-  time->setRange(QDateTime::fromMSecsSinceEpoch(qint64(times.front() - margin)),
-                 QDateTime::fromMSecsSinceEpoch(qint64(times.back() + margin)));
-  time->setTickCount(5);
+  QDateTimeAxis *time = chart::timeAxis(times);
   auto *value = new QValueAxis;
   const qreal room = std::max(2.0, (high - low) / 10);
   value->setRange(std::floor(low - room), std::ceil(high + room));
@@ -122,46 +90,21 @@ QChart *makeHandicapChart(const HandicapFigures &f) {
   return chart;
 }
 
-HandicapChart::HandicapChart(const HandicapFigures &f, QWidget *parent)
-    : QChartView(makeHandicapChart(f), parent), titleFont_(chart()->titleFont()),
-      legendFont_(chart()->legend()->font()),
-      labelsFont_(chart()->axes().empty() ? legendFont_ : chart()->axes().front()->labelsFont()) {
-  setRenderHint(QPainter::Antialiasing);
-  const std::vector<qreal> times = roundTimes(f);
-  for (std::size_t k = 0; k < times.size(); ++k)
-    rounds_.emplace_back(times[k], roundText(f, k));
-  for (QAbstractSeries *series : chart()->series())
-    connect(static_cast<QXYSeries *>(series), &QXYSeries::hovered, this,
-            [this](const QPointF &point, bool entered) { hovered(point, entered); });
-}
+namespace {
 
-void HandicapChart::setZoom(double zoom) {
-  const auto zoomed = [zoom](QFont font) {
-    font.setPointSizeF(font.pointSizeF() * zoom);
-    return font;
+// The round nearest along the time axis to a point of any of the series.
+chart::PointChartView::Namer nearestRound(const HandicapFigures &f) {
+  std::vector<std::string> rounds; // in words
+  for (std::size_t k = 0; k < f.history.rounds.size(); ++k)
+    rounds.push_back(roundText(f, k));
+  return [rounds, times = roundTimes(f)](const QXYSeries &, const QPointF &point) {
+    return rounds[chart::nearestTime(times, point.x())];
   };
-  chart()->setTitleFont(zoomed(titleFont_));
-  chart()->legend()->setFont(zoomed(legendFont_));
-  for (QAbstractAxis *axis : chart()->axes())
-    axis->setLabelsFont(zoomed(labelsFont_));
 }
 
-const std::string &HandicapChart::roundNear(qreal time) const {
-  const auto after = std::lower_bound(rounds_.begin(), rounds_.end(), time,
-                                      [](const auto &round, qreal t) { return round.first < t; });
-  if (after == rounds_.begin()) return after->second;
-  if (after == rounds_.end() || time - std::prev(after)->first < after->first - time)
-    return std::prev(after)->second;
-  return after->second;
-}
+} // namespace
 
-void HandicapChart::hovered(const QPointF &point, bool entered) {
-  const std::string text = entered ? roundNear(point.x()) : std::string();
-  if (entered)
-    QToolTip::showText(QCursor::pos(), QString::fromStdString(text), this);
-  else
-    QToolTip::hideText();
-  if (onHover) onHover(text);
-}
+HandicapChart::HandicapChart(const HandicapFigures &f, QWidget *parent)
+    : chart::PointChartView(makeHandicapChart(f), nearestRound(f), parent) {}
 
 } // namespace rl::handicapwin

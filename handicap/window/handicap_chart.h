@@ -4,12 +4,7 @@
 // round. Hovering a point names its round.
 #include "handicap/handicap_rounds.h"
 
-#include <QChartView>
-#include <QFont>
-
-#include <functional>
-#include <string>
-#include <vector>
+#include "platform/chart/point_chart_view.h"
 
 class QChart;
 
@@ -19,24 +14,10 @@ namespace rl::handicapwin {
 // saving it at a size of its own.
 QChart *makeHandicapChart(const handicap::HandicapFigures &figures);
 
-class HandicapChart : public QChartView {
+class HandicapChart : public chart::PointChartView {
 public:
+  // Hovering a point names its round (the text roundText gives).
   explicit HandicapChart(const handicap::HandicapFigures &figures, QWidget *parent = nullptr);
-
-  // Called with the round of a point while the mouse is over it (the text
-  // roundText gives), and with an empty text when the mouse leaves it.
-  std::function<void(const std::string &)> onHover;
-
-  // Draws the texts of the plot larger or smaller by zoom, as its window
-  // draws its own.
-  void setZoom(double zoom);
-
-private:
-  // The round a position along the time axis stands for: the nearest.
-  const std::string &roundNear(qreal time) const;
-  void hovered(const QPointF &point, bool entered);
-  std::vector<std::pair<qreal, std::string>> rounds_; // time on the axis, round in words
-  QFont titleFont_, legendFont_, labelsFont_;         // at zoom 1
 };
 
 } // namespace rl::handicapwin

@@ -2,10 +2,10 @@
 #include "handicap/window/handicap_window.h"
 
 #include "handicap/tee_figures.h"
-#include "handicap/window/chart_file.h"
 #include "handicap/window/handicap_chart.h"
 #include "handicap/window/handicap_texts.h"
 #include "handicap/window/record_files.h"
+#include "platform/chart/chart_file.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/list_format.h"
 #include "platform/ui/window.h"
@@ -74,8 +74,9 @@ void savePlotAs(const HandicapFigures &figures, const std::string &playerFile) {
   const auto chosen = ui::saveFileDialog(
       {"Save Plot As", "PNG Picture|*.png|PDF Document|*.pdf", "Handicap Index.png", false, true});
   if (!chosen) return;
-  const std::string path = plotFileName(*chosen);
-  if (const std::string problem = savePlot(figures, recordHeading(figures, playerFile), path);
+  const std::string path = chart::plotFileName(*chosen);
+  if (const std::string problem = chart::saveChart(makeHandicapChart(figures), kCaption,
+                                                   recordHeading(figures, playerFile), path);
       !problem.empty())
     ui::message("The plot was not saved: " + problem, kCaption, ui::MessageIcon::Exclamation);
 }

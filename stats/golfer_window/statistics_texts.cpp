@@ -3,6 +3,7 @@
 
 #include "handicap/handicap_rounds.h"
 #include "platform/charset.h"
+#include "platform/picture.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -21,6 +22,11 @@ std::string rounds(int n) {
 }
 
 } // namespace
+
+std::string dateText(std::int32_t day) {
+  static const Picture date("d01");
+  return date.format(Decimal(day));
+}
 
 const std::vector<std::string> &choiceTexts() {
   static const std::vector<std::string> texts = {

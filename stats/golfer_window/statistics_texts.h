@@ -10,6 +10,9 @@
 
 namespace rl::statisticswin {
 
+// A day as the window shows it: "03/15/24".
+std::string dateText(std::int32_t day);
+
 // How a figure without a value shows.
 inline constexpr const char *kNoValue = "–";
 

@@ -2,12 +2,15 @@
 #include "stats/golfer_window/statistics_window.h"
 
 #include "handicap/handicap_rounds.h"
+#include "platform/chart/chart_file.h"
+#include "platform/clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/help.h"
 #include "platform/ui/list_format.h"
 #include "platform/ui/window.h"
 #include "recordfile/error_text.h"
 #include "stats/golfer_window/statistics_texts.h"
+#include "stats/golfer_window/trend_chart.h"
 
 #include <algorithm>
 #include <optional>
@@ -59,6 +62,31 @@ std::optional<Files> readFiles(const std::string &playerFile, const std::string 
   return std::nullopt;
 }
 
+// The plots offered, in the order of kTrends.
+std::vector<std::string> trendNames() {
+  std::vector<std::string> names;
+  for (const TrendSeries &s : golferTrends({}).series)
+    names.push_back(s.name);
+  return names;
+}
+
+Trend trendOf(const std::string &name) {
+  const std::vector<std::string> names = trendNames();
+  const auto at = std::find(names.begin(), names.end(), name);
+  return at == names.end() ? Trend::Score : kTrends[at - names.begin()];
+}
+
+void savePlotAs(const TrendSeries &series, const std::string &playerFile) {
+  const auto chosen = ui::saveFileDialog(
+      {"Save Plot As", "PNG Picture|*.png|PDF Document|*.pdf", series.name + ".png", false, true});
+  if (!chosen) return;
+  const std::string heading = "Player file " + playerFile + ", on " + dateText(clockNow().date);
+  if (const std::string problem =
+          chart::saveChart(makeTrendChart(series), kCaption, heading, chart::plotFileName(*chosen));
+      !problem.empty())
+    ui::message("The plot was not saved: " + problem, kCaption, ui::MessageIcon::Exclamation);
+}
+
 } // namespace
 
 ui::Layout statisticsWindowLayout(const std::vector<std::string> &tees, Choices &choices) {
@@ -80,9 +108,18 @@ ui::Layout statisticsWindowLayout(const std::vector<std::string> &tees, Choices 
       .tooltip("The last day of the date range; empty: to the last round");
   l.text("", {8, 22, 596, 10}, SELECTIONNOTE);
   l.list({8, 36, 290, 374}, FIGURELIST).listFormat(kFigureFormat);
+  l.text("Plot:", {304, 38, 20, 10}, ui::kUnnumbered).style(kBold);
+  l.combo(ui::bind(choices.plot), "s30", {326, 36, 120, 12}, PLOTCHOICE)
+      .dropDownValues(trendNames(), 6)
+      .tooltip("The figure plotted over time, a point for each round chosen");
+  l.custom({304, 50, 300, 196}, PLOT);
+  l.text(kHoverHint, {304, 248, 300, 10}, POINTSHOWN);
+  l.text("", {304, 259, 300, 10}, PLOTNOTE);
   l.text("Hole by hole", {304, 276, 300, 10}, HOLESTITLE).style(kBold);
   l.list({304, 287, 300, 123}, HOLELIST).listFormat(kHoleFormat);
   l.button("&Help", {8, 416, 60, 14}, HELP);
+  l.button("&Save Plot as PNG/PDF...", {408, 416, 110, 14}, SAVEPLOT)
+      .tooltip("Save the plot shown as a PNG picture or a PDF document");
   l.button("&Close", {524, 416, 80, 14}, CLOSE).defaultButton();
   return l;
 }
@@ -95,13 +132,26 @@ void showStatistics(const std::string &playerFile, const std::string &courseFile
   std::vector<std::string> teeTexts;
   for (const TeeChoice &t : tees)
     teeTexts.push_back(t.text);
-  Choices choices{choiceTexts().front(), teeTexts.empty() ? std::string() : teeTexts.front()};
+  Choices choices{choiceTexts().front(), teeTexts.empty() ? std::string() : teeTexts.front(),
+                  trendNames().front()};
+  Trends trends;
   ui::TextListSource figures, holes;
 
   ui::Window window(statisticsWindowLayout(teeTexts, choices));
   window.setListSource(FIGURELIST, &figures);
   window.setListSource(HOLELIST, &holes);
 
+  // The plot chosen of the rounds chosen.
+  const auto showPlot = [&] {
+    auto *plot = new TrendChart(trends.of(trendOf(choices.plot)));
+    plot->onHover = [&window](const std::string &point) {
+      window.setText(POINTSHOWN, point.empty() ? kHoverHint : point);
+    };
+    plot->setZoom(window.zoom());
+    window.setContent(PLOT, plot);
+    window.setText(POINTSHOWN, kHoverHint);
+    window.enable(SAVEPLOT, !trends.of(trendOf(choices.plot)).points.empty());
+  };
   // The figures of what the boxes choose.
   const auto show = [&] {
     const Choice choice = choiceOf(choices.choice);
@@ -120,15 +170,22 @@ void showStatistics(const std::string &playerFile, const std::string &courseFile
                                                  : "Hole by hole: choose one course and tee");
     window.display(FIGURELIST);
     window.display(HOLELIST);
+    trends = golferTrends(statistics.chosen);
+    window.setText(PLOTNOTE, trends.leftOutText());
+    showPlot();
   };
   show();
 
+  window.open(); // at the zoom that fits it on the screen
+  static_cast<TrendChart *>(window.content(PLOT))->setZoom(window.zoom());
   while (auto e = window.nextEvent()) {
     if (e->kind == ui::EventKind::Rejected) window.refuseTyped(*e);
     if (e->kind != ui::EventKind::Accepted) continue;
     if (e->control == CHOICE || e->control == TEECHOICE || e->control == FROMDATE ||
         e->control == TODATE)
       show();
+    if (e->control == PLOTCHOICE) showPlot();
+    if (e->control == SAVEPLOT) savePlotAs(trends.of(trendOf(choices.plot)), playerFile);
     if (e->control == HELP) ui::showHelpTopic(kStatisticsHelp);
     if (e->control == CLOSE) window.close();
   }

@@ -7,12 +7,19 @@
 #include "platform/text.h"
 #include "platform/ui/test_driver.h"
 #include "stats/golfer_window/statistics_texts.h"
+#include "stats/golfer_window/trend_chart.h"
 #include "tests/support/gui_app.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/rlg_run.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
+
+#include <QChart>
+#include <QImage>
+#include <QTest>
+#include <QXYSeries>
 
 #include <chrono>
 #include <sstream>
@@ -146,6 +153,48 @@ TEST_F(StatisticsWindow, TheBoxesChooseTheRounds) {
       .press(CLOSE);
   showStatistics("Me.RLG", "CourseFl");
   EXPECT_TRUE(driver.finished()) << driver.unfinished();
+}
+
+// The score plot of all rounds: the three dated 18-hole rounds, the last
+// named on hover with its score and the average so far, (80 + 85 + 78) / 3;
+// the plot saved as PNG and PDF.
+TEST_F(StatisticsWindow, PlotsTheDatedRoundsNamesThePointsAndSavesThePlot) {
+  driver.answerFile(folder.path("score"));
+  driver.answerFile(folder.path("greens.pdf"));
+  driver.when("Statistics")
+      .check([](Driven &w) {
+        EXPECT_EQ(w.text(PLOTNOTE), "1 round without a date and 1 round of fewer than 18 holes "
+                                    "are not plotted.");
+        auto *view = static_cast<TrendChart *>(w.window().content(PLOT));
+        ASSERT_EQ(view->chart()->series().size(), 2);
+        const std::string last[] = {"03/15/24 Pine Valley (Blue): Score 78",
+                                    "03/15/24: Score, average of the last 5 rounds 81.00"};
+        for (int s = 0; s < 2; ++s) {
+          auto *points = static_cast<QXYSeries *>(view->chart()->series()[s]);
+          ASSERT_EQ(points->count(), 3);
+          const QPointF at = view->chart()->mapToPosition(points->points().back(), points);
+          QTest::mouseMove(view->viewport(), view->mapFromScene(at));
+          EXPECT_EQ(w.text(POINTSHOWN), last[s]);
+          QTest::mouseMove(view->viewport(), {2, 2});
+          EXPECT_EQ(w.text(POINTSHOWN), kHoverHint);
+        }
+      })
+      .press(SAVEPLOT)
+      .chooseValue(PLOTCHOICE, "Greens in regulation %")
+      .check([](Driven &w) {
+        auto *view = static_cast<TrendChart *>(w.window().content(PLOT));
+        ASSERT_EQ(view->chart()->series().size(), 1); // no average
+        EXPECT_EQ(view->chart()->title(), "Greens in regulation %");
+      })
+      .press(SAVEPLOT)
+      .press(CLOSE);
+  showStatistics("Me.RLG", "CourseFl");
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_EQ(QImage(QString::fromStdString(folder.path("score.png"))).size(), QSize(1600, 1000));
+  const QString pdf = pdfText(QString::fromStdString(folder.path("greens.pdf")));
+  EXPECT_TRUE(pdf.contains("Greens in regulation")) << pdf.toStdString();
+  EXPECT_TRUE(pdf.contains("Me.RLG, on ")) << pdf.toStdString(); // "file" with a ligature
 }
 
 TEST_F(StatisticsWindow, AFileThatCannotBeReadIsNamed) {

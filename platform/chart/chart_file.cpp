@@ -1,7 +1,6 @@
-// Saving the Handicap Index plot; see chart_file.h.
-#include "handicap/window/chart_file.h"
+// Saving a plot; see chart_file.h.
+#include "platform/chart/chart_file.h"
 
-#include "handicap/window/handicap_chart.h"
 #include "platform/output_file.h"
 
 #include <QChart>
@@ -13,7 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-namespace rl::handicapwin {
+namespace rl::chart {
 
 namespace {
 
@@ -40,15 +39,14 @@ std::string plotFileName(const std::string &chosen) {
   return known ? chosen : chosen + ".png";
 }
 
-std::string savePlot(const handicap::HandicapFigures &figures, const std::string &heading,
-                     const std::string &path) {
+std::string saveChart(QChart *chart, const std::string &documentTitle, const std::string &heading,
+                      const std::string &path) {
   QGraphicsScene scene;
-  QChart *chart = makeHandicapChart(figures);
-  // A saved plot leaves the window: it says whose it is, the index and the day.
+  scene.addItem(chart); // the scene owns it
+  // A saved plot leaves the window: it says whose it is and of what.
   const QString headingText = QString::fromStdString(heading);
   chart->setTitle(chart->title().toHtmlEscaped() + "<br><span style=\"font-weight:normal\">" +
                   headingText.toHtmlEscaped() + "</span>");
-  scene.addItem(chart); // the scene owns it
   chart->setGeometry(QRectF(QPointF(0, 0), kPlotSize));
   scene.setSceneRect(chart->geometry());
 
@@ -60,7 +58,7 @@ std::string savePlot(const handicap::HandicapFigures &figures, const std::string
     return path + " cannot be written: " + file.errorString().toStdString();
   if (isPdf(name)) {
     QPdfWriter pdf(&file);
-    pdf.setTitle("Handicap Index - " + headingText);
+    pdf.setTitle(QString::fromStdString(documentTitle) + " - " + headingText);
     pdf.setCreator("Roundledger");
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
@@ -80,8 +78,7 @@ std::string savePlot(const handicap::HandicapFigures &figures, const std::string
   file.close();
   if (file.error() != QFileDevice::NoError)
     return path + " cannot be written: " + file.errorString().toStdString();
-  if (std::string problem = out.commit(); !problem.empty()) return problem;
-  return {};
+  return out.commit();
 }
 
-} // namespace rl::handicapwin
+} // namespace rl::chart
