@@ -2,7 +2,8 @@
 // run: the rounds table (1754-byte records, eleven keys) with 10,000 and
 // 100,000 realistic rounds. Measured: a bulk add in one transaction, 200 adds
 // each committed alone, 10,000 reads by record number, a walk by
-// RLG:COURSEKEYKEY and a walk by record number. SQLite holds the image as a
+// RLG:COURSEKEYKEY and a walk by record number, and one commit against the
+// flush floor of the machine. SQLite holds the image as a
 // blob beside the key columns, with one index per key (partial where the key
 // leaves out blank or zero values). Both sides must read back the same
 // records (their score sums are compared). Exits non-zero when a target is
@@ -297,6 +298,32 @@ double fsyncMilliseconds(const fs::path &dir) {
   return times[10];
 }
 
+// Median time of the flushes one commit makes (four: log, arming, pages,
+// disarming), each after a 4 KiB write at a different place of a file the
+// size of the ledger: what no commit of ours can go below.
+double flushFloorMilliseconds(const fs::path &ledger, const fs::path &dir) {
+  const fs::path path = dir / "floor.probe";
+  fs::copy_file(ledger, path, fs::copy_options::overwrite_existing);
+  const int fd = ::open(path.c_str(), O_RDWR);
+  require(fd >= 0, "flush floor probe");
+  const auto blocks = static_cast<std::uint64_t>(fs::file_size(path) / 4096);
+  std::vector<char> block(4096, 'x');
+  std::vector<double> times;
+  for (std::uint64_t i = 0; i < 21; ++i) {
+    times.push_back(millisecondsOf([&] {
+      for (std::uint64_t k = 0; k < 4; ++k) {
+        const auto at = static_cast<off_t>((i * 4 + k) * 7919 % blocks * 4096);
+        require(::pwrite(fd, block.data(), block.size(), at) == 4096, "pwrite");
+        require(::fsync(fd) == 0, "fsync");
+      }
+    }));
+  }
+  ::close(fd);
+  fs::remove(path);
+  std::nth_element(times.begin(), times.begin() + 10, times.end());
+  return times[10];
+}
+
 struct Row {
   const char *what;
   int count;
@@ -360,12 +387,13 @@ bool runWith(int n, const fs::path &dir) {
   rows.push_back({"bulk add, one transaction", n, ourBulk, theirBulk, 1.5, ">= 1.5x"});
   // The flush time of the disk drifts, so both sides take turns in slices,
   // with the flush time probed around them.
-  double ourSingles = 0, theirSingles = 0;
+  double ourSingles = 0, theirSingles = 0, floorMs = 0;
   const double fsyncBefore = fsyncMilliseconds(dir);
   for (int from = 0; from < kSingleAdds; from += kSingleAdds / 4) {
     const auto slice = singles.subspan(from, kSingleAdds / 4);
     ourSingles += millisecondsOf([&] { ledger.add(slice); });
     theirSingles += millisecondsOf([&] { sqlite.add(slice, first + n + from); });
+    floorMs += flushFloorMilliseconds(ledgerPath, dir) / 4;
   }
   const double fsyncMs = (fsyncBefore + fsyncMilliseconds(dir)) / 2;
   rows.push_back({"200 adds, each committed", kSingleAdds, ourSingles, theirSingles, 0.5,
@@ -415,10 +443,16 @@ bool runWith(int n, const fs::path &dir) {
               "%.2f ms, four of them %.2f ms\n",
               ourSingles / kSingleAdds, theirSingles / kSingleAdds, walMs / kSingleAdds, fsyncMs,
               4 * fsyncMs);
+  // One commit within 1.5 times the flushes it cannot avoid.
+  const double commitMs = ourSingles / kSingleAdds;
+  const bool nearFloor = commitMs <= 1.5 * floorMs;
+  std::printf("one commit against the flush floor (4 x 4 KiB write + fsync in a file of that "
+              "size, %.2f ms): %.2fx  <= 1.5x %s\n",
+              floorMs, commitMs / floorMs, nearFloor ? "met" : "MISSED");
   std::printf("file sizes: ours %.1f MB, sqlite %.1f MB\n",
               static_cast<double>(fs::file_size(ledgerPath)) / 1e6,
               static_cast<double>(fs::file_size(sqlitePath)) / 1e6);
-  return met;
+  return met && nearFloor;
 }
 
 // ---- peak resident size ----

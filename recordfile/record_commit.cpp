@@ -110,8 +110,9 @@ int RecordFileImpl::writeCommit(const FileHeader &old) {
     return failed;
   }
 
-  // Phase 1.
-  std::vector<Page *> held;
+  // Phase 1: the pages beyond the old end at their places, the log (copies
+  // of the pages below it, then the new header) in one piece after them.
+  std::vector<Page *> held, beyond;
   bool armingWritten = false;
   for (Page *page : cache.changed()) {
     const std::uint64_t own = pageOffset(page->number);
@@ -120,19 +121,19 @@ int RecordFileImpl::writeCommit(const FileHeader &old) {
     for (auto number : page->children)
       if (number < 0) failCheck(check::PageMoveInconsistent);
     finishImage(page->image, own, page->children);
-    if (own < oldEnd) {
-      failed = writeBlock(logEnd, page->image);
-      logEnd += page->image.size();
-      held.push_back(page);
-    } else {
-      failed = writeBlock(own, page->image);
-    }
-    if (failed) break;
+    (own < oldEnd ? held : beyond).push_back(page);
+  }
+  std::vector<std::string_view> log;
+  for (const Page *page : held) {
+    log.push_back(page->image);
+    logEnd += page->image.size();
   }
   if (logEnd + kHeaderSize > 0xFFFFFFFFu) failCheck(check::BlockTableInconsistent);
   header.logEnd = static_cast<std::uint32_t>(logEnd + kHeaderSize);
   const std::string newHeader = header.encode();
-  if (!failed) failed = writeBlock(logEnd, newHeader);
+  log.push_back(newHeader);
+  failed = writePagesInPlace(beyond);
+  if (!failed) failed = writeGathered(header.logStart, log);
   if (!failed) failed = file->flush();
   if (!failed) {
     FileHeader arming = old;
@@ -150,15 +151,51 @@ int RecordFileImpl::writeCommit(const FileHeader &old) {
   }
 
   // Phase 2.
-  for (Page *page : held) {
-    if (!failed) failed = writeBlock(pageOffset(page->number), page->image);
-  }
+  failed = writePagesInPlace(held);
   if (!failed) failed = writeBlock(0, newHeader);
   if (!failed) failed = file->flush();
   if (!failed) failed = disarm();
   cache.dropChanged();
   if (failed) failure = check::CommitUnfinished;
   return failed;
+}
+
+// Each run of pages that lie one after the other is written in one piece:
+// a commit changes pages all over the file, and many of them neighbours.
+int RecordFileImpl::writePagesInPlace(std::vector<Page *> &pages) {
+  std::sort(pages.begin(), pages.end(),
+            [](const Page *a, const Page *b) { return a->number < b->number; });
+  std::vector<std::string_view> run;
+  for (std::size_t first = 0, next = 0; first < pages.size(); first = next) {
+    run.clear();
+    std::uint64_t end = pageOffset(pages[first]->number);
+    for (; next < pages.size() && pageOffset(pages[next]->number) == end; ++next) {
+      run.push_back(pages[next]->image);
+      end += pages[next]->image.size();
+    }
+    if (int failed = writeGathered(pageOffset(pages[first]->number), run)) return failed;
+  }
+  return 0;
+}
+
+// Up to kLargestWrite bytes at a time, so a commit of thousands of pages
+// holds no second copy of them all.
+int RecordFileImpl::writeGathered(std::uint64_t offset,
+                                  const std::vector<std::string_view> &pieces) {
+  std::size_t at = 0;
+  while (at < pieces.size()) {
+    if (pieces.size() - at == 1 || pieces[at].size() + pieces[at + 1].size() > kLargestWrite) {
+      if (int failed = writeBlock(offset, pieces[at])) return failed;
+      offset += pieces[at++].size();
+      continue;
+    }
+    gathered_.clear();
+    for (; at < pieces.size() && gathered_.size() + pieces[at].size() <= kLargestWrite; ++at)
+      gathered_.append(pieces[at]);
+    if (int failed = writeBlock(offset, gathered_)) return failed;
+    offset += gathered_.size();
+  }
+  return 0;
 }
 
 // Reads the header back, closes the log range at the end of data, counts the

@@ -32,6 +32,8 @@ inline constexpr std::uint64_t kLockBase = 0x80000000u;
 inline constexpr std::uint64_t kReaderSlots = 1023;
 inline constexpr std::uint64_t kWriterSlot = 1023;
 inline constexpr std::uint64_t kNumberLockBase = 1024 + 1;
+// A commit gathers neighbouring pages into writes of up to this size.
+inline constexpr std::size_t kLargestWrite = 1u << 20;
 
 class RecordFileImpl {
 public:
@@ -212,6 +214,12 @@ private:
   void freePage(Page *page);
   void placeChangedPages(std::size_t from);
   int writeCommit(const FileHeader &old);
+  // Writes pages at their own offsets, in offset order (which sorts pages).
+  int writePagesInPlace(std::vector<Page *> &pages);
+  // Writes pieces one after the other from offset on, in one write.
+  int writeGathered(std::uint64_t offset, const std::vector<std::string_view> &pieces);
+  // The bytes of the last gathered write, kept for their storage.
+  std::string gathered_;
   int disarm();
 };
 

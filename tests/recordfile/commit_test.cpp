@@ -78,9 +78,10 @@ TEST(Commit, WriteErrorBeforeTheLogIsArmedKeepsTheOldState) {
   const auto oldHeaders = headers(*file);
 
   insertNumbered(*file, 100, 200, "new");
-  // Changes of the commit: 2 pages into the log or beyond, the logged header,
-  // a flush, then the arming write: make that one fail.
-  fs.injectAt(5, Fault::DiskFull);
+  // Changes of the commit: the page beyond the old end, the log (the other
+  // page and the new header in one write), a flush, then the arming write:
+  // make that one fail.
+  fs.injectAt(4, Fault::DiskFull);
   EXPECT_EQ(file->commit(), 39);
   EXPECT_EQ(file->failureCheck(), 0);
   EXPECT_FALSE(file->hasChanges());

@@ -1,8 +1,9 @@
 // A record file survives every failure a commit can meet: an error or a power
-// loss at any write, truncate or flush of a commit, a power loss while a log
-// is replayed, and a writer process killed at random moments. Reopening then
-// shows exactly the state before the commit or exactly the state after it,
-// the tree walks cleanly both ways, and the header is settled.
+// loss at any write (or halfway through one), truncate or flush of a commit,
+// a power loss while a log is replayed, and a writer process killed at random
+// moments. Reopening then shows exactly the state before the commit or
+// exactly the state after it, the tree walks cleanly both ways, and the
+// header is settled.
 #include "recordfile/file_check.h"
 #include "recordfile/file_header.h"
 #include "recordfile/record_file.h"
@@ -244,6 +245,11 @@ TEST_P(CommitFaults, PowerLossAtAnyChangeLeavesOldOrNewState) {
       {Fault::PowerLossKeepingSome, 1},
       {Fault::PowerLossKeepingSome, 2},
       {Fault::PowerLossKeepingSome, 3},
+      // The commit gathers neighbouring pages, and the log, into single
+      // writes: the power may go halfway through one.
+      {Fault::PowerLossTearing, 1},
+      {Fault::PowerLossTearing, 2},
+      {Fault::PowerLossTearing, 3},
   };
   for (const auto &[fault, seed] : faults) {
     bool sawOld = false;

@@ -80,8 +80,9 @@ struct FaultFileSystem::State {
     return path.front() == '/' ? path : currentDirectory + "/" + path;
   }
 
-  // Keeps a seeded choice of each file's pending changes, or none of them.
-  void losePower(bool keepSome) {
+  // Keeps a seeded choice of each file's pending changes, or none of them,
+  // and of the sectors of a write torn by the power loss.
+  void losePower(bool keepSome, Node *tornNode, const Change *torn) {
     std::mt19937 random(seed);
     for (auto &[path, node] : files) {
       if (keepSome) {
@@ -89,18 +90,35 @@ struct FaultFileSystem::State {
           if (random() % 2 == 0) change.applyTo(node->durable);
         }
       }
+      if (torn && node.get() == tornNode) keepSectors(*torn, node->durable, random);
       node->current = node->durable;
       node->pending.clear();
     }
     powerLost = true;
   }
 
-  // Counts a change; the fault it meets, if any, after acting on power loss.
-  std::optional<Fault> countChange() {
+  static void keepSectors(const Change &write, Bytes &file, std::mt19937 &random) {
+    constexpr std::uint64_t kSector = 512;
+    const std::uint64_t end = write.offset + write.bytes.size();
+    for (std::uint64_t at = write.offset; at < end;) {
+      const std::uint64_t next = std::min(end, (at / kSector + 1) * kSector);
+      if (random() % 2 == 0) {
+        const auto from = write.bytes.begin() + static_cast<std::ptrdiff_t>(at - write.offset);
+        Change{false, at, Bytes(from, from + static_cast<std::ptrdiff_t>(next - at))}.applyTo(file);
+      }
+      at = next;
+    }
+  }
+
+  // Counts a change (the write, if it is one, of node); the fault it meets,
+  // if any, after acting on power loss.
+  std::optional<Fault> countChange(Node *node = nullptr, const Change *write = nullptr) {
     ++changes;
     if (changes != faultAt) return std::nullopt;
-    if (fault == Fault::PowerLoss || fault == Fault::PowerLossKeepingSome)
-      losePower(fault == Fault::PowerLossKeepingSome);
+    if (fault == Fault::PowerLoss || fault == Fault::PowerLossKeepingSome ||
+        fault == Fault::PowerLossTearing)
+      losePower(fault != Fault::PowerLoss, node,
+                fault == Fault::PowerLossTearing ? write : nullptr);
     return fault;
   }
 
@@ -131,10 +149,7 @@ struct FaultFileSystem::State {
 namespace {
 
 int faultError(Fault fault) {
-  return fault == Fault::IoError || fault == Fault::PowerLoss ||
-                 fault == Fault::PowerLossKeepingSome
-             ? kDeviceFailure
-             : kDiskFull;
+  return fault == Fault::DiskFull || fault == Fault::ShortWrite ? kDiskFull : kDeviceFailure;
 }
 
 class FaultFile final : public File {
@@ -164,11 +179,12 @@ public:
     if (state_->powerLost) return kDeviceFailure;
     if (!accessWrites(access_)) return kAccessDenied;
     const auto *bytes = static_cast<const std::uint8_t *>(data);
-    if (const auto fault = state_->countChange()) {
+    Change write{false, offset, Bytes(bytes, bytes + length)};
+    if (const auto fault = state_->countChange(node_.get(), &write)) {
       if (*fault == Fault::ShortWrite) change({false, offset, Bytes(bytes, bytes + length / 2)});
       return faultError(*fault);
     }
-    change({false, offset, Bytes(bytes, bytes + length)});
+    change(std::move(write));
     return 0;
   }
 

@@ -19,6 +19,11 @@
 //               as PowerLoss, except that an arbitrary (seeded) choice of
 //               the changes not yet durable had reached the disk, each
 //               whole, in the order they were made.
+//   PowerLossTearing
+//               as PowerLossKeepingSome, and the power goes while the
+//               change is made: of a write, a seeded choice of its 512-byte
+//               sectors (counted from the start of the file) reaches the
+//               disk, as a disk writes sectors whole but in any order.
 // The error faults are one-off: the changes after them work again.
 // durableView() then gives a fresh file system holding only what was
 // durable, as the disk is found after a restart.
@@ -34,7 +39,14 @@
 
 namespace rl::test {
 
-enum class Fault { IoError, DiskFull, ShortWrite, PowerLoss, PowerLossKeepingSome };
+enum class Fault {
+  IoError,
+  DiskFull,
+  ShortWrite,
+  PowerLoss,
+  PowerLossKeepingSome,
+  PowerLossTearing
+};
 
 class FaultFileSystem final : public FileSystem {
 public:
