@@ -190,11 +190,28 @@ void NEWROUNDCOMMAND(MainWindow &m) {
   ADDRECORD(m);
   s.CURRENTPOINTER = s.PENDINGADD;
   CHOOSECOURSE(s, m.files.COURSE);
-  if (s.SAVEROUND && !isBlank(s.RLG.COURSE)) {
-    SAVERECORD(m);
-    DISPLAYSELECTION(m);
-    RECOMPUTETOTALS(m);
-  } else {
+  while (s.SAVEROUND && !isBlank(s.RLG.COURSE)) {
+    const RoundRecord typed = s.RLG;
+    if (SAVERECORD(m) != kDiskFull) {
+      DISPLAYSELECTION(m);
+      RECOMPUTETOTALS(m);
+      break;
+    }
+    // The failed save took its pending record with it: a new one is added
+    // and the card opens again with what was typed, so that the golfer can
+    // free some space and save again, or cancel. The course buffer still
+    // holds the chosen course.
+    const std::size_t course = lastCourseOf(s.CQUEUE, typed);
+    s.RLG = typed;
+    ADDRECORD(m);
+    s.CURRENTPOINTER = s.PENDINGADD;
+    s.RLG = typed;
+    if (course == 0)
+      s.SAVEROUND = false;
+    else
+      NEWROUND(s, s.CQUEUE.at(course));
+  }
+  if (!s.SAVEROUND || isBlank(s.RLG.COURSE)) {
     DELETEPENDINGADD(m);
     s.CURRENTPOINTER = shownBefore; // the round shown before stays selected
   }

@@ -121,6 +121,7 @@ const Command kCommands[] = {
        d.when("Add Round")
            .type(roundcard::holeControl(roundcard::Row::Strokes, 1), "5")
            .press(roundcard::ROUNDSAVE);
+       d.when("Add Round").press(roundcard::CANCEL);
      },
      NEWROUNDCOMMAND,
      {5, 80, 90}},
@@ -200,26 +201,37 @@ std::string faultName(const ::testing::TestParamInfo<Fault> &info) {
 class FullDiskSave : public RoundCrashSafety {};
 
 TEST_F(FullDiskSave, SaysSoAndOpensTheCardAgainWithWhatWasTyped) {
-  auto fs = filesOnDisk();
+  const struct {
+    const char *card;
+    const Command &command;
+    const char *strokes; // typed into hole 1
+    bool choosesCourse;
+  } cases[] = {{"Edit Round", kCommands[0], "21", false}, {"Add Round", kCommands[1], "5", true}};
   const int strokes1 = roundcard::holeControl(roundcard::Row::Strokes, 1);
-  ui::TestDriver driver;
-  driver.when("Edit Round").type(strokes1, "21").press(roundcard::ROUNDSAVE);
-  driver.answerMessage(ui::kButtonOk); // the disk is full
-  driver.when("Edit Round")
-      .check([&](Driven &w) { EXPECT_EQ(w.text(strokes1), "21"); })
-      .press(roundcard::ROUNDSAVE);
-  {
-    MainOnFiles rig(*fs);
-    fs->injectAt(1, Fault::DiskFull);
-    EDITROUNDCOMMAND(rig.main);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.card);
+    auto fs = filesOnDisk();
+    ui::TestDriver driver;
+    if (c.choosesCourse) driver.when("Choose Golf Course").press(choosecourse::OKAY);
+    driver.when(c.card).type(strokes1, c.strokes).press(roundcard::ROUNDSAVE);
+    driver.answerMessage(ui::kButtonOk); // the disk is full
+    driver.when(c.card)
+        .check([&](Driven &w) { EXPECT_EQ(w.text(strokes1), c.strokes); })
+        .press(roundcard::ROUNDSAVE);
+    {
+      MainOnFiles rig(*fs);
+      fs->injectAt(1, Fault::DiskFull);
+      c.command.run(rig.main);
+      EXPECT_EQ(rig.state.rounds.ALLQUEUE.count(), c.command.after.size());
+    }
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].caption, "Disk Full");
+    EXPECT_NE(driver.messages()[0].text.find("is full, so the round was not saved"),
+              std::string::npos)
+        << driver.messages()[0].text;
+    EXPECT_EQ(liveScores(*fs), c.command.after);
+    EXPECT_TRUE(driver.finished()) << driver.unfinished();
   }
-  ASSERT_EQ(driver.messages().size(), 1u);
-  EXPECT_EQ(driver.messages()[0].caption, "Disk Full");
-  EXPECT_NE(driver.messages()[0].text.find("is full, so the round was not saved"),
-            std::string::npos)
-      << driver.messages()[0].text;
-  EXPECT_EQ(liveScores(*fs), kCommands[0].after);
-  EXPECT_TRUE(driver.finished()) << driver.unfinished();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, RoundCrashSafety,
