@@ -24,8 +24,8 @@ class DamagedFiles : public PlayerFilesTest {
 protected:
   void SetUp() override { writeCourseFile({home_}); }
   // Starts the program on the remembered file, answers every message with OK
-  // and cancels every file dialog, and ends it.
-  std::vector<ui::ShownMessage> startOn(const std::string &file) {
+  // and cancels every file dialog, and ends it (or sees it halt: halted).
+  std::vector<ui::ShownMessage> startOn(const std::string &file, bool *halted = nullptr) {
     remember(file);
     ui::TestDriver driver;
     driver.answerEveryMessage(BUTTON_OK);
@@ -35,7 +35,18 @@ protected:
     driver.when(mainWindowTitle("")).press(c::ITEM_EXIT);
     state_ = std::make_unique<ProgramState>();
     figures_ = std::make_unique<Statistics>();
-    DISPLAYROUNDLEDGER(*state_, *figures_, {});
+    struct Halt {};
+    const auto exit = haltExit();
+    haltExit() = [](int) { throw Halt{}; };
+    bool stopped = false;
+    try {
+      DISPLAYROUNDLEDGER(*state_, *figures_, {});
+    } catch (const Halt &) {
+      stopped = true;
+    }
+    haltExit() = exit;
+    if (halted) *halted = stopped;
+    EXPECT_TRUE(halted || !stopped) << "the program halted";
     return driver.messages();
   }
   const TestCourse home_{"Home Links", 1};
@@ -132,6 +143,38 @@ TEST_F(DamagedFiles, AnEmptyPlayerFileIsNamedForWhatItIs) {
   EXPECT_NE(told[0].text.find("\"" + empty + "\" is empty (0 bytes)"), std::string::npos)
       << allText(told);
   EXPECT_EQ(bytesOfFile(empty), "");
+}
+
+// A player file or the course file held by another program (as rlg holds
+// it while it imports, open for writing and denying others to write): the
+// golfer is told it is in use and that it can be tried again, and it can:
+// once the other program lets go, the next start opens it without a word.
+TEST_F(DamagedFiles, AFileHeldByAnotherProgramIsInUseAndCanBeTriedAgain) {
+  writePlayerFile("Me.RLG", {roundOn(home_, strokesFor(85), 80100)});
+  const struct {
+    const char *file;
+    const char *caption;
+    const char *tryAgain;
+  } cases[] = {{"Me.RLG", "Can't Open Player File", "try again when that program is done"},
+               {"CourseFl.TPS", "Course File In Use", "Try again when that program is done"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string before = bytesOfFile(path(c.file));
+    std::unique_ptr<File> held; // another open file description, as another process has
+    ASSERT_EQ(systemFileSystem().open(path(c.file), FileAccess::ReadWrite, FileShare::DenyWrite,
+                                      false, held),
+              0);
+    bool halted = false;
+    const std::vector<ui::ShownMessage> told = startOn(path("Me.RLG"), &halted);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told[0].caption, c.caption) << allText(told);
+    EXPECT_NE(told[0].text.find("is in use by another program"), std::string::npos) << told[0].text;
+    EXPECT_NE(told[0].text.find(c.tryAgain), std::string::npos) << told[0].text;
+    held.reset();
+    EXPECT_EQ(bytesOfFile(path(c.file)), before);
+    // Tried again once the other program is done: no word, nothing halts.
+    EXPECT_EQ(allText(startOn(path("Me.RLG"))), "");
+  }
 }
 
 } // namespace
