@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,7 +111,12 @@ int main(int argc, char **argv) {
   bool ok = true;
   std::printf("%8s %14s %12s %12s %12s\n", "rounds", "open card ms", "new ms", "edit ms",
               "delete ms");
-  for (const int rounds : {1000, 10000, 100000}) {
+  // Sizes may be named on the command line (for a profile of one size).
+  std::vector<int> sizes;
+  for (int i = 1; i < argc; ++i)
+    sizes.push_back(std::atoi(argv[i]));
+  if (sizes.empty()) sizes = {1000, 10000, 100000};
+  for (const int rounds : sizes) {
     const Timings t = measure(rounds);
     std::printf("%8d %14.1f %12.1f %12.1f %12.1f\n", rounds, t.openCard, t.saveNew, t.saveEdit,
                 t.deletion);

@@ -68,12 +68,10 @@ void COURSECOMMAND(MainWindow &m) {
   OPENROUNDLEDGER(m);
   SELECTTABCAPTIONED(m, tab);
   const RoundLists &lists = m.state.rounds;
-  for (std::size_t row = 1; row <= lists.shownCount(); ++row)
-    if (lists.shownPointer(row) == shown) {
-      m.window.select(mainwin::GOLFLIST, row);
-      DISPLAYSELECTION(m);
-      break;
-    }
+  if (const std::size_t row = lists.shownPosition(shown); row != 0) {
+    m.window.select(mainwin::GOLFLIST, row);
+    DISPLAYSELECTION(m);
+  }
   m.window.display();
 }
 

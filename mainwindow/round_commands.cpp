@@ -114,9 +114,7 @@ int SAVERECORD(MainWindow &m) {
   Table &player = m.files.ROUNDLEDGER;
   // Only a listed round (or the new one) is saved: with none shown there is
   // nothing to save, and a deleted round must not come back.
-  const bool listed = s.rounds.ALLQUEUE.find([&](const AllQueueEntry &e) {
-    return e.POINTER == s.CURRENTPOINTER;
-  }) != 0;
+  const bool listed = s.rounds.ALLQUEUE.positionOf(s.CURRENTPOINTER) != 0;
   if (!listed && !s.PENDINGINTRANSACTION && s.PENDINGADD == 0) return 0;
   const bool continuesPending = s.PENDINGINTRANSACTION;
   s.PENDINGINTRANSACTION = false;

@@ -35,13 +35,7 @@ void INSERTQUEUE(MainWindow &m) {
 }
 
 void removeRoundEntries(ProgramState &s, std::int32_t recordNumber) {
-  AllQueue &all = s.rounds.ALLQUEUE;
-  for (std::size_t i = 1; i <= all.count();) {
-    if (all.at(i).POINTER == recordNumber)
-      all.remove(i);
-    else
-      ++i;
-  }
+  s.rounds.ALLQUEUE.removeNumber(recordNumber);
 }
 
 namespace {
@@ -73,9 +67,7 @@ void SELECTCURRENTENTRY(MainWindow &m) {
   const RoundLists &lists = s.rounds;
   const std::size_t previous = m.window.selectedRow(GOLFLIST);
   m.window.display(GOLFLIST);
-  std::size_t row = 0;
-  for (std::size_t i = 1; i <= lists.shownCount() && row == 0; ++i)
-    if (lists.shownPointer(i) == s.CURRENTPOINTER) row = i;
+  std::size_t row = lists.shownPosition(s.CURRENTPOINTER);
   if (row == 0)
     row = std::clamp<std::size_t>(previous, 1, std::max<std::size_t>(lists.shownCount(), 1));
   m.window.select(GOLFLIST, row);

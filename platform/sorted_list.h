@@ -16,10 +16,17 @@
 // Positions index a small array of slot numbers while the entries themselves
 // stay put, so inserting into a list of tens of thousands of entries moves
 // only four bytes per entry behind the insertion point.
+//
+// An entry type may name one of its fields as the entry's number (such as a
+// record number) through EntryNumber; the list then keeps the numbers beside
+// the slots, so the entries of a number are found by reading four bytes per
+// entry in one sequential pass rather than every entry in position order
+// (which, in a list of 100,000 entries, is mostly cache misses).
 #include "platform/sort_rows.h"
 #include "platform/text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -111,15 +118,23 @@ template <class Entry = void, class First, class... Rest> auto orderBy(First fir
     return Ordering<E>(compare);
 }
 
+// Specialised for an entry type whose entries are named by a number:
+//   template <> struct EntryNumber<Round> { static constexpr auto field = &Round::POINTER; };
+template <class Entry> struct EntryNumber {};
+
 template <class Entry> class SortedList {
   static_assert(std::is_trivially_copyable_v<Entry>, "entries are plain records");
+  static constexpr bool kNumbered = requires { EntryNumber<Entry>::field; };
 
 public:
   SortedList() = default;
   explicit SortedList(Ordering<Entry> order) : order_(std::move(order)) {}
 
   // The key used by add(entry) and sort(); does not reorder what is there.
-  void setOrder(Ordering<Entry> order) { order_ = std::move(order); }
+  void setOrder(Ordering<Entry> order) {
+    order_ = std::move(order);
+    inOrder_ = false;
+  }
   const Ordering<Entry> &order() const { return order_; }
 
   std::size_t count() const { return positions_.size(); }
@@ -133,15 +148,20 @@ public:
     const auto at = std::upper_bound(
         positions_.begin(), positions_.end(), entry,
         [&](const Entry &e, std::uint32_t slot) { return key(e, slots_[slot]) < 0; });
+    if (&key != &order_) inOrder_ = false;
     positions_.insert(at, store(entry));
   }
 
   // Adds at the end, outside the order.
-  void append(const Entry &entry) { positions_.push_back(store(entry)); }
+  void append(const Entry &entry) {
+    inOrder_ = inOrder_ && (positions_.empty() || !order_ || order_(entry, last()) >= 0);
+    positions_.push_back(store(entry));
+  }
   // Room for count entries, for a list about to be filled.
   void reserve(std::size_t count) {
     slots_.reserve(count);
     positions_.reserve(count);
+    if constexpr (kNumbered) numbers_.reserve(count);
   }
 
   // position is 1-based. 0 on success, kEntryNotFound when no entry is there.
@@ -152,41 +172,68 @@ public:
   }
   int put(std::size_t position, const Entry &from) {
     if (!valid(position)) return kEntryNotFound;
-    slots_[positions_[position - 1]] = from;
+    const std::uint32_t slot = positions_[position - 1];
+    slots_[slot] = from;
+    if constexpr (kNumbered) numbers_[slot] = numberOf(from);
+    inOrder_ = false;
     return 0;
   }
   int remove(std::size_t position) {
     if (!valid(position)) return kEntryNotFound;
-    freeSlots_.push_back(positions_[position - 1]);
+    const std::uint32_t slot = positions_[position - 1];
+    freeSlots_.push_back(slot);
+    if constexpr (kNumbered) numbers_[slot] = kNoNumber;
     positions_.erase(positions_.begin() + static_cast<std::ptrdiff_t>(position - 1));
     return 0;
   }
 
-  // Direct access for loops that know the position is valid (1-based).
+  // Direct access for loops that know the position is valid (1-based);
+  // changes go through put(), which keeps the order's and the numbers' upkeep.
   const Entry &at(std::size_t position) const { return slots_[positions_.at(position - 1)]; }
-  Entry &at(std::size_t position) { return slots_[positions_.at(position - 1)]; }
 
   // Removes every entry and releases the memory.
   void free() {
     positions_ = {};
     slots_ = {};
     freeSlots_ = {};
+    numbers_ = {};
+    inOrder_ = true;
   }
 
   // Stable re-sort by the list's key, or by another key that then becomes
-  // the list's key. A list already in order stays as it is, so it is only
-  // checked: lists kept in order are re-sorted after every change.
+  // the list's key. A list known to be in order (it was sorted, and since
+  // then entries were only added by its key, appended after an entry not
+  // greater, or removed) stays as it is: a stable sort would not move an
+  // entry, and lists kept in order are re-sorted after every change.
   void sort() {
-    if (!order_) return;
+    if (!order_ || inOrder_) return;
     const auto before = [&](std::uint32_t x, std::uint32_t y) {
       return order_(slots_[x], slots_[y]) < 0;
     };
     if (!std::is_sorted(positions_.begin(), positions_.end(), before))
       order_.sort(positions_, slots_);
+    inOrder_ = true;
   }
   void sort(Ordering<Entry> key) {
-    order_ = std::move(key);
+    setOrder(std::move(key));
     sort();
+  }
+
+  // First position (1-based) of an entry with that number, 0 if none.
+  std::size_t positionOf(std::int32_t number) const requires kNumbered {
+    std::size_t first = 0;
+    forEachPositionOf(number, [&](std::size_t index) {
+      if (first == 0 || index + 1 < first) first = index + 1;
+    });
+    return first;
+  }
+  // Removes every entry with that number.
+  void removeNumber(std::int32_t number) requires kNumbered {
+    std::vector<std::size_t> indexes;
+    forEachPositionOf(number, [&](std::size_t index) { indexes.push_back(index); });
+    std::sort(indexes.rbegin(), indexes.rend());
+    for (const std::size_t index : indexes)
+      remove(index + 1);
   }
 
   // First position (1-based) of an entry for which match holds, 0 if none.
@@ -197,22 +244,45 @@ public:
   }
 
 private:
+  // What a free slot's number reads; a live entry with this number is still
+  // found, through its position.
+  static constexpr std::int32_t kNoNumber = INT32_MIN;
+
+  static std::int32_t numberOf(const Entry &entry) requires kNumbered {
+    return entry.*EntryNumber<Entry>::field;
+  }
+  // Calls found with the 0-based position of every entry with that number.
+  template <class Found> void forEachPositionOf(std::int32_t number, Found found) const {
+    for (std::size_t slot = 0; slot < numbers_.size(); ++slot) {
+      if (numbers_[slot] != number) continue;
+      const auto at = std::find(positions_.begin(), positions_.end(), slot);
+      if (at != positions_.end()) found(static_cast<std::size_t>(at - positions_.begin()));
+    }
+  }
+
   bool valid(std::size_t position) const { return position >= 1 && position <= positions_.size(); }
+  const Entry &last() const { return slots_[positions_.back()]; }
   std::uint32_t store(const Entry &entry) {
+    std::uint32_t slot;
     if (!freeSlots_.empty()) {
-      const std::uint32_t slot = freeSlots_.back();
+      slot = freeSlots_.back();
       freeSlots_.pop_back();
       slots_[slot] = entry;
-      return slot;
+    } else {
+      slot = static_cast<std::uint32_t>(slots_.size());
+      slots_.push_back(entry);
+      if constexpr (kNumbered) numbers_.push_back(0);
     }
-    slots_.push_back(entry);
-    return static_cast<std::uint32_t>(slots_.size() - 1);
+    if constexpr (kNumbered) numbers_[slot] = numberOf(entry);
+    return slot;
   }
 
   Ordering<Entry> order_;
   std::vector<Entry> slots_;             // entries, in no particular order
   std::vector<std::uint32_t> freeSlots_; // slots of deleted entries, for reuse
   std::vector<std::uint32_t> positions_; // slot of the entry at each position
+  std::vector<std::int32_t> numbers_;    // number of the entry in each slot, when numbered
+  bool inOrder_ = true;                  // known to be in the order of order_
 };
 
 } // namespace rl

@@ -127,6 +127,10 @@ const TabQueueEntry &RoundLists::shownEntry(std::size_t position) const {
   return TABQUEUE.at(position);
 }
 
+std::size_t RoundLists::shownPosition(std::int32_t recordNumber) const {
+  return showsAll() ? ALLQUEUE.positionOf(recordNumber) : TABQUEUE.positionOf(recordNumber);
+}
+
 void RoundLists::appendPending(std::int32_t recordNumber) {
   if (showsAll()) {
     AllQueueEntry entry = blankAllEntry();

@@ -39,6 +39,14 @@ struct AllQueueEntry : TabQueueEntry {
   std::int32_t NUMBER; // course number of the round
 };
 
+// The round lists find a round's entries by its record number.
+template <> struct EntryNumber<TabQueueEntry> {
+  static constexpr auto field = &TabQueueEntry::POINTER;
+};
+template <> struct EntryNumber<AllQueueEntry> {
+  static constexpr std::int32_t AllQueueEntry::*field = &AllQueueEntry::POINTER;
+};
+
 // A course record of the course file.
 struct CourseQueueEntry {
   char COURSEKEY[80];
@@ -117,6 +125,9 @@ public:
   // The shown entry at a 1-based position; both lists share these fields.
   const TabQueueEntry &shownEntry(std::size_t position) const;
   std::int32_t shownPointer(std::size_t position) const { return shownEntry(position).POINTER; }
+  // First position of the round with that record number in the shown list,
+  // 0 when it is not listed there.
+  std::size_t shownPosition(std::int32_t recordNumber) const;
   std::string_view shownSortKey(std::size_t position, ListOrder order) const {
     return sortKeyOf(shownEntry(position), order);
   }

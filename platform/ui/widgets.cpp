@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -94,6 +95,12 @@ void WindowWidget::keyPressEvent(QKeyEvent *event) {
     }
   }
   QDialog::keyPressEvent(event);
+}
+
+int ListView::textWidth(int column) {
+  const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
+  horizontalHeader()->setResizeContentsPrecision(viewport()->height() / rowHeight + 1);
+  return sizeHintForColumn(column);
 }
 
 QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

@@ -139,8 +139,10 @@ protected:
 class ListView : public QTableView {
 public:
   using QTableView::QTableView;
-  // The width the column's texts in view need, in pixels.
-  int textWidth(int column) const { return sizeHintForColumn(column); }
+  // The width the column's texts in view need, in pixels. Only as many rows
+  // as the view shows are measured (Qt would measure a thousand, at every
+  // fit of the columns).
+  int textWidth(int column);
 
 protected:
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 
@@ -158,6 +159,94 @@ TEST(SortedList, OrdersDecimalFieldsByValue) {
   for (std::size_t i = 1; i <= list.count(); ++i)
     ids.push_back(list.at(i).ID);
   EXPECT_EQ(ids, (std::vector<int>{1, 3, 0, 4, 2}));
+}
+
+struct Numbered {
+  char COURSE[4];
+  std::int32_t ID;     // unique, to compare orders
+  std::int32_t NUMBER; // often shared
+};
+
+} // namespace
+
+template <> struct EntryNumber<Numbered> { static constexpr auto field = &Numbered::NUMBER; };
+
+namespace {
+
+// Random adds, appends in and out of order, overwrites, removals by position
+// and by number, re-sorts and clears, each checked against a plain vector
+// that is stably sorted whenever the list is: the shortcut of a list known
+// to be in order must never skip a sort that would move an entry, and the
+// numbers kept beside the slots must find exactly the entries a scan finds.
+TEST(SortedList, NumbersAndTheKnownOrderFollowEveryChange) {
+  std::mt19937 random(5);
+  const auto key = orderBy(&Numbered::COURSE);
+  SortedList<Numbered> list(key);
+  std::vector<Numbered> model;
+  const auto before = [&](const Numbered &a, const Numbered &b) { return key(a, b) < 0; };
+  int nextId = 0;
+  const auto make = [&] {
+    Numbered e{};
+    setText(e.COURSE, std::string(1, static_cast<char>('A' + random() % 4)));
+    e.ID = nextId++;
+    e.NUMBER = static_cast<std::int32_t>(random() % 12);
+    return e;
+  };
+  for (int step = 0; step < 4000; ++step) {
+    const std::size_t count = model.size();
+    const std::size_t position = count == 0 ? 1 : 1 + random() % count;
+    switch (random() % 9) {
+    case 0:
+    case 1: {
+      const Numbered e = make();
+      list.add(e);
+      model.insert(std::upper_bound(model.begin(), model.end(), e, before), e);
+      break;
+    }
+    case 2: {
+      const Numbered e = make();
+      list.append(e);
+      model.push_back(e);
+      break;
+    }
+    case 3:
+      if (count == 0) break;
+      model[position - 1] = make();
+      ASSERT_EQ(list.put(position, model[position - 1]), 0);
+      break;
+    case 4:
+      if (count == 0) break;
+      ASSERT_EQ(list.remove(position), 0);
+      model.erase(model.begin() + static_cast<std::ptrdiff_t>(position - 1));
+      break;
+    case 5: {
+      const auto number = static_cast<std::int32_t>(random() % 12);
+      list.removeNumber(number);
+      std::erase_if(model, [&](const Numbered &e) { return e.NUMBER == number; });
+      break;
+    }
+    case 6:
+    case 7:
+      list.sort();
+      std::stable_sort(model.begin(), model.end(), before);
+      break;
+    default:
+      if (random() % 20 == 0) {
+        list.free();
+        model.clear();
+      }
+    }
+    ASSERT_EQ(list.count(), model.size()) << "step " << step;
+    for (std::size_t p = 1; p <= model.size(); ++p)
+      ASSERT_EQ(list.at(p).ID, model[p - 1].ID) << "step " << step << " position " << p;
+    for (std::int32_t number = -1; number <= 12; ++number) {
+      const auto at = std::find_if(model.begin(), model.end(),
+                                   [&](const Numbered &e) { return e.NUMBER == number; });
+      const std::size_t expected =
+          at == model.end() ? 0 : static_cast<std::size_t>(at - model.begin()) + 1;
+      ASSERT_EQ(list.positionOf(number), expected) << "step " << step << " number " << number;
+    }
+  }
 }
 
 } // namespace
