@@ -44,14 +44,16 @@ int strokeIndexControl(int h) {
 }
 
 bool isRatingsField(int control) {
-  if (control == COURSERATING || control == SLOPE) return true;
+  for (const int field : {COURSERATING, SLOPE, FRONTRATING, FRONTSLOPE, BACKRATING, BACKSLOPE})
+    if (control == field) return true;
   for (int h = 1; h <= kHoles; ++h)
     if (control == strokeIndexControl(h)) return true;
   return false;
 }
 
-ui::Layout ratingsWindowLayout(CourseRecord &tee, RatingsRecord &r, std::string &note) {
-  ui::Layout l("Course Ratings", {314, 222});
+ui::Layout ratingsWindowLayout(CourseRecord &tee, RatingsRecord &r, NineRatingsRecord &nines,
+                               std::string &note) {
+  ui::Layout l("Course Ratings", {314, 248});
   l.icon("ghole.ico").systemMenu().font({"MS Sans Serif", 8, ui::kPlain});
 
   l.text("Course:", {10, 10}, kUnnumbered).withFont(kLabelFont);
@@ -63,7 +65,7 @@ ui::Layout ratingsWindowLayout(CourseRecord &tee, RatingsRecord &r, std::string 
 
   // Declared before the fields, so that Tab goes from the chosen tee to its
   // Course Rating, then through the stroke indexes to Save and Exit.
-  l.list({5, 168, 255, 48}, COURSELIST)
+  l.list({5, 194, 255, 48}, COURSELIST)
       .use("?COURSELIST")
       .listFormat(kCourseListFormat)
       .statusHint("Course Names");
@@ -76,11 +78,26 @@ ui::Layout ratingsWindowLayout(CourseRecord &tee, RatingsRecord &r, std::string 
   l.entry(ui::bind(r, &RatingsRecord::SLOPE), "n3B", {182, 40, 20, 10}, SLOPE)
       .use("?RAT:SLOPE")
       .tooltip("Slope Rating of the tee, 55 to 155");
-  l.value(ui::bind(note), "s80", {10, 55, 255, 10}, NOTE).textColour(ui::kNavy);
+  // Each nine's ratings under the tee's, in the same columns.
+  l.text("Front nine:", {10, 55}, kUnnumbered).withFont(kLabelFont);
+  l.entry(ui::bind(nines, &NineRatingsRecord::FRONTRATING), "n4.1B", {72, 54, 24, 10}, FRONTRATING)
+      .use("?NIN:FRONTRATING")
+      .tooltip("Course Rating of the front nine (holes 1-9), 20.0 to 50.0");
+  l.entry(ui::bind(nines, &NineRatingsRecord::FRONTSLOPE), "n3B", {182, 54, 20, 10}, FRONTSLOPE)
+      .use("?NIN:FRONTSLOPE")
+      .tooltip("Slope Rating of the front nine (holes 1-9), 55 to 155");
+  l.text("Back nine:", {10, 69}, kUnnumbered).withFont(kLabelFont);
+  l.entry(ui::bind(nines, &NineRatingsRecord::BACKRATING), "n4.1B", {72, 68, 24, 10}, BACKRATING)
+      .use("?NIN:BACKRATING")
+      .tooltip("Course Rating of the back nine (holes 10-18), 20.0 to 50.0");
+  l.entry(ui::bind(nines, &NineRatingsRecord::BACKSLOPE), "n3B", {182, 68, 20, 10}, BACKSLOPE)
+      .use("?NIN:BACKSLOPE")
+      .tooltip("Slope Rating of the back nine (holes 10-18), 55 to 155");
+  l.value(ui::bind(note), "s80", {10, 82, 255, 10}, NOTE).textColour(ui::kNavy);
 
-  l.panel({5, 68, 255, 94}, PANEL);
-  addHoleRow(l, tee, r, 1, 74);
-  addHoleRow(l, tee, r, 10, 118);
+  l.panel({5, 94, 255, 94}, PANEL);
+  addHoleRow(l, tee, r, 1, 100);
+  addHoleRow(l, tee, r, 10, 144);
 
   l.button("Save", {272, 16, 33, 37}, RATINGSSAVE)
       .use("?RATINGSSAVE")

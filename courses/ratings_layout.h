@@ -1,8 +1,8 @@
 #pragma once
 // The layout of the window "Course Ratings": the tee shown (course name,
-// tee and par), its Course Rating and Slope Rating, the par and stroke
-// index of each hole in two framed rows of nine, the course list, and Save
-// and Exit.
+// tee and par), its Course Rating and Slope Rating and under them those of
+// its front and back nine, the par and stroke index of each hole in two
+// framed rows of nine, the course list, and Save and Exit.
 #include "platform/ui/layout.h"
 #include "records/course_record.h"
 #include "records/ratings_record.h"
@@ -22,6 +22,10 @@ inline constexpr int PANEL = 7;
 inline constexpr int COURSELIST = 50;
 inline constexpr int RATINGSSAVE = 51;
 inline constexpr int CANCEL = 52; // "Exit"
+inline constexpr int FRONTRATING = 53;
+inline constexpr int FRONTSLOPE = 54;
+inline constexpr int BACKRATING = 55;
+inline constexpr int BACKSLOPE = 56;
 
 // The par shown and the stroke index entry of hole h (h from 1 to 18).
 int holeParControl(int h);
@@ -30,7 +34,8 @@ int strokeIndexControl(int h);
 bool isRatingsField(int control);
 
 // The tee's course record and its ratings are bound by reference, as is
-// the note; all three outlive the window.
-ui::Layout ratingsWindowLayout(CourseRecord &tee, RatingsRecord &ratings, std::string &note);
+// the note; all four outlive the window.
+ui::Layout ratingsWindowLayout(CourseRecord &tee, RatingsRecord &ratings, NineRatingsRecord &nines,
+                               std::string &note);
 
 } // namespace rl::ratingswin

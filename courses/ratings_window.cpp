@@ -41,12 +41,60 @@ bool allBlank(const RatingsRecord &r) {
     if (index != 0) return false;
   return true;
 }
+bool allBlank(const NineRatingsRecord &r) {
+  return !nineRating(r, Nine::Front).rated() && !nineRating(r, Nine::Back).rated();
+}
+
+// What the note says of the nines of a tee rated for 18 holes: nine-hole
+// rounds count only on a rated nine.
+std::string ninesNote(const NineRatingsRecord &r) {
+  const bool front = nineRating(r, Nine::Front).rated();
+  const bool back = nineRating(r, Nine::Back).rated();
+  if (front && back) return {};
+  if (front) return "The back nine has no ratings: nine-hole rounds on it are left out.";
+  if (back) return "The front nine has no ratings: nine-hole rounds on it are left out.";
+  return "The nines have no ratings: nine-hole rounds on this tee are left out.";
+}
+
+// A tee's stored ratings of one kind, or blank ones with its number.
+template <class Record>
+Record storedOrBlank(const std::map<std::int32_t, Record> &stored, std::int32_t number) {
+  const auto found = stored.find(number);
+  if (found != stored.end()) return found->second;
+  Record blank = cleared<Record>();
+  blank.NUMBER = number;
+  return blank;
+}
+
+template <class Record> bool differ(const Record &a, const Record &b) {
+  return std::memcmp(&a, &b, sizeof a) != 0;
+}
+
+// Stores a tee's ratings of one kind (all blank: removes them). Only a
+// changed kind is written, so saving the 18-hole ratings of a file without
+// 9-hole ones leaves it without a NINERATINGS table.
+template <class Record>
+int storeChanged(TeeRatingsTable<Record> &table, std::map<std::int32_t, Record> &stored,
+                 const Record &form) {
+  const std::int32_t number = form.NUMBER;
+  if (!differ(storedOrBlank(stored, number), form)) return 0;
+  const bool removing = allBlank(form);
+  if (const int e = removing ? table.erase([number](std::int32_t n) { return n == number; })
+                             : table.store({form}))
+    return e;
+  if (removing)
+    stored.erase(number);
+  else
+    stored[number] = form;
+  return 0;
+}
 
 class RatingsWindow {
 public:
   RatingsWindow(ProgramState &state, DataFiles &files)
       : s_(state), course_(files.COURSE), path_(trimmedName(files.COURSE.name())),
-        table_(path_, files.COURSE.fileSystem()), window_(ratingsWindowLayout(tee_, form_, note_)),
+        table_(path_, files.COURSE.fileSystem()), nineTable_(path_, files.COURSE.fileSystem()),
+        window_(ratingsWindowLayout(tee_, form_, nineForm_, note_)),
         rows_(courseListRows(state.CQUEUE)) {
     window_.setListSource(COURSELIST, &rows_);
   }
@@ -94,7 +142,9 @@ private:
   }
 
   void readRatings() {
-    if (const int e = table_.read(rated_))
+    int e = table_.read(rated_);
+    if (!e) e = nineTable_.read(ninesRated_);
+    if (e)
       tellRatingsTrouble("The tees are shown without ratings: they could not be read from", path_,
                          e);
   }
@@ -104,19 +154,19 @@ private:
   void showSelectedTee() {
     tee_ = cleared<CourseRecord>();
     form_ = cleared<RatingsRecord>();
+    nineForm_ = cleared<NineRatingsRecord>();
     shownRow_ = window_.selectedRow(COURSELIST);
     CourseQueueEntry entry;
     if (shownRow_ != 0 && s_.CQUEUE.get(shownRow_, entry) == 0 &&
         course_.get(entry.POINTER) == err::None) {
       tee_ = s_.COU;
-      const auto stored = rated_.find(std::int32_t{tee_.NUMBER});
-      if (stored != rated_.end()) form_ = stored->second;
-      form_.NUMBER = tee_.NUMBER;
+      form_ = storedOrBlank(rated_, tee_.NUMBER);
+      nineForm_ = storedOrBlank(ninesRated_, tee_.NUMBER);
     } else {
       if (shownRow_ != 0) CHECKERROR("Can't Get Course");
       shownRow_ = 0;
     }
-    for (const int field : {COURSERATING, SLOPE})
+    for (const int field : {COURSERATING, SLOPE, FRONTRATING, FRONTSLOPE, BACKRATING, BACKSLOPE})
       window_.enable(field, shownRow_ != 0);
     for (int h = 1; h <= kHoles; ++h)
       window_.enable(strokeIndexControl(h), shownRow_ != 0);
@@ -129,8 +179,11 @@ private:
   void showNote() {
     if (s_.CQUEUE.count() == 0)
       note_ = kNoCoursesNote;
+    else if (shownRow_ == 0)
+      note_.clear();
     else
-      note_ = shownRow_ != 0 && !rated_.count(tee_.NUMBER) ? kUnratedNote : "";
+      note_ = !rated_.count(tee_.NUMBER) ? kUnratedNote
+                                         : ninesNote(storedOrBlank(ninesRated_, tee_.NUMBER));
     window_.display(NOTE);
   }
 
@@ -150,12 +203,8 @@ private:
   // Whether the fields hold other ratings than the stored ones (none: all
   // blank).
   bool changed() const {
-    if (!touched_) return false;
-    const auto stored = rated_.find(std::int32_t{form_.NUMBER});
-    RatingsRecord before = cleared<RatingsRecord>();
-    before.NUMBER = form_.NUMBER;
-    if (stored != rated_.end()) before = stored->second;
-    return std::memcmp(&before, &form_, sizeof before) != 0;
+    return touched_ && (differ(storedOrBlank(rated_, form_.NUMBER), form_) ||
+                        differ(storedOrBlank(ninesRated_, nineForm_.NUMBER), nineForm_));
   }
 
   std::string teeName() const { return courseAndTee(tee_); }
@@ -167,25 +216,18 @@ private:
       refuseReadOnlyChange("course file", path_);
       return false;
     }
-    const bool removing = allBlank(form_);
-    if (!removing) {
-      const std::string problem = ratingsProblem(form_);
-      if (!problem.empty()) {
-        MESSAGE({problem, kCaption, MessageIcon::Exclamation});
-        return false;
-      }
+    std::string problem = allBlank(form_) ? "" : ratingsProblem(form_);
+    if (problem.empty()) problem = ratingsProblem(nineForm_);
+    if (!problem.empty()) {
+      MESSAGE({problem, kCaption, MessageIcon::Exclamation});
+      return false;
     }
-    const std::int32_t number = form_.NUMBER;
-    const int e = removing ? table_.erase([number](std::int32_t n) { return n == number; })
-                           : table_.store({form_});
+    int e = storeChanged(table_, rated_, form_);
+    if (!e) e = storeChanged(nineTable_, ninesRated_, nineForm_);
     if (e) {
       tellRatingsTrouble("The ratings of " + teeName() + " could not be saved in", path_, e);
       return false;
     }
-    if (removing)
-      rated_.erase(number);
-    else
-      rated_[number] = form_;
     touched_ = false;
     window_.disable(RATINGSSAVE);
     window_.focus(COURSELIST);
@@ -209,10 +251,13 @@ private:
   Table &course_;
   const std::string path_; // the course file, as its table names it
   RatingsTable table_;
-  RatingsByNumber rated_; // every rated tee, as stored
+  NineRatingsTable nineTable_;
+  RatingsByNumber rated_;          // every rated tee, as stored
+  NineRatingsByNumber ninesRated_; // every tee with 9-hole ratings, as stored
   // The shown tee's course record, its ratings as typed, and the note.
   CourseRecord tee_ = cleared<CourseRecord>();
   RatingsRecord form_ = cleared<RatingsRecord>();
+  NineRatingsRecord nineForm_ = cleared<NineRatingsRecord>();
   std::string note_;
   ui::Window window_;
   const ui::SortedListSource<CourseQueueEntry> rows_;

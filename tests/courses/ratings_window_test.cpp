@@ -27,6 +27,8 @@ const std::vector<int> kReversed = {18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7,
 const std::vector<int> kInOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 const std::string kUnratedNote =
     "Not rated yet: the handicap index counts this tee at its par and slope 113.";
+const std::string kNinesUnratedNote =
+    "The nines have no ratings: nine-hole rounds on this tee are left out.";
 
 RatingsRecord ratings(std::int32_t number, int tenths, int slope, const std::vector<int> &index) {
   RatingsRecord r;
@@ -125,7 +127,8 @@ TEST_F(RatingsWindowTest, ShowsEachTeesRatingsAndSavesNewOnesLeavingTheCourseTab
         EXPECT_EQ(w.text(strokeIndexControl(1)), "18");
         EXPECT_EQ(w.text(strokeIndexControl(18)), "1");
         EXPECT_EQ(w.text(holeParControl(10)), "4");
-        EXPECT_EQ(w.text(NOTE), "");
+        EXPECT_EQ(w.text(FRONTRATING), "");
+        EXPECT_EQ(w.text(NOTE), kNinesUnratedNote);
         EXPECT_FALSE(w.enabled(RATINGSSAVE));
         EXPECT_EQ(QApplication::focusWidget(), w.window().widget(COURSELIST));
         EXPECT_EQ(w.rowCount(COURSELIST), 3u);
@@ -144,8 +147,16 @@ TEST_F(RatingsWindowTest, ShowsEachTeesRatingsAndSavesNewOnesLeavingTheCourseTab
       .then([](Driven &w) { w.shortcut("Ctrl+S"); })
       .check([](Driven &w) {
         EXPECT_FALSE(w.enabled(RATINGSSAVE));
-        EXPECT_EQ(w.text(NOTE), "");
+        EXPECT_EQ(w.text(NOTE), kNinesUnratedNote);
         EXPECT_EQ(w.text(COURSERATING), "69.8");
+      })
+      // The front nine rated, the back nine not: its rounds stay out.
+      .type(FRONTRATING, "34.9")
+      .type(FRONTSLOPE, "117")
+      .press(RATINGSSAVE)
+      .check([](Driven &w) {
+        EXPECT_EQ(w.text(NOTE),
+                  "The back nine has no ratings: nine-hole rounds on it are left out.");
       })
       .chooseRow(COURSELIST, 1)
       .check([](Driven &w) { EXPECT_EQ(w.text(SLOPE), "125"); })
@@ -155,6 +166,12 @@ TEST_F(RatingsWindowTest, ShowsEachTeesRatingsAndSavesNewOnesLeavingTheCourseTab
   EXPECT_EQ(rated(),
             (std::map<std::int32_t, std::string>{
                 {2, kAspen}, {3, "69.8/118 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18"}}));
+  NineRatingsByNumber nines;
+  ASSERT_EQ(NineRatingsTable(kCoursePath, fs).read(nines), 0);
+  ASSERT_EQ(nines.size(), 1u);
+  EXPECT_EQ(nineRating(nines.at(3), Nine::Front).ratingTenths, 349);
+  EXPECT_EQ(nineRating(nines.at(3), Nine::Front).slope, 117);
+  EXPECT_FALSE(nineRating(nines.at(3), Nine::Back).rated());
   EXPECT_EQ(courseTable(), before);
   EXPECT_EQ(s.COU.NUMBER, 77);
   EXPECT_TRUE(passesRlgCheck());
@@ -181,6 +198,18 @@ TEST_F(RatingsWindowTest, RefusalsKeepWhatWasTypedAndStoreNothing) {
        "Stroke index 18 is given to hole 1 and to hole 2; each stroke index belongs to one hole."},
       {"missing index", 2, COURSERATING, "70.1", oneMissing,
        "The stroke index of hole 5 must be between 1 and 18."},
+      {"nine's rating",
+       1,
+       BACKRATING,
+       "52.0",
+       {},
+       "The back nine's Course Rating must be between 20.0 and 50.0."},
+      {"nine without its slope",
+       1,
+       FRONTRATING,
+       "35.5",
+       {},
+       "The front nine's Slope Rating must be between 55 and 155."},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -361,11 +390,17 @@ TEST_F(RatingsWindowTest, WithNoCoursesTheFieldsAreDisabledAndSayWhatToDo) {
 }
 
 // Set ROUNDLEDGER_SCREENSHOTS to a folder for pictures of the window on a
-// rated tee and on one not rated yet.
+// tee rated for 18 holes and both nines, and on one not rated yet.
 TEST_F(RatingsWindowTest, Screenshots) {
   const char *folder = std::getenv("ROUNDLEDGER_SCREENSHOTS");
   if (!folder)
     FAIL() << "ROUNDLEDGER_SCREENSHOTS not set: a picture maker, run by the pictures target";
+  NineRatingsRecord nines;
+  clearRecord(nines);
+  nines.NUMBER = 2;
+  setNineRating(nines, Nine::Front, {356, 124});
+  setNineRating(nines, Nine::Back, {358, 126});
+  ASSERT_EQ(NineRatingsTable(kCoursePath, fs).store({nines}), 0);
   window()
       .savePng(std::string(folder) + "/course-ratings.png")
       .chooseRow(COURSELIST, 2)
