@@ -41,8 +41,12 @@ std::unique_ptr<QSvgRenderer> programImageRenderer(std::string_view name) {
 }
 
 QSize programImageSize(std::string_view name) {
+  // Asked each time a picture or a button is placed: read once per name.
+  static QHash<QString, QSize> sizes;
+  const QString key = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
+  if (const auto found = sizes.constFind(key); found != sizes.constEnd()) return *found;
   const auto renderer = programImageRenderer(name);
-  return renderer->isValid() ? renderer->defaultSize() : QSize();
+  return sizes[key] = renderer->isValid() ? renderer->defaultSize() : QSize();
 }
 
 bool paintProgramImage(QPainter &painter, const QRectF &target, std::string_view name) {

@@ -33,6 +33,7 @@ struct FontSpec {
   std::string face;               // empty: the window's face
   double points = 0;              // 0: the window's size
   std::optional<FontStyle> style; // unset: the window's style
+  friend bool operator==(const FontSpec &, const FontSpec &) = default;
 };
 
 // The face used for a layout's face name: "MS Sans Serif", "Arial" and its

@@ -355,18 +355,21 @@ QSize Window::clientPixels() const {
 
 void Window::setZoom(double zoom, int shiftX, int shiftY) {
   const Impl::Quiet quiet(*d_);
+  // The same zoom (a window made only taller) keeps the fonts it has.
+  const bool newFonts = zoom != d_->zoom;
   d_->zoom = zoom;
   d_->units = DialogUnits(d_->designUnits.charWidth() * zoom, d_->designUnits.charHeight() * zoom);
   d_->origin = d_->units.toPixels(shiftX, shiftY);
   // Sheets before their tabs, so a tab's own font outlasts its sheet's.
-  for (auto &[number, c] : d_->controls)
-    if (c.spec.kind != ControlKind::Tab) applyFont(c);
+  if (newFonts)
+    for (auto &[number, c] : d_->controls)
+      if (c.spec.kind != ControlKind::Tab) applyFont(c);
   for (auto &[number, c] : d_->controls) {
-    if (c.spec.kind == ControlKind::Tab) applyFont(c);
+    if (newFonts && c.spec.kind == ControlKind::Tab) applyFont(c);
     if (c.pictureView) c.pictureView->setZoom(zoom);
     place(c);
     // Only the columns' sizes change: the rows and the selection stay.
-    if (c.spec.kind == ControlKind::List && !c.spec.format.empty()) fitColumns(c);
+    if (c.spec.kind == ControlKind::List && !c.spec.format.empty()) fitColumns(c, false);
   }
 }
 double Window::zoom() const {

@@ -220,7 +220,7 @@ private:
   void fitOnScreen();
   void applyFont(ControlState &c);
   QFont zoomedFont(const FontSpec &spec) const;
-  void fitColumns(ControlState &c);
+  void fitColumns(ControlState &c, bool measure = true);
   void fitIcon(ControlState &c, QToolButton *tool);
   void applyVisibility(ControlState &c);
   bool filterEvent(QObject *watched, QEvent *event);

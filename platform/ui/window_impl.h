@@ -34,7 +34,8 @@ struct ControlState {
   IndentDelegate *delegate = nullptr;
   PictureView *pictureView = nullptr; // images
   std::vector<Key> alerts;
-  QSize designNatural; // a button's natural size when last placed at zoom 1
+  QSize designNatural;             // a button's natural size when last placed at zoom 1
+  std::vector<double> columnNeeds; // lists: pixels each column's texts need at zoom 1
   // Dialog units of a size the widget found for itself.
   bool naturalWidth() const { return spec.at.width == kNatural; }
   bool naturalHeight() const { return spec.at.height == kNatural; }

@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace rl::ui {
@@ -46,26 +47,36 @@ void Window::setListFormat(int list, const std::string &format) {
 // Each column is as wide as its format says; a column whose texts (or
 // heading) need more takes it from the room the list has left over at its
 // right, so "Championship" is not cut while the list stands half empty.
-void Window::fitColumns(ControlState &c) {
+// Measuring the texts lays out every row in view, so a new zoom (a resize)
+// scales what was measured last instead: text widths follow the font's size.
+void Window::fitColumns(ControlState &c, bool measure) {
   const auto columns = parseListFormat(c.spec.format);
   c.delegate->indents.clear();
   for (const auto &column : columns)
     c.delegate->indents.push_back(d_->units.toPixelsX(column.indent));
+  if (measure || c.columnNeeds.size() != columns.size()) {
+    c.columnNeeds.clear();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const int n = static_cast<int>(i);
+      const int needs = std::max(c.view->textWidth(n) + c.delegate->indents[i],
+                                 c.view->horizontalHeader()->sectionSizeHint(n));
+      c.columnNeeds.push_back(needs / d_->zoom);
+    }
+  }
   int room =
       c.view->width() - 2 * c.view->frameWidth() - c.view->verticalScrollBar()->sizeHint().width();
   for (const auto &column : columns)
     room -= d_->units.toPixelsX(column.width);
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    const int n = static_cast<int>(i);
     int width = d_->units.toPixelsX(columns[i].width);
     if (room > 0) {
-      const int needs = std::max(c.view->textWidth(n) + c.delegate->indents[i],
-                                 c.view->horizontalHeader()->sectionSizeHint(n));
+      // A pixel more for the rounding of a scaled text's width.
+      const int needs = int(std::ceil(c.columnNeeds[i] * d_->zoom)) + (measure ? 0 : 1);
       const int more = std::clamp(needs - width, 0, room);
       width += more;
       room -= more;
     }
-    c.view->setColumnWidth(n, width);
+    c.view->setColumnWidth(static_cast<int>(i), width);
   }
 }
 

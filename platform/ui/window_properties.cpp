@@ -113,14 +113,16 @@ void Window::setPosition(int control, Rect at) {
 }
 
 void Window::setFontSize(int control, double points) {
-  ControlState &c = state(control);
-  c.spec.font.points = points;
-  applyFont(c);
-  place(c);
+  FontSpec font = state(control).spec.font;
+  font.points = points;
+  setFont(control, font);
 }
 
 void Window::setFont(int control, const FontSpec &font) {
   ControlState &c = state(control);
+  // A window laid out again on each resize sets the same fonts again:
+  // setting a widget's font makes it measure its texts anew.
+  if (c.spec.font == font) return;
   c.spec.font = font;
   applyFont(c);
   place(c);
