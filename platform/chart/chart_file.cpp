@@ -30,6 +30,25 @@ void draw(QGraphicsScene &scene, QPainter &painter, const QRectF &target) {
   scene.render(&painter, target, scene.sceneRect(), Qt::KeepAspectRatio);
 }
 
+// Puts the chart into the scene (which owns it from then on) at the plot's
+// size, the heading under its title: a saved or printed plot leaves the
+// window, so it says whose it is and of what.
+void stage(QGraphicsScene &scene, QChart *chart, const std::string &heading) {
+  scene.addItem(chart);
+  chart->setTitle(chart->title().toHtmlEscaped() + "<br><span style=\"font-weight:normal\">" +
+                  QString::fromStdString(heading).toHtmlEscaped() + "</span>");
+  chart->setGeometry(QRectF(QPointF(0, 0), kPlotSize));
+  scene.setSceneRect(chart->geometry());
+}
+
+QImage imageOf(QGraphicsScene &scene) {
+  QImage image(2 * kPlotSize.toSize(), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  draw(scene, painter, image.rect());
+  return image;
+}
+
 } // namespace
 
 std::string plotFileName(const std::string &chosen) {
@@ -42,13 +61,7 @@ std::string plotFileName(const std::string &chosen) {
 std::string saveChart(QChart *chart, const std::string &documentTitle, const std::string &heading,
                       const std::string &path) {
   QGraphicsScene scene;
-  scene.addItem(chart); // the scene owns it
-  // A saved plot leaves the window: it says whose it is and of what.
-  const QString headingText = QString::fromStdString(heading);
-  chart->setTitle(chart->title().toHtmlEscaped() + "<br><span style=\"font-weight:normal\">" +
-                  headingText.toHtmlEscaped() + "</span>");
-  chart->setGeometry(QRectF(QPointF(0, 0), kPlotSize));
-  scene.setSceneRect(chart->geometry());
+  stage(scene, chart, heading);
 
   const QString name = QString::fromStdString(path);
   OutputFile out(path);
@@ -58,7 +71,7 @@ std::string saveChart(QChart *chart, const std::string &documentTitle, const std
     return path + " cannot be written: " + file.errorString().toStdString();
   if (isPdf(name)) {
     QPdfWriter pdf(&file);
-    pdf.setTitle(QString::fromStdString(documentTitle) + " - " + headingText);
+    pdf.setTitle(QString::fromStdString(documentTitle + " - " + heading));
     pdf.setCreator("Roundledger");
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
@@ -66,19 +79,20 @@ std::string saveChart(QChart *chart, const std::string &documentTitle, const std
     QPainter painter(&pdf);
     draw(scene, painter, QRectF(painter.viewport()));
   } else {
-    QImage image(2 * kPlotSize.toSize(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    draw(scene, painter, image.rect());
-    painter.end();
     QImageWriter writer(&file, "png");
-    if (!writer.write(image))
+    if (!writer.write(imageOf(scene)))
       return path + " cannot be written: " + writer.errorString().toStdString();
   }
   file.close();
   if (file.error() != QFileDevice::NoError)
     return path + " cannot be written: " + file.errorString().toStdString();
   return out.commit();
+}
+
+QImage chartImage(QChart *chart, const std::string &heading) {
+  QGraphicsScene scene;
+  stage(scene, chart, heading);
+  return imageOf(scene);
 }
 
 } // namespace rl::chart

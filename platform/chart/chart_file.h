@@ -4,6 +4,7 @@
 #include <string>
 
 class QChart;
+class QImage;
 
 namespace rl::chart {
 
@@ -17,5 +18,9 @@ std::string plotFileName(const std::string &chosen);
 // Empty on success, else what went wrong, naming the file.
 std::string saveChart(QChart *chart, const std::string &documentTitle, const std::string &heading,
                       const std::string &path);
+
+// The chart (which the call takes and deletes) with the heading under its
+// title, as the picture saveChart writes: 1600 by 1000 pixels.
+QImage chartImage(QChart *chart, const std::string &heading);
 
 } // namespace rl::chart

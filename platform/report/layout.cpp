@@ -38,6 +38,13 @@ BoxSpec &Band::box(Rect at) {
   return add(std::move(spec));
 }
 
+PictureSpec &Band::picture(Rect at, std::shared_ptr<const QImage> image) {
+  PictureSpec spec;
+  spec.at = at;
+  spec.image = std::move(image);
+  return add(std::move(spec));
+}
+
 PictureSpec &Band::picture(Rect at, std::string name) {
   PictureSpec spec;
   spec.at = at;

@@ -24,10 +24,13 @@
 #include "platform/gui/style.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+class QImage;
 
 namespace rl::report {
 
@@ -123,9 +126,11 @@ struct BoxSpec : ItemStyle<BoxSpec> {
 };
 
 // One of the program's pictures ("WHOLE.BMP"); a natural size is the
-// picture's pixels at 96 per inch.
+// picture's pixels at 96 per inch. Or, with image set, a picture the program
+// made (a plot), drawn into its place keeping its proportions.
 struct PictureSpec : ItemStyle<PictureSpec> {
   std::string name;
+  std::shared_ptr<const QImage> image;
 };
 
 using Item = std::variant<TextSpec, ValueSpec, LineSpec, BoxSpec, PictureSpec>;
@@ -147,6 +152,7 @@ public:
   LineSpec &line(Rect at);
   BoxSpec &box(Rect at);
   PictureSpec &picture(Rect at, std::string name);
+  PictureSpec &picture(Rect at, std::shared_ptr<const QImage> image);
 
 private:
   template <class Spec> Spec &add(Spec spec);

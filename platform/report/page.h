@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -40,6 +41,7 @@ struct PageBox {
 struct PagePicture {
   Rect at;
   std::string name;
+  std::shared_ptr<const QImage> image; // drawn instead of the named picture
 };
 
 using PageItem = std::variant<PageText, PageLine, PageBox, PagePicture>;

@@ -5,6 +5,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QImage>
 
 namespace rl::report {
 namespace {
@@ -46,7 +47,9 @@ void write(QDataStream &out, const PageBox &box) {
   out << quint8(kBox) << box.at << box.frame << box.fill << qint32(box.thickness);
 }
 void write(QDataStream &out, const PagePicture &picture) {
-  out << quint8(kPicture) << picture.at << QString::fromStdString(picture.name);
+  out << quint8(kPicture) << picture.at << QString::fromStdString(picture.name)
+      << bool(picture.image);
+  if (picture.image) out << *picture.image;
 }
 
 std::optional<PageItem> readItem(QDataStream &in) {
@@ -77,8 +80,11 @@ std::optional<PageItem> readItem(QDataStream &in) {
   }
   case kPicture: {
     QString name;
-    in >> name;
-    return PagePicture{at, name.toStdString()};
+    bool made = false;
+    in >> name >> made;
+    std::shared_ptr<QImage> image;
+    if (made) in >> *(image = std::make_shared<QImage>());
+    return PagePicture{at, name.toStdString(), std::move(image)};
   }
   default:
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "platform/gui/program_images.h"
 #include "platform/report/page_font.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 
@@ -59,7 +60,16 @@ void draw(QPainter &painter, const PageBox &box) {
 }
 
 void draw(QPainter &painter, const PagePicture &picture) {
-  ui::paintProgramImage(painter, rectOf(picture.at), picture.name);
+  if (!picture.image) {
+    ui::paintProgramImage(painter, rectOf(picture.at), picture.name);
+    return;
+  }
+  const QSizeF size =
+      QSizeF(picture.image->size()).scaled(rectOf(picture.at).size(), Qt::KeepAspectRatio);
+  QRectF target(QPointF(), size);
+  target.moveCenter(rectOf(picture.at).center());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(target, *picture.image);
 }
 
 } // namespace

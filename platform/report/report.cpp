@@ -7,6 +7,7 @@
 #include "platform/report/page_font.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 
 #include <cmath>
 #include <map>
@@ -137,10 +138,11 @@ void Report::place(const Band &band, int left, int top) {
           PageBox{shifted(box->at, left, top), box->frame, box->fillColour, box->thickness});
     } else if (const auto *picture = std::get_if<PictureSpec>(&item)) {
       Rect at = shifted(picture->at, left, top);
-      const QSize &pixels = measure_->imageSize(picture->name);
+      const QSize pixels =
+          picture->image ? picture->image->size() : measure_->imageSize(picture->name);
       if (at.width <= 0) at.width = pixels.width() * 1000 / 96;
       if (at.height <= 0) at.height = pixels.height() * 1000 / 96;
-      page_.items.emplace_back(PagePicture{at, picture->name});
+      page_.items.emplace_back(PagePicture{at, picture->name, picture->image});
     }
   }
 }

@@ -82,6 +82,23 @@ RoundSelection selectionOf(Choice choice, const TeeChoice *tee, std::int32_t fro
   return s;
 }
 
+std::string selectionText(Choice choice, const TeeChoice *tee, std::int32_t fromDay,
+                          std::int32_t toDay) {
+  const std::string &text = choiceTexts()[static_cast<std::size_t>(choice) - 1];
+  switch (choice) {
+  case Choice::Course:
+    return tee ? text + ": " + tee->course : text;
+  case Choice::CourseAndTee:
+    return tee ? text + ": " + tee->text : text;
+  case Choice::Dates:
+    if (fromDay <= 0 && toDay <= 0) return "All dated rounds";
+    return (fromDay > 0 ? "From " + dateText(fromDay) + " " : std::string("Up ")) +
+           (toDay > 0 ? "to " + dateText(toDay) : std::string("on"));
+  default:
+    return text;
+  }
+}
+
 std::vector<std::vector<std::string>> figureRows(const GolferStatistics &statistics) {
   const std::vector<Figure> mine = figuresOf(statistics.selected), all = figuresOf(statistics.all);
   std::vector<std::vector<std::string>> rows;

@@ -34,6 +34,12 @@ std::vector<TeeChoice> teesPlayed(const std::vector<RoundOnCourse> &rounds);
 RoundSelection selectionOf(Choice choice, const TeeChoice *tee, std::int32_t fromDay,
                            std::int32_t toDay);
 
+// The selection in words, for the printed page: "All rounds", "One course:
+// Pine Valley", "One course and tee: Pine Valley (Blue)", "From 03/08/24 to
+// 03/15/24", "The last 5 rounds".
+std::string selectionText(Choice choice, const TeeChoice *tee, std::int32_t fromDay,
+                          std::int32_t toDay);
+
 // Each figure: its caption, its value for the selection and for all rounds.
 std::vector<std::vector<std::string>> figureRows(const GolferStatistics &statistics);
 // Each hole of the course and tee chosen, as figuresOf(HoleFigures) orders

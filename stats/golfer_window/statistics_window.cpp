@@ -9,6 +9,7 @@
 #include "platform/ui/list_format.h"
 #include "platform/ui/window.h"
 #include "recordfile/error_text.h"
+#include "stats/golfer_window/statistics_page.h"
 #include "stats/golfer_window/statistics_texts.h"
 #include "stats/golfer_window/trend_chart.h"
 
@@ -76,11 +77,15 @@ Trend trendOf(const std::string &name) {
   return at == names.end() ? Trend::Score : kTrends[at - names.begin()];
 }
 
-void savePlotAs(const TrendSeries &series, const std::string &playerFile) {
+// "Player file Me.RLG: The last 5 rounds, on 07/26/24".
+std::string headingOf(const std::string &playerFile, const std::string &selection) {
+  return "Player file " + playerFile + ": " + selection + ", on " + dateText(clockNow().date);
+}
+
+void savePlotAs(const TrendSeries &series, const std::string &heading) {
   const auto chosen = ui::saveFileDialog(
       {"Save Plot As", "PNG Picture|*.png|PDF Document|*.pdf", series.name + ".png", false, true});
   if (!chosen) return;
-  const std::string heading = "Player file " + playerFile + ", on " + dateText(clockNow().date);
   if (const std::string problem =
           chart::saveChart(makeTrendChart(series), kCaption, heading, chart::plotFileName(*chosen));
       !problem.empty())
@@ -117,7 +122,9 @@ ui::Layout statisticsWindowLayout(const std::vector<std::string> &tees, Choices 
   l.text("", {304, 259, 300, 10}, PLOTNOTE);
   l.text("Hole by hole", {304, 276, 300, 10}, HOLESTITLE).style(kBold);
   l.list({304, 287, 300, 123}, HOLELIST).listFormat(kHoleFormat);
-  l.button("&Help", {8, 416, 60, 14}, HELP);
+  l.button("&Print...", {8, 416, 60, 14}, PRINT)
+      .tooltip("Print the figures, the holes and the plot shown");
+  l.button("&Help", {74, 416, 60, 14}, HELP);
   l.button("&Save Plot as PNG/PDF...", {408, 416, 110, 14}, SAVEPLOT)
       .tooltip("Save the plot shown as a PNG picture or a PDF document");
   l.button("&Close", {524, 416, 80, 14}, CLOSE).defaultButton();
@@ -135,6 +142,8 @@ void showStatistics(const std::string &playerFile, const std::string &courseFile
   Choices choices{choiceTexts().front(), teeTexts.empty() ? std::string() : teeTexts.front(),
                   trendNames().front()};
   Trends trends;
+  GolferStatistics statistics;
+  std::string heading; // of the selection, for the saved plot and the printed page
   ui::TextListSource figures, holes;
 
   ui::Window window(statisticsWindowLayout(teeTexts, choices));
@@ -161,8 +170,9 @@ void showStatistics(const std::string &playerFile, const std::string &courseFile
     window.enable(TODATE, choice == Choice::Dates);
     const auto tee = std::find(teeTexts.begin(), teeTexts.end(), choices.tee);
     const TeeChoice *chosen = tee == teeTexts.end() ? nullptr : &tees[tee - teeTexts.begin()];
-    const GolferStatistics statistics =
+    statistics =
         golferStatistics(rounds, selectionOf(choice, chosen, choices.fromDay, choices.toDay));
+    heading = headingOf(playerFile, selectionText(choice, chosen, choices.fromDay, choices.toDay));
     figures.rows() = figureRows(statistics);
     holes.rows() = holeRows(statistics);
     window.setText(SELECTIONNOTE, selectionNote(statistics));
@@ -185,7 +195,13 @@ void showStatistics(const std::string &playerFile, const std::string &courseFile
         e->control == TODATE)
       show();
     if (e->control == PLOTCHOICE) showPlot();
-    if (e->control == SAVEPLOT) savePlotAs(trends.of(trendOf(choices.plot)), playerFile);
+    if (e->control == SAVEPLOT) savePlotAs(trends.of(trendOf(choices.plot)), heading);
+    if (e->control == PRINT)
+      if (const std::string problem =
+              printStatistics({heading, statistics, trends.of(trendOf(choices.plot))});
+          !problem.empty())
+        ui::message("The statistics were not printed: " + problem, kCaption,
+                    ui::MessageIcon::Exclamation);
     if (e->control == HELP) ui::showHelpTopic(kStatisticsHelp);
     if (e->control == CLOSE) window.close();
   }

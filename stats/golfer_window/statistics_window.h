@@ -28,6 +28,7 @@ inline constexpr int PLOT = 12;       // the chart, a custom control
 inline constexpr int POINTSHOWN = 13; // the point under the mouse in the plot
 inline constexpr int PLOTNOTE = 14;   // the rounds not plotted
 inline constexpr int SAVEPLOT = 15;
+inline constexpr int PRINT = 16; // the page through the report engine
 
 // Shown under the plot while no point is pointed at.
 inline constexpr const char *kHoverHint = "Point at a dot or the line to see its round.";

@@ -128,6 +128,31 @@ TEST_F(PageImagesTest, PageImageDrawsLikeThePageItself) {
   EXPECT_EQ(svgOnly.pixelColor(50, 50), QColor(Qt::white));
 }
 
+// A picture the program made (a plot) keeps its proportions in its place,
+// centred, and survives the page file the printer draws from.
+TEST_F(PageImagesTest, AMadePictureIsDrawnInItsPlaceKeepingItsProportions) {
+  auto red = std::make_shared<QImage>(200, 100, QImage::Format_RGB32);
+  red->fill(Qt::red);
+  ReportLayout layout;
+  layout.detailArea = {0, 0, 8500, 11000};
+  layout.detail = Band({0, 0, 8500, 5000});
+  layout.detail.picture({1000, 1000, 4000, 4000}, red); // 4000 x 2000 from y 2000
+  PageList pages;
+  PageImages images;
+  {
+    Report report(layout, pages);
+    report.print(layout.detail);
+    report.end();
+  }
+  images.addPage(pages.pages()[0]);
+  const QImage fromFile = drawn([&](QPainter &painter, const QRectF &target) {
+    drawPageImage(painter, images.files()[0], target);
+  });
+  EXPECT_EQ(fromFile.pixelColor(300, 300), QColor(Qt::red));   // 3 in, 3 in
+  EXPECT_EQ(fromFile.pixelColor(300, 150), QColor(Qt::white)); // above the picture
+  EXPECT_EQ(fromFile.pixelColor(300, 450), QColor(Qt::white)); // below it
+}
+
 TEST_F(PageImagesTest, PdfFromPagesAndFromPageImagesHoldTheTexts) {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
   QTemporaryDir out;

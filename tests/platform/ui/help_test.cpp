@@ -116,6 +116,7 @@ TEST_F(Help, EveryWindowsHelpKeywordLeadsToItsPage) {
       {"Display Graphic", "photos.html"},
       {"contents", "index.html"},
       {"Handicap Index", "handicap-index.html"},
+      {"Statistics window", "statistics.html"},
       {"Course Ratings", "course-ratings.html"},
   };
   for (const Case &c : cases) {

@@ -3,9 +3,12 @@
 // the boxes choose the rounds.
 #include "stats/golfer_window/statistics_window.h"
 
+#include "handicap/handicap_rounds.h"
 #include "platform/clock.h"
+#include "platform/report/page.h"
 #include "platform/text.h"
 #include "platform/ui/test_driver.h"
+#include "stats/golfer_window/statistics_page.h"
 #include "stats/golfer_window/statistics_texts.h"
 #include "stats/golfer_window/trend_chart.h"
 #include "tests/support/gui_app.h"
@@ -194,7 +197,57 @@ TEST_F(StatisticsWindow, PlotsTheDatedRoundsNamesThePointsAndSavesThePlot) {
   EXPECT_EQ(QImage(QString::fromStdString(folder.path("score.png"))).size(), QSize(1600, 1000));
   const QString pdf = pdfText(QString::fromStdString(folder.path("greens.pdf")));
   EXPECT_TRUE(pdf.contains("Greens in regulation")) << pdf.toStdString();
-  EXPECT_TRUE(pdf.contains("Me.RLG, on ")) << pdf.toStdString(); // "file" with a ligature
+  // "file" comes with a ligature
+  EXPECT_TRUE(pdf.contains("Me.RLG: All rounds, on ")) << pdf.toStdString();
+}
+
+// Print: the heading names the player file and the selection, then the
+// figures beside all rounds, the holes and the plot shown, on Letter pages.
+TEST_F(StatisticsWindow, PrintsTheFiguresTheHolesAndThePlotShown) {
+  const std::string pdf = folder.path("printed.pdf");
+  driver.answerPrint(ui::PrintAnswer{"", pdf});
+  driver.when("Statistics")
+      .chooseValue(CHOICE, "One course and tee")
+      .chooseValue(TEECHOICE, "Pine Valley (Blue)")
+      .chooseValue(PLOTCHOICE, "To par")
+      .press(PRINT)
+      .press(CLOSE);
+  showStatistics("Me.RLG", "CourseFl");
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
+  EXPECT_TRUE(driver.messages().empty());
+  const QString text = pdfText(QString::fromStdString(pdf));
+  for (const char *expected :
+       {"Me.RLG: One course and tee: Pine Valley (Blue), on ", "3 rounds chosen, 2 of 18 holes.",
+        "Greens in regulation %", "Average score", "Hole by hole", "Costs most", "Plot: To par"})
+    EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+}
+
+// The printed page on its own: every figure's row and every hole's, and the
+// plot as a picture.
+TEST_F(StatisticsWindow, ThePrintedPageHoldsEveryRowAndThePlot) {
+  std::vector<RoundRecord> records;
+  handicap::CoursesByNumber courses;
+  ASSERT_EQ(handicap::readPlayerRounds("Me.RLG", records), 0);
+  ASSERT_EQ(handicap::readCourses("CourseFl", courses), 0);
+  const auto rounds = roundsOnCourses(records, courses);
+  const GolferStatistics statistics =
+      golferStatistics(rounds, {.course = "Pine Valley", .tee = "Blue"});
+  const Trends trends = golferTrends(statistics.chosen);
+  report::PageList pages;
+  printPage({"Heading", statistics, trends.of(Trend::Score)}, pages);
+  QStringList texts;
+  int pictures = 0;
+  for (const report::Page &page : pages.pages()) {
+    texts += page.texts();
+    for (const report::PageItem &item : page.items)
+      if (const auto *p = std::get_if<report::PagePicture>(&item); p && p->image) ++pictures;
+  }
+  EXPECT_EQ(pictures, 1);
+  for (const auto &rows : {figureRows(statistics), holeRows(statistics)})
+    for (const auto &row : rows)
+      for (const std::string &cell : row)
+        EXPECT_TRUE(texts.contains(QString::fromStdString(cell))) << cell;
+  EXPECT_EQ(texts.count("Hole"), 1);
 }
 
 TEST_F(StatisticsWindow, AFileThatCannotBeReadIsNamed) {
