@@ -18,6 +18,7 @@
 #include "messages/error_check.h"
 #include "messages/message_box.h"
 #include "messages/notices.h"
+#include "platform/charset.h"
 #include "platform/file_errors.h"
 #include "recordfile/error_text.h"
 #include "recordfile/operation_dispatch.h"
@@ -73,6 +74,15 @@ void tellDiskFull(MainWindow &m) {
                "\" is full, so the round was not saved. Free some space on it, then save the "
                "round again.",
            "Disk Full", MessageIcon::Exclamation});
+}
+
+// The card of a round whose course was deleted has no pars to show; the
+// round keeps the course name and tee it holds.
+void tellCourseGone(const RoundRecord &round) {
+  MESSAGE({"The course \"" + fieldUtf8(round.COURSE) + "\", tee \"" + fieldUtf8(round.TEES) +
+               "\", of this round is no longer in the course file, so the card shows no pars. "
+               "The round keeps that course name and tee when it is saved.",
+           "Course Not Found", MessageIcon::Information});
 }
 
 // After a write that reported a failure, what the file holds decides, as
@@ -225,9 +235,11 @@ void EDITROUNDCOMMAND(MainWindow &m) {
     NOROUNDS();
     return;
   }
+  // The course buffer holds the shown round's course when the list has it.
+  const bool courseListed = lastCourseOf(s.CQUEUE, s.RLG) != 0;
+  if (!courseListed) tellCourseGone(s.RLG);
   for (;;) {
-    // The course buffer holds the shown round's course when the list has it.
-    EDITROUND(s, lastCourseOf(s.CQUEUE, s.RLG) ? &s.COU : nullptr);
+    EDITROUND(s, courseListed ? &s.COU : nullptr);
     if (!s.SAVEROUND) {
       // What was typed is dropped with the window: a later save of the round
       // (a new photo) must not store it.

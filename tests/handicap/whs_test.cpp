@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include <string>
@@ -343,6 +344,62 @@ TEST(WhsHistory, LowIndexOnlyFromTwentyScoresButMadeOfAnyIndex) {
   const HandicapHistory h = computeHistory(roundsOf(grosses));
   EXPECT_FALSE(h.rounds[18].lowIndexTenths);
   EXPECT_EQ(h.rounds[19].lowIndexTenths, 80);
+}
+
+// Equal differentials on both sides of the cut of the lowest 8: the index
+// is the same whichever of them counts, but the rounds marked as counting
+// must be the same every time: of equal differentials the more recent.
+TEST(WhsHistory, OfEqualDifferentialsAtTheCutTheMoreRecentCount) {
+  // Days 1-7: 5.0 to 11.0; 12.0 on the days given; 20.0 on the others of
+  // the 20. The lowest 8 are the seven and one 12.0: 68 / 8 = 8.5.
+  const struct {
+    const char *name;
+    std::vector<int> twelves;  // days
+    bool reversed;             // the rounds given latest first
+    std::vector<int> counting; // days
+  } cases[] = {
+      {"three at the cut", {8, 15, 20}, false, {1, 2, 3, 4, 5, 6, 7, 20}},
+      {"two, the last day above", {8, 15}, false, {1, 2, 3, 4, 5, 6, 7, 15}},
+      {"given latest first", {8, 15, 20}, true, {1, 2, 3, 4, 5, 6, 7, 20}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<PlayedRound> rounds;
+    for (int day = 1; day <= 20; ++day) {
+      const bool twelve = std::count(c.twelves.begin(), c.twelves.end(), day) != 0;
+      rounds.push_back(roundOf(72 + (day <= 7 ? 4 + day : twelve ? 12 : 20), day));
+    }
+    if (c.reversed) std::reverse(rounds.begin(), rounds.end());
+    const HandicapHistory h = computeHistory(rounds);
+    std::vector<int> counting;
+    for (const ScoredRound &r : h.rounds)
+      if (r.counts) counting.push_back(rounds[r.source].day - kFirstDay);
+    EXPECT_EQ(counting, c.counting);
+    EXPECT_EQ(h.rounds.back().uncappedIndexTenths, 85);
+  }
+}
+
+// The year of the Low Handicap Index reaches back 365 days from the day of
+// the previous score: an index calculated exactly 365 days before it counts,
+// one calculated a day earlier does not.
+TEST(WhsHistory, LowIndexYearIsExactly365Days) {
+  // Twenty differentials of 10.0 on days 1-20: indexes 8.0 on day 3 (the
+  // lowest), 9.0 on days 4 and 6, 10.0 on the others. Then 10.0 on the day
+  // given (the previous score) and on the day after it (the new one).
+  for (const auto &[previous, low] : {std::pair{3 + 365, 80}, std::pair{3 + 366, 90}}) {
+    SCOPED_TRACE(previous);
+    std::vector<PlayedRound> rounds;
+    for (int day = 1; day <= 20; ++day)
+      rounds.push_back(roundOf(82, day));
+    rounds.push_back(roundOf(82, previous));
+    rounds.push_back(roundOf(82, previous + 1));
+    const HandicapHistory h = computeHistory(rounds);
+    ASSERT_EQ(h.rounds.size(), 22u);
+    EXPECT_EQ(h.rounds[2].indexTenths, 80);
+    EXPECT_EQ(h.rounds[3].indexTenths, 90);
+    EXPECT_EQ(h.rounds[20].lowIndexTenths, 80);
+    EXPECT_EQ(h.rounds[21].lowIndexTenths, low);
+  }
 }
 
 TEST(WhsHistory, HalvesOfTheAverageRoundUpwards) {

@@ -3,7 +3,11 @@
 // re-linking of a load and of an order change, and the shown round.
 #include "player_files_fixture.h"
 
+#include "messages/message_box.h"
 #include "platform/picture.h"
+#include "rounds/round_card.h"
+
+#include <cstring>
 
 #include <QTest>
 
@@ -183,6 +187,42 @@ TEST_F(RoundList, LoadPurgesAndReLinksToTheCourseFile) {
   EXPECT_EQ(trimmedText(records[1].COURSE), "Pine Valley Championship Cours");
   EXPECT_EQ(records[1].COURSERATING.value(), Decimal(70));
   EXPECT_EQ(trimmedText(records[2].COURSE), "Gone Course"); // left as it was on file
+}
+
+// A round whose course is gone from the course file, edited and saved from
+// the main window: the golfer is told why the card shows no pars, what was
+// typed is stored, the round keeps the course name and tee it holds on file,
+// and no other round changes.
+TEST_F(RoundList, ARoundWhoseCourseIsGoneIsEditedAndSaved) {
+  writeFiles();
+  const auto before = readPlayerFile("Rounds.RLG");
+  remember(path("Rounds.RLG"));
+  const int strokes1 = roundcard::holeControl(roundcard::Row::Strokes, 1);
+  ui::TestDriver driver;
+  driver.answerMessage(BUTTON_OK);
+  driver.when("Edit Round").type(strokes1, "9").press(roundcard::ROUNDSAVE);
+  start(driver, [&](Script &main) {
+    main.check([&](Driven &w) { ASSERT_EQ(w.row(c::GOLFLIST, 1)[0], "Deleted"); })
+        .press(c::EDITROUND);
+  });
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].caption, "Course Not Found");
+  EXPECT_NE(driver.messages()[0].text.find("\"Gone Course\", tee \"White\""), std::string::npos)
+      << driver.messages()[0].text;
+  const auto after = readPlayerFile("Rounds.RLG");
+  std::vector<RoundRecord> live;
+  for (const RoundRecord &r : after)
+    if (r.DELETED == 0) live.push_back(r);
+  ASSERT_EQ(live.size(), before.size());
+  for (std::size_t i = 0; i + 1 < before.size(); ++i)
+    EXPECT_EQ(std::memcmp(&live[i], &before[i], sizeof(RoundRecord)), 0) << "round " << i;
+  const RoundRecord &edited = live.back();
+  EXPECT_EQ(trimmedText(edited.COURSE), "Gone Course");
+  EXPECT_EQ(trimmedText(edited.TEES), trimmedText(before.back().TEES));
+  EXPECT_EQ(edited.NUMBER, before.back().NUMBER);
+  EXPECT_EQ(edited.STROKES[0], 9);
+  EXPECT_EQ(edited.SCORE, before.back().SCORE - before.back().STROKES[0] + 9);
 }
 
 TEST_F(RoundList, OrderChangePurgesMarkedAndEmptyRecordsOnly) {
