@@ -1,6 +1,7 @@
 // The print preview window; see report_preview.h.
 #include "reports/report_preview.h"
 
+#include "messages/message_box.h"
 #include "platform/report/page_images.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QStyle>
 
 #include <string>
@@ -409,14 +411,31 @@ void Preview::savePdf() {
 
 } // namespace preview
 
+namespace {
+
+// Whether the player chose Print in the preview of the pages (none: no).
+bool previewChosePrint(const QStringList &pages, const QString &reportName) {
+  if (pages.isEmpty()) return false; // nothing to show, nothing to print
+  preview::Preview window(pages, reportName);
+  return window.run() == 1;
+}
+
+} // namespace
+
 void REPORTPREVIEW(ProgramState &state, const QStringList &PRINTPREVIEWQUEUE,
                    const QString &reportName) {
-  if (PRINTPREVIEWQUEUE.isEmpty()) {
-    state.GLOBALRESPONSE = 2; // nothing to show, nothing to print
-    return;
-  }
-  preview::Preview window(PRINTPREVIEWQUEUE, reportName);
-  state.GLOBALRESPONSE = window.run() == 1 ? 1 : 2;
+  state.GLOBALRESPONSE = previewChosePrint(PRINTPREVIEWQUEUE, reportName) ? 1 : 2;
+}
+
+void previewAndPrint(const QStringList &pages, const QString &title) {
+  if (!previewChosePrint(pages, title)) return;
+  QPrinter printer(QPrinter::HighResolution);
+  report::preparePrinter(printer, pages, title);
+  if (!ui::printDialog(printer, report::paperNote(pages).toStdString())) return;
+  QString error;
+  if (!report::printPageImages(pages, printer, &error))
+    MESSAGE({("The report could not be printed: " + error).toStdString(), "Print Error",
+             MessageIcon::Exclamation, BUTTON_OK, BUTTON_OK});
 }
 
 } // namespace rl

@@ -16,4 +16,11 @@ namespace rl {
 void REPORTPREVIEW(ProgramState &state, const QStringList &PRINTPREVIEWQUEUE,
                    const QString &reportName = {});
 
+// The preview of the pages and, when the player chose Print there, the
+// system print dialog and the pages to the printer chosen; the print job and
+// the PDF file carry the title. A failure to print is told in a message box.
+// Every printed page of the program goes this way: the reports and the
+// Handicap Index window's scoring record. It needs no program state.
+void previewAndPrint(const QStringList &pages, const QString &title);
+
 } // namespace rl

@@ -12,15 +12,11 @@
 #include "reports/progress_window.h"
 #include "reports/report_preview.h"
 
-#include <QPrinter>
-
 namespace rl {
 
 namespace {
 
 enum Response : int { kCompleted = 1, kCancelled = 2 };
-// The preview's answer when the player chose to print.
-constexpr int kPrint = 1;
 
 // A run counts itself a user of the file; the first user opens it.
 void countUser(CountedTable &file) {
@@ -39,17 +35,6 @@ void complain(const QString &what, const char *caption) {
 QString titleOf(ReportKind kind) {
   const std::string_view title = reportTitle(kind);
   return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
-}
-
-// The system print dialog, then the pages to the printer chosen there; the
-// print job carries the report's name.
-void printPages(const QStringList &pages, const QString &title) {
-  QPrinter printer(QPrinter::HighResolution);
-  report::preparePrinter(printer, pages, title);
-  if (!ui::printDialog(printer, report::paperNote(pages).toStdString())) return;
-  QString error;
-  if (!report::printPageImages(pages, printer, &error))
-    complain("The report could not be printed: " + error, "Print Error");
 }
 
 } // namespace
@@ -79,8 +64,7 @@ void RUNREPORT(ReportKind kind, ProgramState &s, DataFiles &files, const Statist
       if (!pages.error().isEmpty()) {
         complain("The report's pages could not be made: " + pages.error(), "Report Error");
       } else {
-        REPORTPREVIEW(s, pages.files(), titleOf(kind));
-        if (s.GLOBALRESPONSE == kPrint) printPages(pages.files(), titleOf(kind));
+        previewAndPrint(pages.files(), titleOf(kind));
       }
     }
   } // the page images go with the report

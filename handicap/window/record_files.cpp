@@ -10,10 +10,9 @@
 #include "platform/report/page_images.h"
 #include "platform/report/pdf_pages.h"
 #include "platform/report/report.h"
-#include "platform/ui/dialogs.h"
+#include "reports/report_preview.h"
 
 #include <QFileInfo>
-#include <QPrinter>
 
 #include <fstream>
 
@@ -122,12 +121,8 @@ std::string printRecord(const handicap::HandicapFigures &f, const std::string &p
   report::PageImages pages;
   printInto(f, playerFile, pages);
   if (!pages.error().isEmpty()) return pages.error().toStdString();
-  QPrinter printer(QPrinter::HighResolution);
-  report::preparePrinter(printer, pages.files(), "Scoring Record");
-  if (!ui::printDialog(printer)) return {};
-  QString error;
-  return report::printPageImages(pages.files(), printer, &error) ? std::string()
-                                                                 : error.toStdString();
+  previewAndPrint(pages.files(), "Scoring Record");
+  return {};
 }
 
 } // namespace rl::handicapwin

@@ -1,6 +1,7 @@
 #pragma once
 // The scoring record of the Handicap Index window written out: as CSV, as a
-// PDF through the report engine, or printed on a printer the golfer chooses.
+// PDF through the report engine, or shown in the report preview, from which
+// the golfer prints it or saves it as PDF as any report.
 // Each page and file says whose record it is, the index and the day.
 #include "handicap/handicap_rounds.h"
 
@@ -22,8 +23,9 @@ std::string saveRecord(const handicap::HandicapFigures &figures, const std::stri
 // ".pdf" (in any case), else with ".csv" added.
 std::string recordFileName(const std::string &chosen);
 
-// Shows the print dialog and prints the record on the printer chosen there.
-// Empty when printed or cancelled, else what went wrong.
+// Shows the record's pages in the report preview, which prints them or
+// saves them as PDF. Empty unless the pages could not be made: what went
+// wrong.
 std::string printRecord(const handicap::HandicapFigures &figures, const std::string &playerFile);
 
 } // namespace rl::handicapwin

@@ -8,6 +8,7 @@
 #include "handicap/window/handicap_texts.h"
 #include "platform/clock.h"
 #include "platform/ui/test_driver.h"
+#include "reports/preview_layout.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/pdf_text.h"
@@ -285,10 +286,17 @@ TEST_F(HandicapWindow, ATeesHandicapsTheRoundHoleByHoleAndTheRecordSaved) {
       })
       .press(SAVERECORD)
       .press(SAVERECORD)
+      .press(PRINTRECORD)
       .press(CLOSE);
+  // Print Record shows the report preview, whose Print goes to the printer
+  // chosen, as every report does.
+  driver.when("Report Preview").press(preview::PRINTBUTTON);
+  driver.answerPrint(ui::PrintAnswer{"", folder.path("printed.pdf")});
   showHandicapIndex("Me.RLG", "CourseFl");
   EXPECT_TRUE(driver.finished()) << driver.unfinished();
   EXPECT_TRUE(driver.messages().empty());
+  const QString printed = pdfText(QString::fromStdString(folder.path("printed.pdf")));
+  EXPECT_TRUE(printed.contains("07/26/24")) << printed.toStdString();
 
   // "record" is saved as record.csv, newest first, the scoring record's columns.
   const std::string csv = bytesOfFile(folder.path("record.csv"));
