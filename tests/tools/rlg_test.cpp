@@ -444,7 +444,9 @@ TEST_F(Rlg, TheCourseFileIsTakenFromBesideThePlayerFile) {
   ASSERT_EQ(rlg("import-courses golf/CourseFl courses.csv").status, 0) << errors();
   write("rounds.csv", roundHeader() + roundLine("2024-05-01", "Pine Valley", "Blue", 5));
   ASSERT_EQ(rlg("import-rounds golf/Me.RLG rounds.csv").status, 0) << errors();
-  EXPECT_EQ(rlg("report totals golf/Me.RLG --pdf out.pdf").status, 0) << errors();
+  for (const char *command :
+       {"report totals golf/Me.RLG --pdf out.pdf", "handicap golf/Me.RLG", "stats golf/Me.RLG"})
+    EXPECT_EQ(rlg(command).status, 0) << command << ": " << errors();
   EXPECT_FALSE(std::filesystem::exists(path("CourseFl.TPS")));
 }
 

@@ -86,8 +86,8 @@ constexpr Command kCommands[] = {
      "penalties, scoring by par type and to par, and driving. Hole figures count\n"
      "every played hole, round figures the 18-hole rounds; a figure with nothing\n"
      "to divide by is empty (null in JSON). With --course and --tee, the figures\n"
-     "of each hole follow. Courses come from COURSEFILE (default CourseFl in the\n"
-     "current folder). The files are only read.\n"},
+     "of each hole follow. Courses come from COURSEFILE (default CourseFl beside\n"
+     "PLAYERFILE). The files are only read.\n"},
     {"report", rl::rlg::reportCommand,
      "report KIND PLAYERFILE [--courses COURSEFILE] [--round RECORDNUMBER] [--course NAME] "
      "--pdf OUT.pdf",

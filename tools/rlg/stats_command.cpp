@@ -61,7 +61,7 @@ std::string jsonHoles(const std::vector<HoleFigures> &holes) {
 
 int statsCommand(const Arguments &given) {
   Arguments args = given;
-  const std::string courseFile = takeOption(args, "--courses", std::string(kCourseFileName));
+  std::string courseFile = takeOption(args, "--courses", "");
   RoundSelection selection;
   selection.course = takeOption(args, "--course", "");
   if (std::string tee = takeOption(args, "--tee", ""); !tee.empty()) selection.tee = tee;
@@ -84,6 +84,7 @@ int statsCommand(const Arguments &given) {
     std::cerr << "rlg: " << wrong << "\n" << kUsage;
     return 2;
   }
+  if (courseFile.empty()) courseFile = courseFileBeside(args[0]);
 
   std::vector<RoundRecord> records;
   handicap::CoursesByNumber courses;
