@@ -5,6 +5,7 @@
 #include "platform/ui/screen_room.h"
 #include "platform/ui/window_impl.h"
 #include "platform/ui/window_manager.h"
+#include "platform/ui/zoom_style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +43,7 @@ Qt::WindowFlags windowFlags(const WindowSpec &spec) {
 } // namespace
 
 Window::Window(const Layout &layout) : d_(std::make_unique<Impl>()) {
+  useZoomStyle();
   d_->spec = layout.window();
   d_->font = mappedFont(d_->spec.font);
   d_->designUnits = d_->units = DialogUnits(d_->font);
@@ -360,6 +362,7 @@ void Window::setZoom(double zoom, int shiftX, int shiftY) {
   d_->zoom = zoom;
   d_->units = DialogUnits(d_->designUnits.charWidth() * zoom, d_->designUnits.charHeight() * zoom);
   d_->origin = d_->units.toPixels(shiftX, shiftY);
+  setStyleZoom(*d_->top, zoom);
   // Sheets before their tabs, so a tab's own font outlasts its sheet's.
   if (newFonts)
     for (auto &[number, c] : d_->controls)

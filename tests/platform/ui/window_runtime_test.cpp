@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -24,6 +25,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -215,6 +218,33 @@ TEST_F(Runtime, AWindowLargerThanTheScreenIsDrawnSmallerUntilItFits) {
     EXPECT_NEAR(window.widget(1)->font().pointSizeF(), points * window.zoom(), 0.01);
     window.close();
   }
+}
+
+// Drawn larger, a window's radio buttons and scroll bars grow with its
+// texts; drawn smaller, they keep the desktop's size.
+TEST_F(Runtime, RadioIndicatorsAndScrollBarsFollowAWindowDrawnLarger) {
+  std::uint8_t order = 1;
+  Layout layout("Zoomed", {200, 150});
+  layout.radioGroup(bind(order), {5, 5});                       // 1
+  layout.radio("Course", Decimal(1), {5, 5});                   // 2
+  layout.list({5, 30, 190, 110}).listFormat("100L~Name~@s20@"); // 3
+  Window window(layout);
+  window.open();
+  QWidget *radio = window.widget(2);
+  QScrollBar *bar = static_cast<QAbstractScrollArea *>(window.widget(3))->verticalScrollBar();
+  const auto indicator = [radio] {
+    return radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio);
+  };
+  const int designIndicator = indicator(), designBar = bar->sizeHint().width();
+  for (const double zoom : {2.0, 0.75}) {
+    SCOPED_TRACE(zoom);
+    window.setZoom(zoom);
+    const double grows = std::max(zoom, 1.0);
+    EXPECT_NEAR(indicator(), designIndicator * grows, 1);
+    EXPECT_NEAR(bar->sizeHint().width(), designBar * grows, 1);
+    EXPECT_GE(radio->sizeHint().height(), indicator());
+  }
+  window.close();
 }
 
 TEST_F(Runtime, ControlsCreatedAtRunTimeShowAndGoWithTheirNumbers) {
