@@ -33,9 +33,27 @@ void CHECKERROR(std::string_view caption) {
   CHECKERROR(caption, errorCode());
 }
 
+namespace {
+
+// A 90 is damage: the file is named, with the commands that check and
+// salvage it, so that the golfer can act on it.
+std::string damageNote() {
+  const std::string path = fileErrorPath();
+  if (path.empty())
+    return "||The file is damaged. The command rlg check lists the damage; rlg salvage copies "
+           "what can still be read into a new file.";
+  const std::string quoted = "\"" + path + "\"";
+  return "||The file " + quoted + " is damaged. The command rlg check " + quoted +
+         " lists the damage; rlg salvage " + quoted +
+         " NEW copies what can still be read into a new file.";
+}
+
+} // namespace
+
 void CHECKERROR(std::string_view caption, int code) {
   if (code == err::None) return;
-  MESSAGE({.text = std::string(10, ' ') + errorText(code),
+  MESSAGE({.text = std::string(10, ' ') + errorText(code) +
+                   (code == err::FileSystemError ? damageNote() : std::string()),
            .caption = std::string(caption),
            .icon = MessageIcon::Exclamation,
            .buttons = BUTTON_OK,

@@ -160,6 +160,7 @@ OperationResult fileOperation(int operation, Table &table, const OperationArgs &
   const bool file = static_cast<bool>(t.file);
   LastError &last = recordLayer().lastError;
   if (result.error || !reportsValueOnly(operation)) last.code = result.error;
+  if (result.error == err::FileSystemError) last.filePath = file ? t.file->path() : std::string();
   if (result.error == err::FileSystemError && file) last.fileErrorCode = fileCheck;
   return result;
 }
@@ -179,6 +180,11 @@ std::string fileErrorCode() {
              ? recordLayer().lastError.fileErrorCode
              : std::string();
 }
+std::string fileErrorPath() {
+  return recordLayer().lastError.code == err::FileSystemError ? recordLayer().lastError.filePath
+                                                              : std::string();
+}
+
 std::string fileError() {
   return recordLayer().lastError.code == err::FileSystemError ? std::string(kCorruptionText)
                                                               : std::string();

@@ -83,5 +83,7 @@ int errorCode();
 std::string errorCodeText();
 std::string fileErrorCode();
 std::string fileError();
+// The file a 90 was met in; empty when it is not known (a failed open).
+std::string fileErrorPath();
 
 } // namespace rl

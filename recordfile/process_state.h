@@ -32,6 +32,7 @@ struct TableState;
 struct LastError {
   int code = 0;
   std::string fileErrorCode; // the check number of a 90
+  std::string filePath;      // the file a 90 was met in, when it was open
 };
 
 struct Transaction {

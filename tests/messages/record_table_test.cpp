@@ -4,6 +4,7 @@
 
 #include "recordfile/error_text.h"
 #include "recordfile/table.h"
+#include "tests/support/damaged_page.h"
 #include "tests/support/message_recorder.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,38 @@ protected:
   char buffer_[10] = {};
   std::filesystem::path dir_;
 };
+
+// An operation on a failure-marked file (a record of the wrong length was
+// read from it): the error check names the damaged file and the commands
+// that check and salvage it, not only "File System Error".
+TEST_F(RecordTableTest, CheckErrorNamesADamagedFileAndTheCommandsForIt) {
+  Table table(declaration_, buffer_);
+  table.setName(path("Damaged"));
+  ASSERT_EQ(table.create(), 0);
+  ASSERT_EQ(table.open(), 0);
+  const std::string file = table.name();
+  for (int i = 0; i < 3; ++i)
+    ASSERT_EQ(table.add(), 0);
+  ASSERT_EQ(table.close(), 0);
+  ASSERT_TRUE(test::rewriteDataRecord(file, 2, [](std::string &data) { data.resize(4); }));
+  ASSERT_EQ(table.open(), 0);
+  int read = 0;
+  table.set();
+  while ((read = table.next()) == 0) {
+  }
+  EXPECT_EQ(read, err::FileSystemError);
+  MessageRecorder boxes;
+  EXPECT_EQ(table.add(), err::FileSystemError); // the file carries the failure mark
+  CHECKERROR("Can't Add Record");
+  table.close();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  const std::string text = boxes.shown()[0].text;
+  EXPECT_EQ(text.rfind("          File System Error", 0), 0u) << text;
+  const std::string quoted = "\"" + file + "\"";
+  for (const std::string &part :
+       {quoted + " is damaged", "rlg check " + quoted, "rlg salvage " + quoted + " NEW"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+}
 
 TEST_F(RecordTableTest, CheckErrorReportsOnlyAFailedOperation) {
   MessageRecorder boxes;
