@@ -11,6 +11,24 @@
 namespace rl {
 
 void appendCsvField(std::string &out, std::string_view text);
+// Writes the digits of a number of a SHORT's range or smaller at `at`
+// (room for 6 characters) and returns where they end; nearly every value of
+// a round (flags, strokes, putts, drives) is below 1,000.
+inline char *putCsvNumber(char *at, int number) {
+  if (number < 0) {
+    *at++ = '-';
+    number = -number;
+  }
+  const int digits = number < 10      ? 1
+                     : number < 100   ? 2
+                     : number < 1000  ? 3
+                     : number < 10000 ? 4
+                                      : 5;
+  char *const end = at + digits;
+  for (char *p = end; p > at; number /= 10)
+    *--p = static_cast<char>('0' + number % 10);
+  return end;
+}
 void appendCsvNumber(std::string &out, long number);
 std::string csvLine(const std::vector<std::string> &fields);
 

@@ -2,9 +2,9 @@
 #include "tools/rlg/round_columns.h"
 
 #include "platform/charset.h"
+#include "platform/csv.h"
 #include "platform/text.h"
 #include "records/hole_fields.h"
-#include "platform/csv.h"
 #include "tools/rlg/csv_values.h"
 
 namespace rl::rlg {
@@ -42,13 +42,11 @@ void addHoleColumns(std::vector<RoundColumn> &columns, const HoleField &field) {
   std::visit(
       [&](auto member) {
         for (int h = 1; h <= kHoles; ++h)
-          columns.push_back({std::string(field.column) + std::to_string(h),
-                             [member, h](const RoundRecord &r, std::string &line) {
-                               appendCsvNumber(line, (r.*member)[hole(h)]);
-                             },
-                             [member, h](RoundRecord &r, std::string_view text) {
-                               return readHoleValue(text, (r.*member)[hole(h)]);
-                             }});
+          columns.emplace_back(std::string(field.column) + std::to_string(h),
+                               [member, h](RoundRecord &r, std::string_view text) {
+                                 return readHoleValue(text, (r.*member)[hole(h)]);
+                               },
+                               member, hole(h));
       },
       field.member);
 }

@@ -6,19 +6,45 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
+#include "platform/csv.h"
+#include "records/hole_fields.h"
 #include "records/round_record.h"
 
 namespace rl::rlg {
 
 struct RoundColumn {
+  using Write = std::function<void(const RoundRecord &, std::string &line)>;
+  using Set = std::function<std::string(RoundRecord &, std::string_view)>;
+  using HoleMember = std::variant<std::monostate, HoleCounts, HoleFlags>;
+
+  RoundColumn(std::string name, Write write, Set set)
+      : name(std::move(name)), write(std::move(write)), set(std::move(set)) {}
+  RoundColumn(std::string name, Set set, HoleMember member, std::size_t hole)
+      : name(std::move(name)), set(std::move(set)), perHole(member), holeIndex(hole) {}
+
   std::string name;
-  // Appends the round's value as a CSV field to a line.
-  std::function<void(const RoundRecord &, std::string &line)> write;
+  // Appends the round's value as a CSV field to a line, for the columns
+  // that are not per hole.
+  Write write;
   // Stores the text; returns what was expected when it does not fit. Empty
   // for the derived columns of an export.
-  std::function<std::string(RoundRecord &, std::string_view)> set;
+  Set set;
+  // A per-hole column: the field and the index of its hole. An export
+  // writes 162 of them per round, so they are read straight from the record.
+  HoleMember perHole;
+  std::size_t holeIndex = 0;
+
+  // A per-hole column's value written at `at` (room for 6 characters);
+  // returns where it ends.
+  char *putHoleValue(const RoundRecord &r, char *at) const {
+    if (const auto *counts = std::get_if<HoleCounts>(&perHole))
+      return putCsvNumber(at, (r.**counts)[holeIndex]);
+    return putCsvNumber(at, (r.**std::get_if<HoleFlags>(&perHole))[holeIndex]);
+  }
 };
 
 const std::vector<RoundColumn> &roundColumns();   // typed columns

@@ -3,6 +3,7 @@
 // player file in one transaction, derived exactly as a save derives them.
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 #include "platform/charset.h"
 #include "platform/csv.h"
@@ -58,14 +59,23 @@ int exportRoundsCommand(const Arguments &given) {
   const int e = readPastPlaceholder(table, [&] {
     if (purgedAtLoad(round)) return;
     if (!courseFile.empty()) relinkToCourse(round, courses.queue);
-    const char *separator = "";
+    // Per-hole values gather in `values` and go to the line in one append.
+    char values[8 * kHoles * std::size(kHoleFields)];
+    char *at = values;
+    bool first = true;
     for (const auto *columns : {&roundColumns(), &derivedColumns()})
       for (const RoundColumn &c : *columns) {
-        out += separator;
+        if (!std::exchange(first, false)) *at++ = ',';
+        if (!std::holds_alternative<std::monostate>(c.perHole)) {
+          at = c.putHoleValue(round, at);
+          continue;
+        }
+        out.append(values, at);
+        at = values;
         c.write(round, out);
-        separator = ",";
       }
-    out += '\n';
+    *at++ = '\n';
+    out.append(values, at);
   });
   if (e) {
     std::cerr << "rlg: " << fileMessage(args[0], e) << "\n";
