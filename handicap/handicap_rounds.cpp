@@ -79,8 +79,9 @@ std::string HandicapFigures::leftOutText() const {
     parts.push_back(counted(nineMixed, "nine-hole round over holes of both nines",
                             "nine-hole rounds over holes of both nines"));
   if (const int nines = nineWithoutIndex())
-    parts.push_back(counted(nines, "nine-hole round played before the first index",
-                            "nine-hole rounds played before the first index"));
+    parts.push_back(
+        counted(nines, "nine-hole round before the first index with no second nine to pair with",
+                "nine-hole rounds before the first index with no second nine to pair with"));
   if (shortRounds)
     parts.push_back(
         counted(shortRounds, "round of fewer than 9 holes", "rounds of fewer than 9 holes"));

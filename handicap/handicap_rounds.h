@@ -14,7 +14,9 @@
 // the back nine (10-18), whichever was played, with that nine's own Course
 // Rating and Slope Rating: a nine without them is left out, named as such,
 // as is one over holes of both nines. The other nine counts at net par for
-// the same reason, so a nine also needs an index in effect.
+// the same reason; before the first index, when there is no net par, two
+// nines in the order played make one score (Rule 5.1b), and a nine left
+// without a second is left out.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -29,13 +29,19 @@ scoringRecordRows(const HandicapFigures &f,
   std::vector<std::vector<std::string>> rows;
   for (auto s = f.history.rounds.rbegin(); s != f.history.rounds.rend(); ++s) {
     const RoundOfIndex &r = f.rounds[s->source];
-    // A nine shows its own ratings, the ones its differential is made of.
-    const bool nine = r.played.isNine();
+    // A nine shows its own ratings, the ones its differential is made of;
+    // two nines made into one score before the first index, both.
+    std::string rating =
+        tenthsText(r.played.isNine() ? r.played.nineRatingTenths : r.played.ratingTenths);
+    std::string slope = std::to_string(r.played.isNine() ? r.played.nineSlope : r.played.slope);
+    if (s->pairedWith) {
+      const PlayedRound &first = f.rounds[*s->pairedWith].played;
+      rating = tenthsText(first.nineRatingTenths) + "+" + rating;
+      slope = std::to_string(first.nineSlope) + "/" + slope;
+    }
     rows.push_back(
         {date(r.day), r.course, r.tee, std::to_string(s->holesPlayed), r.rated ? "Yes" : "No",
-         tenthsText(nine ? r.played.nineRatingTenths : r.played.ratingTenths),
-         std::to_string(nine ? r.played.nineSlope : r.played.slope),
-         std::to_string(s->adjustedGross), tenthsText(s->differentialTenths),
+         rating, slope, std::to_string(s->adjustedGross), tenthsText(s->differentialTenths),
          s->adjustmentTenths ? tenthsText(s->adjustmentTenths) : "", s->exceptional ? "Yes" : "No",
          s->counts ? "Yes" : "No", tenthsText(s->indexTenths), tenthsText(s->lowIndexTenths)});
   }

@@ -231,6 +231,15 @@ HandicapHistory computeHistory(const std::vector<PlayedRound> &rounds) {
   std::optional<int> current;  // the index after the latest round
   std::optional<int> inEffect; // the index after the rounds of earlier days
   std::optional<std::int32_t> previousDay;
+  // A nine played before the first index, waiting for the next one: its
+  // 9-hole Score Differential as numerator / slope, in tenths.
+  struct WaitingNine {
+    std::size_t source;
+    int adjustedGross;
+    std::int64_t numerator;
+    int slope;
+  };
+  std::optional<WaitingNine> waiting;
   for (std::size_t source : order) {
     const PlayedRound &round = rounds[source];
     if (!previousDay || round.day != *previousDay) inEffect = current;
@@ -244,15 +253,37 @@ HandicapHistory computeHistory(const std::vector<PlayedRound> &rounds) {
           round.isNine()
               ? nineCourseHandicap(*inEffect, round.nineSlope, round.nineRatingTenths, parOf(round))
               : courseHandicap(*inEffect, round.slope, round.ratingTenths, parOf(round));
-    if (s.holesPlayed < kHoles && !s.courseHandicap) {
-      (round.isNine() ? history.nineWithoutIndex : history.partialWithoutIndex).push_back(source);
+    if (s.holesPlayed < kHoles && !s.courseHandicap && !round.isNine()) {
+      history.partialWithoutIndex.push_back(source);
       continue;
     }
     for (const HoleCount &c : holeCounts(round, s.courseHandicap))
       s.adjustedGross += c.counted;
     const EighteenHoleScore eighteen = asEighteenHoles(round, s);
-    s.differentialTenths =
-        scoreDifferential(eighteen.adjustedGross, eighteen.ratingTenths, eighteen.slope);
+    if (round.isNine() && !s.courseHandicap) {
+      // Before the first index there is no net par for the other nine: two
+      // nines make one 18-hole score instead, the sum of their unrounded
+      // 9-hole Score Differentials rounded once (Rule 5.1b), in the order
+      // played; the first waits for the second.
+      const WaitingNine nine{source, s.adjustedGross,
+                             std::int64_t(kStandardSlope) *
+                                 (10 * s.adjustedGross - round.nineRatingTenths),
+                             round.nineSlope};
+      if (!waiting) {
+        waiting = nine;
+        continue;
+      }
+      s.pairedWith = waiting->source;
+      s.adjustedGross += waiting->adjustedGross;
+      s.holesPlayed = 2 * kNineHoles;
+      s.differentialTenths =
+          int(roundedHalfUp(waiting->numerator * nine.slope + nine.numerator * waiting->slope,
+                            std::int64_t(waiting->slope) * nine.slope));
+      waiting.reset();
+    } else {
+      s.differentialTenths =
+          scoreDifferential(eighteen.adjustedGross, eighteen.ratingTenths, eighteen.slope);
+    }
     const std::optional<int> low = lowIndex(scored, rounds);
     scored.push_back(s);
 
@@ -285,6 +316,8 @@ HandicapHistory computeHistory(const std::vector<PlayedRound> &rounds) {
     scored.back().indexTenths = index;
     current = index;
   }
+  // A nine before the first index without a second one to make a score with.
+  if (waiting) history.nineWithoutIndex.push_back(waiting->source);
   history.indexTenths = current;
 
   // Mark the differentials today's index is made of.

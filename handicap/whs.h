@@ -49,7 +49,8 @@ struct ScoredRound {
                                      // Handicap); none before the first index
   int adjustedGross = 0;             // strokes with each hole capped (net double bogey or par + 5),
                                      // holes not played at net par; a nine: its 9 holes
-  int holesPlayed = kHoles;
+  int holesPlayed = kHoles;          // two nines made into one score: 18
+  std::optional<std::size_t> pairedWith;  // ... the earlier nine's position in the input
   int differentialTenths = 0;             // Score Differential as played
   int adjustmentTenths = 0;               // exceptional score reductions carried (0, -10, -20, ...)
   bool exceptional = false;               // this score triggered a reduction
@@ -69,8 +70,9 @@ struct HandicapHistory {
   // Rounds of 10 to 17 holes played before the player had an index: the holes
   // not played count at net par, which needs a Course Handicap.
   std::vector<std::size_t> partialWithoutIndex;
-  // Nine-hole rounds played before the player had an index, for the same
-  // reason: the other nine counts at net par.
+  // A nine-hole round played before the player had an index that found no
+  // second such nine to make one score with (once there is an index, a nine
+  // counts on its own, with the other nine at net par).
   std::vector<std::size_t> nineWithoutIndex;
 };
 

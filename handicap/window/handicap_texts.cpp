@@ -156,7 +156,9 @@ std::string roundText(const HandicapFigures &f, std::size_t scored) {
   std::string text = dateText(r.day) + " " + courseAndTee(r) + (r.rated ? ", rated" : ", unrated") +
                      ": adjusted gross " + std::to_string(s.adjustedGross) + ", differential " +
                      differentialText(s);
-  if (r.played.isNine())
+  if (s.pairedWith)
+    text += ", with the nine of " + dateText(f.rounds[*s.pairedWith].day);
+  else if (r.played.isNine())
     text += *r.played.nineFrom == 0 ? ", front nine" : ", back nine";
   else if (s.holesPlayed < handicap::kHoles)
     text += ", " + std::to_string(s.holesPlayed) + " holes played";

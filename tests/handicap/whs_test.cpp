@@ -503,10 +503,20 @@ TEST(WhsHistory, NineHoleRoundsCountWithTheOtherNineAtNetPar) {
   EXPECT_TRUE(counts[12].capped);
   EXPECT_EQ(counts[14].received, 0);
 
-  // Before the first index there is no net par for the other nine.
-  h = computeHistory({rounds[5]});
-  EXPECT_TRUE(h.rounds.empty());
-  EXPECT_EQ(h.nineWithoutIndex, std::vector<std::size_t>{0});
+  // Before the first index there is no net par for the other nine: two
+  // nines make one score, their unrounded 9-hole differentials added (Rule
+  // 5.1b). 44 on the back nine: 113 / 121 x (44 - 35.6) = 7.845; twice is
+  // 15.69 -> 15.7 (rounding each first would give 15.6). A third nine waits
+  // for a fourth and is left out.
+  const PlayedRound nine44 = backNine({5, 5, 5, 5, 5, 5, 5, 5, 4}, 1);
+  h = computeHistory({nine44, nine44, nine44});
+  ASSERT_EQ(h.rounds.size(), 1u);
+  EXPECT_EQ(h.rounds[0].source, 1u);
+  EXPECT_EQ(h.rounds[0].pairedWith, 0u);
+  EXPECT_EQ(h.rounds[0].holesPlayed, 18);
+  EXPECT_EQ(h.rounds[0].adjustedGross, 88);
+  EXPECT_EQ(h.rounds[0].differentialTenths, 157);
+  EXPECT_EQ(h.nineWithoutIndex, std::vector<std::size_t>{2});
 }
 
 TEST(WhsHistory, IndexAtMostFiftyFour) {

@@ -1166,6 +1166,17 @@ TEST_F(Rlg, NineHoleRoundsCountWithTheirNinesRatings) {
                      "2024-05-03,Pine Valley,Blue,18,Yes,71.4,125,90,16.8,,No,No,14.8,\n"
                      "2024-05-02,Pine Valley,Blue,18,Yes,71.4,125,90,16.8,,No,No,,\n"
                      "2024-05-01,Pine Valley,Blue,18,Yes,71.4,125,90,16.8,,No,No,,\n");
+
+  // Before the first index two nines make one score: 113 / 121 x (45 - 35.2)
+  // = 9.152 and 113 / 129 x (45 - 36.2) = 7.709, 16.861 -> 16.9.
+  write("nines.csv", roundHeader() + roundLine("2024-04-01", "Pine Valley", "Blue", 5, 9) +
+                         roundLine("2024-04-02", "Pine Valley", "Blue", 5, 9, "", 10));
+  ASSERT_EQ(rlg("import-rounds Nines.RLG nines.csv --courses CourseFl").status, 0) << errors();
+  const RlgRun nines = rlg("handicap Nines.RLG --courses CourseFl");
+  ASSERT_EQ(nines.status, 0) << errors();
+  EXPECT_NE(nines.out.find("\n2024-04-02,Pine Valley,Blue,18,Yes,35.2+36.2,121/129,90,16.9,"),
+            std::string::npos)
+      << nines.out;
 }
 
 // Stored ratings the Ratings window would refuse (a flipped Slope, a Course
