@@ -13,20 +13,27 @@ namespace rl {
 
 namespace {
 
-// An empty choice takes any text.
-bool chosenText(std::string_view wanted, std::string_view field) {
-  return wanted.empty() || wanted == withoutTrailingBlanks(field);
+// A chosen name in the stored character set; nothing when no stored text can
+// be it.
+std::optional<std::string> storedName(const std::string &utf8) {
+  Windows1252 stored = toWindows1252(utf8);
+  if (!stored) return std::nullopt;
+  return std::string(withoutTrailingBlanks(stored.bytes));
 }
 
 } // namespace
 
 std::vector<RoundOnCourse> selectRounds(const std::vector<RoundOnCourse> &rounds,
                                         const RoundSelection &selection) {
+  // The names are compared as stored, so no round's text is converted.
+  const std::optional<std::string> course = storedName(selection.course);
+  const std::optional<std::string> tee =
+      selection.tee ? storedName(*selection.tee) : std::optional<std::string>();
+  if (!course || (selection.tee && !tee)) return {};
   std::vector<RoundOnCourse> chosen;
   for (const RoundOnCourse &r : rounds) {
-    if (!chosenText(selection.course, fieldUtf8(r.round->COURSE))) continue;
-    if (selection.tee && *selection.tee != withoutTrailingBlanks(fieldUtf8(r.round->TEES)))
-      continue;
+    if (!course->empty() && *course != trimmedText(r.round->COURSE)) continue;
+    if (tee && *tee != trimmedText(r.round->TEES)) continue;
     if ((selection.fromDay || selection.toDay || selection.last > 0) && r.day <= 0) continue;
     if (selection.fromDay && r.day < *selection.fromDay) continue;
     if (selection.toDay && r.day > *selection.toDay) continue;
@@ -49,56 +56,59 @@ std::vector<RoundOnCourse> selectRounds(const std::vector<RoundOnCourse> &rounds
   return chosen;
 }
 
-FigureSums sumFigures(const std::vector<RoundOnCourse> &rounds) {
-  FigureSums s;
-  for (const RoundOnCourse &r : rounds) {
-    if (!r.course) {
-      ++s.courseMissing;
-      continue;
+void addFigures(FigureSums &s, const RoundOnCourse &r) {
+  if (!r.course) {
+    ++s.courseMissing;
+    return;
+  }
+  ++s.rounds;
+  const RoundRecord &round = *r.round;
+  const bool eighteen = round.HOLES == kHoles;
+  if (eighteen) ++s.rounds18;
+  for (int h = 0; h < kHoles; ++h) {
+    const int strokes = round.STROKES[h];
+    if (strokes <= 0) continue;
+    const int par = r.course->HAND[h];
+    const int putts = round.HOLEPUTTS[h];
+    const bool green = round.GREEN[h] != 0;
+    ++s.holes;
+    if (green) ++s.greens, s.puttsOnGreens += putts;
+    if (par >= 4) ++s.fairwayHoles, s.fairways += round.FAIRWAY[h] != 0;
+    if (par >= 3 && par <= 5) ++s.parHoles[par - 3], s.parStrokes[par - 3] += strokes;
+    if (par > 0) {
+      const int over = strokes - par;
+      if (over <= -2)
+        ++s.eagles;
+      else if (over == -1)
+        ++s.birdies;
+      else if (over == 0)
+        ++s.pars;
+      else if (over == 1)
+        ++s.bogeys;
+      else
+        ++s.doubles;
+      if (!green) ++s.missedGreens, s.scrambles += over <= 0;
+      if (round.SAND[h]) ++s.bunkers, s.sandSaves += over <= 0;
     }
-    ++s.rounds;
-    const RoundRecord &round = *r.round;
-    const bool eighteen = round.HOLES == kHoles;
-    if (eighteen) ++s.rounds18;
-    for (int h = 0; h < kHoles; ++h) {
-      const int strokes = round.STROKES[h];
-      if (strokes <= 0) continue;
-      const int par = r.course->HAND[h];
-      const int putts = round.HOLEPUTTS[h];
-      const bool green = round.GREEN[h] != 0;
-      ++s.holes;
-      if (green) ++s.greens, s.puttsOnGreens += putts;
-      if (par >= 4) ++s.fairwayHoles, s.fairways += round.FAIRWAY[h] != 0;
-      if (par >= 3 && par <= 5) ++s.parHoles[par - 3], s.parStrokes[par - 3] += strokes;
-      if (par > 0) {
-        const int over = strokes - par;
-        if (over <= -2)
-          ++s.eagles;
-        else if (over == -1)
-          ++s.birdies;
-        else if (over == 0)
-          ++s.pars;
-        else if (over == 1)
-          ++s.bogeys;
-        else
-          ++s.doubles;
-        if (!green) ++s.missedGreens, s.scrambles += over <= 0;
-        if (round.SAND[h]) ++s.bunkers, s.sandSaves += over <= 0;
-      }
-      if (round.DRIVE[h] > 0) {
-        ++s.driveHoles;
-        s.driveTotal += round.DRIVE[h];
-        s.longestDrive = std::max<long>(s.longestDrive, round.DRIVE[h]);
-      }
-      if (eighteen) {
-        s.putts18 += putts;
-        s.threePutts18 += putts >= 3;
-        s.penalties18 += round.WATER[h] + round.OOB[h] + round.LOST[h];
-        s.strokes18 += strokes;
-        s.toPar18 += strokes - par;
-      }
+    if (round.DRIVE[h] > 0) {
+      ++s.driveHoles;
+      s.driveTotal += round.DRIVE[h];
+      s.longestDrive = std::max<long>(s.longestDrive, round.DRIVE[h]);
+    }
+    if (eighteen) {
+      s.putts18 += putts;
+      s.threePutts18 += putts >= 3;
+      s.penalties18 += round.WATER[h] + round.OOB[h] + round.LOST[h];
+      s.strokes18 += strokes;
+      s.toPar18 += strokes - par;
     }
   }
+}
+
+FigureSums sumFigures(const std::vector<RoundOnCourse> &rounds) {
+  FigureSums s;
+  for (const RoundOnCourse &r : rounds)
+    addFigures(s, r);
   return s;
 }
 
@@ -225,9 +235,11 @@ std::vector<RoundOnCourse> roundsOnCourses(const std::vector<RoundRecord> &round
 GolferStatistics golferStatistics(const std::vector<RoundOnCourse> &rounds,
                                   const RoundSelection &selection) {
   GolferStatistics s;
-  s.chosen = selectRounds(rounds, selection);
-  s.selected = sumFigures(s.chosen);
   s.all = sumFigures(rounds);
+  const bool everyRound = selection.course.empty() && !selection.tee && !selection.fromDay &&
+                          !selection.toDay && selection.last <= 0;
+  s.chosen = everyRound ? rounds : selectRounds(rounds, selection);
+  s.selected = everyRound ? s.all : sumFigures(s.chosen);
   s.oneTee = !selection.course.empty() && selection.tee.has_value();
   if (s.oneTee) s.holes = holeFigures(s.chosen);
   return s;

@@ -75,6 +75,8 @@ std::vector<RoundOnCourse> roundsOnCourses(const std::vector<RoundRecord> &round
 std::vector<RoundOnCourse> selectRounds(const std::vector<RoundOnCourse> &rounds,
                                         const RoundSelection &selection);
 FigureSums sumFigures(const std::vector<RoundOnCourse> &rounds);
+// Adds one round to the sums.
+void addFigures(FigureSums &sums, const RoundOnCourse &round);
 std::vector<Figure> figuresOf(const FigureSums &sums);
 
 // One hole of a course and tee over the selected rounds on it. costRank is

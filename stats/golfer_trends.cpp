@@ -1,9 +1,6 @@
 // The golfer's figures over time; see golfer_trends.h.
 #include "stats/golfer_trends.h"
 
-#include "platform/charset.h"
-#include "platform/text.h"
-
 #include <algorithm>
 
 namespace rl {
@@ -57,11 +54,27 @@ bool averaged(Trend trend) {
   return trend == Trend::Score || trend == Trend::ToPar;
 }
 
-std::string rounds(int n) {
+std::string roundCount(int n) {
   return std::to_string(n) + (n == 1 ? " round" : " rounds");
 }
 
 } // namespace
+
+double TrendPoint::value() const {
+  return double(numerator) * (kind == Percent ? 100 : 1) / double(denominator);
+}
+
+std::string TrendPoint::text() const {
+  switch (kind) {
+  case Percent:
+    return ratioText(numerator, denominator, 1000, 1);
+  case Average:
+    return ratioText(numerator, denominator, 100, 2);
+  case Whole:
+    break;
+  }
+  return std::to_string(numerator); // over 1
+}
 
 Trends golferTrends(const std::vector<RoundOnCourse> &rounds) {
   Trends t;
@@ -82,36 +95,43 @@ Trends golferTrends(const std::vector<RoundOnCourse> &rounds) {
     TrendSeries series;
     series.trend = trend;
     series.name = nameOf(trend);
-    std::vector<long> values; // of the averaged figures, whole numbers
-    long sum = 0;             // of the last kAverageOf of them
-    for (const RoundOnCourse *r : plotted) {
-      const Ratio f = figureOf(trend, sumFigures({*r}));
-      if (f.denominator == 0) continue;
-      TrendPoint point{r->day, std::string(withoutTrailingBlanks(fieldUtf8(r->round->COURSE))),
-                       std::string(withoutTrailingBlanks(fieldUtf8(r->round->TEES))),
-                       double(f.numerator) * (f.percent ? 100 : 1) / double(f.denominator),
-                       f.percent ? ratioText(f.numerator, f.denominator, 1000, 1)
-                                 : std::to_string(f.numerator)};
-      series.points.push_back(point);
-      if (!averaged(trend)) continue;
-      values.push_back(f.numerator);
-      sum += f.numerator;
-      if (values.size() > std::size_t(kAverageOf)) sum -= values[values.size() - 1 - kAverageOf];
-      const long count = long(std::min<std::size_t>(values.size(), kAverageOf));
-      point.value = double(sum) / double(count);
-      point.text = ratioText(sum, count, 100, 2);
-      series.average.push_back(point);
-    }
+    series.points.reserve(plotted.size());
+    if (averaged(trend)) series.average.reserve(plotted.size());
     t.series.push_back(std::move(series));
+  }
+  // The averaged figures' whole-number values, and the sum of the last
+  // kAverageOf of them, by trend.
+  std::vector<std::vector<long>> values(std::size(kTrends));
+  std::vector<long> sums(std::size(kTrends));
+  t.rounds.reserve(plotted.size());
+  for (const RoundOnCourse *r : plotted) {
+    t.rounds.push_back({r->day, r->round});
+    FigureSums round;
+    addFigures(round, *r);
+    for (TrendSeries &series : t.series) {
+      const Ratio f = figureOf(series.trend, round);
+      if (f.denominator == 0) continue;
+      const std::size_t at = t.rounds.size() - 1;
+      series.points.push_back(
+          {at, f.numerator, f.denominator, f.percent ? TrendPoint::Percent : TrendPoint::Whole});
+      if (!averaged(series.trend)) continue;
+      const std::size_t k = static_cast<std::size_t>(series.trend);
+      values[k].push_back(f.numerator);
+      sums[k] += f.numerator;
+      if (values[k].size() > std::size_t(kAverageOf))
+        sums[k] -= values[k][values[k].size() - 1 - kAverageOf];
+      const long count = long(std::min<std::size_t>(values[k].size(), kAverageOf));
+      series.average.push_back({at, sums[k], count, TrendPoint::Average});
+    }
   }
   return t;
 }
 
 std::string Trends::leftOutText() const {
   std::vector<std::string> parts;
-  if (undated > 0) parts.push_back(rounds(undated) + " without a date");
-  if (notEighteen > 0) parts.push_back(rounds(notEighteen) + " of fewer than 18 holes");
-  if (courseMissing > 0) parts.push_back(rounds(courseMissing) + " whose course is gone");
+  if (undated > 0) parts.push_back(roundCount(undated) + " without a date");
+  if (notEighteen > 0) parts.push_back(roundCount(notEighteen) + " of fewer than 18 holes");
+  if (courseMissing > 0) parts.push_back(roundCount(courseMissing) + " whose course is gone");
   if (parts.empty()) return {};
   std::string text;
   for (std::size_t i = 0; i < parts.size(); ++i)

@@ -22,11 +22,22 @@ enum class Trend { Score, ToPar, Greens, Fairways, Putts, Penalties };
 inline constexpr Trend kTrends[] = {Trend::Score,    Trend::ToPar, Trend::Greens,
                                     Trend::Fairways, Trend::Putts, Trend::Penalties};
 
-struct TrendPoint {
+// A round plotted: its day and its record (for its course and tee).
+struct PlottedRound {
   std::int32_t day = 0;
-  std::string course, tee; // UTF-8
-  double value = 0;
-  std::string text; // the value as shown: "85", "13", "55.6", "84.20"
+  const RoundRecord *round = nullptr;
+};
+
+// A point: a whole number (over 1), a percentage (one decimal) or an
+// average (two decimals) of numerator / denominator. Its text is made when
+// it is shown, so 100,000 rounds' points cost no strings.
+struct TrendPoint {
+  enum Kind : std::uint8_t { Whole, Percent, Average };
+  std::size_t round = 0; // in Trends::rounds
+  long numerator = 0, denominator = 1;
+  Kind kind = Whole;
+  double value() const;
+  std::string text() const; // as shown: "85", "13", "55.6", "84.20"
 };
 
 struct TrendSeries {
@@ -37,10 +48,11 @@ struct TrendSeries {
 };
 
 struct Trends {
-  std::vector<TrendSeries> series; // in the order of kTrends
-  int undated = 0;                 // 18-hole rounds without a date
-  int notEighteen = 0;             // rounds of fewer than 18 holes
-  int courseMissing = 0;           // rounds whose course is not in the course file
+  std::vector<PlottedRound> rounds; // by date; the records outlive the trends
+  std::vector<TrendSeries> series;  // in the order of kTrends
+  int undated = 0;                  // 18-hole rounds without a date
+  int notEighteen = 0;              // rounds of fewer than 18 holes
+  int courseMissing = 0;            // rounds whose course is not in the course file
   const TrendSeries &of(Trend trend) const { return series[static_cast<std::size_t>(trend)]; }
   // What is not plotted, as "2 rounds without a date and 1 of fewer than 18
   // holes are not plotted."; empty when every round is.

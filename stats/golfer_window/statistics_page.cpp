@@ -12,6 +12,7 @@
 #include <QPrinter>
 
 #include <memory>
+#include <span>
 
 namespace rl::statisticswin {
 
@@ -21,12 +22,12 @@ constexpr int kWidth = 7500; // of the detail area, in thousandths of an inch
 constexpr int kRow = 190;
 
 // The columns' widths of the figures and of the holes.
-const std::vector<int> kFigureColumns = {3600, 1300, 1300};
-const std::vector<int> kHoleColumns = {600, 600, 800, 800, 900, 900, 900, 800, 1000};
+constexpr int kFigureColumns[] = {3600, 1300, 1300};
+constexpr int kHoleColumns[] = {600, 600, 800, 800, 900, 900, 900, 800, 1000};
 
 // A row of texts bound to `row`, in columns of the widths; the first column
 // left, the others right; bold for the captions.
-report::Band rowBand(const std::vector<int> &widths, const std::vector<std::string> &row,
+report::Band rowBand(std::span<const int> widths, const std::vector<std::string> &row,
                      bool bold) {
   report::Band band({0, 0, kWidth, kRow});
   int x = 0;
@@ -66,8 +67,8 @@ void printPage(const StatisticsPage &page, report::PageSink &sink) {
                      figureRow = rowBand(kFigureColumns, row, false),
                      holeHeads = rowBand(kHoleColumns, row, true),
                      holeRow = rowBand(kHoleColumns, row, false);
-  const auto image =
-      std::make_shared<const QImage>(chart::chartImage(makeTrendChart(page.plot), page.heading));
+  const auto image = std::make_shared<const QImage>(
+      chart::chartImage(makeTrendChart(page.trends, page.plot), page.heading));
   report::Band plot({0, 0, kWidth, 4900});
   plot.picture({0, 200, kWidth, 4690}, image);
 
@@ -91,7 +92,7 @@ void printPage(const StatisticsPage &page, report::PageSink &sink) {
       print(holeRow);
     }
   }
-  section = "Plot: " + page.plot.name;
+  section = "Plot: " + page.trends.of(page.plot).name;
   print(title);
   print(plot);
   report.end();

@@ -16,7 +16,8 @@ namespace rl::statisticswin {
 struct StatisticsPage {
   std::string heading; // "Player file Me.RLG: The last 5 rounds, on 07/26/24"
   const GolferStatistics &statistics;
-  const TrendSeries &plot;
+  const Trends &trends;
+  Trend plot;
 };
 
 // Prints the page into the sink (Letter, portrait; a second page when the

@@ -82,12 +82,12 @@ std::string headingOf(const std::string &playerFile, const std::string &selectio
   return "Player file " + playerFile + ": " + selection + ", on " + dateText(clockNow().date);
 }
 
-void savePlotAs(const TrendSeries &series, const std::string &heading) {
-  const auto chosen = ui::saveFileDialog(
-      {"Save Plot As", "PNG Picture|*.png|PDF Document|*.pdf", series.name + ".png", false, true});
+void savePlotAs(const Trends &trends, Trend trend, const std::string &heading) {
+  const auto chosen = ui::saveFileDialog({"Save Plot As", "PNG Picture|*.png|PDF Document|*.pdf",
+                                          trends.of(trend).name + ".png", false, true});
   if (!chosen) return;
-  if (const std::string problem =
-          chart::saveChart(makeTrendChart(series), kCaption, heading, chart::plotFileName(*chosen));
+  if (const std::string problem = chart::saveChart(makeTrendChart(trends, trend), kCaption, heading,
+                                                   chart::plotFileName(*chosen));
       !problem.empty())
     ui::message("The plot was not saved: " + problem, kCaption, ui::MessageIcon::Exclamation);
 }
@@ -152,7 +152,7 @@ void showStatistics(const std::string &playerFile, const std::string &courseFile
 
   // The plot chosen of the rounds chosen.
   const auto showPlot = [&] {
-    auto *plot = new TrendChart(trends.of(trendOf(choices.plot)));
+    auto *plot = new TrendChart(trends, trendOf(choices.plot));
     plot->onHover = [&window](const std::string &point) {
       window.setText(POINTSHOWN, point.empty() ? kHoverHint : point);
     };
@@ -195,10 +195,10 @@ void showStatistics(const std::string &playerFile, const std::string &courseFile
         e->control == TODATE)
       show();
     if (e->control == PLOTCHOICE) showPlot();
-    if (e->control == SAVEPLOT) savePlotAs(trends.of(trendOf(choices.plot)), heading);
+    if (e->control == SAVEPLOT) savePlotAs(trends, trendOf(choices.plot), heading);
     if (e->control == PRINT)
       if (const std::string problem =
-              printStatistics({heading, statistics, trends.of(trendOf(choices.plot))});
+              printStatistics({heading, statistics, trends, trendOf(choices.plot)});
           !problem.empty())
         ui::message("The statistics were not printed: " + problem, kCaption,
                     ui::MessageIcon::Exclamation);

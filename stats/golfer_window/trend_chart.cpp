@@ -2,6 +2,7 @@
 #include "stats/golfer_window/trend_chart.h"
 
 #include "handicap/handicap_rounds.h"
+#include "platform/charset.h"
 #include "platform/chart/time_axis.h"
 #include "stats/golfer_window/statistics_texts.h"
 
@@ -18,10 +19,10 @@ namespace rl::statisticswin {
 
 namespace {
 
-std::vector<qreal> timesOf(const std::vector<TrendPoint> &points) {
+std::vector<qreal> timesOf(const Trends &trends, const std::vector<TrendPoint> &points) {
   std::vector<std::int32_t> days;
   for (const TrendPoint &p : points)
-    days.push_back(p.day);
+    days.push_back(trends.rounds[p.round].day);
   return chart::axisTimes(days);
 }
 
@@ -31,16 +32,20 @@ std::string averageName() {
 
 } // namespace
 
-std::string pointText(const TrendSeries &series, std::size_t point, bool average) {
+std::string pointText(const Trends &trends, Trend trend, std::size_t point, bool average) {
+  const TrendSeries &series = trends.of(trend);
   const TrendPoint &p = (average ? series.average : series.points)[point];
+  const PlottedRound &round = trends.rounds[p.round];
   if (average)
-    return dateText(p.day) + ": " + series.name + ", average of the last " +
-           std::to_string(kAverageOf) + " rounds " + p.text;
-  return dateText(p.day) + " " + handicap::teeName(p.course, p.tee) + ": " + series.name + " " +
-         p.text;
+    return dateText(round.day) + ": " + series.name + ", average of the last " +
+           std::to_string(kAverageOf) + " rounds " + p.text();
+  return dateText(round.day) + " " +
+         handicap::teeName(fieldUtf8(round.round->COURSE), fieldUtf8(round.round->TEES)) + ": " +
+         series.name + " " + p.text();
 }
 
-QChart *makeTrendChart(const TrendSeries &series) {
+QChart *makeTrendChart(const Trends &trends, Trend trend) {
+  const TrendSeries &series = trends.of(trend);
   QChart *chart = chart::windowChart();
   if (series.points.empty()) {
     chart->setTitle(QString::fromStdString(series.name + ": no 18-hole round with a date to plot"));
@@ -52,12 +57,12 @@ QChart *makeTrendChart(const TrendSeries &series) {
   rounds->setColor(QColor(110, 150, 200));
   rounds->setBorderColor(QColor(110, 150, 200).darker(130));
   rounds->setMarkerSize(8);
-  const std::vector<qreal> times = timesOf(series.points);
-  qreal low = series.points.front().value, high = low;
+  const std::vector<qreal> times = timesOf(trends, series.points);
+  qreal low = series.points.front().value(), high = low;
   for (std::size_t k = 0; k < times.size(); ++k) {
-    rounds->append(times[k], series.points[k].value);
-    low = std::min(low, series.points[k].value);
-    high = std::max(high, series.points[k].value);
+    rounds->append(times[k], series.points[k].value());
+    low = std::min(low, series.points[k].value());
+    high = std::max(high, series.points[k].value());
   }
   chart->addSeries(rounds);
   if (!series.average.empty()) {
@@ -65,7 +70,7 @@ QChart *makeTrendChart(const TrendSeries &series) {
     average->setName(QString::fromStdString(averageName()));
     average->setPen(QPen(QColor(0, 0, 128), 2.5));
     for (std::size_t k = 0; k < times.size(); ++k)
-      average->append(times[k], series.average[k].value);
+      average->append(times[k], series.average[k].value());
     chart->addSeries(average);
   }
   auto *value = new QValueAxis;
@@ -84,16 +89,18 @@ QChart *makeTrendChart(const TrendSeries &series) {
 namespace {
 
 // The point of the series nearest along the time axis.
-chart::PointChartView::Namer nearestPoint(const TrendSeries &series) {
-  return [series, times = timesOf(series.points)](const QXYSeries &shown, const QPointF &at) {
-    return pointText(series, chart::nearestTime(times, at.x()),
+// The window keeps the trends while the chart lives.
+chart::PointChartView::Namer nearestPoint(const Trends &trends, Trend trend) {
+  return [&trends, trend, times = timesOf(trends, trends.of(trend).points)](const QXYSeries &shown,
+                                                                            const QPointF &at) {
+    return pointText(trends, trend, chart::nearestTime(times, at.x()),
                      shown.type() == QAbstractSeries::SeriesTypeLine);
   };
 }
 
 } // namespace
 
-TrendChart::TrendChart(const TrendSeries &series, QWidget *parent)
-    : chart::PointChartView(makeTrendChart(series), nearestPoint(series), parent) {}
+TrendChart::TrendChart(const Trends &trends, Trend trend, QWidget *parent)
+    : chart::PointChartView(makeTrendChart(trends, trend), nearestPoint(trends, trend), parent) {}
 
 } // namespace rl::statisticswin

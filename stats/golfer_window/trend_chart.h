@@ -13,16 +13,16 @@ namespace rl::statisticswin {
 
 // The plot of the series, owned by the caller, for the window and for saving
 // it at a size of its own.
-QChart *makeTrendChart(const TrendSeries &series);
+QChart *makeTrendChart(const Trends &trends, Trend trend);
 
 // A point in words: "03/15/24 Pine Valley (Blue): Score 85", or for the
 // moving average "03/15/24: Score, average of the last 5 rounds 84.20" (or of
 // the rounds so far, for the first).
-std::string pointText(const TrendSeries &series, std::size_t point, bool average);
+std::string pointText(const Trends &trends, Trend trend, std::size_t point, bool average);
 
 class TrendChart : public chart::PointChartView {
 public:
-  explicit TrendChart(const TrendSeries &series, QWidget *parent = nullptr);
+  TrendChart(const Trends &trends, Trend trend, QWidget *parent = nullptr);
 };
 
 } // namespace rl::statisticswin

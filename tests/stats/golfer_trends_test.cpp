@@ -37,7 +37,7 @@ RoundRecord round(int over, int greens = 9, int holes = kHoles) {
 std::vector<std::string> texts(const std::vector<TrendPoint> &points) {
   std::vector<std::string> t;
   for (const TrendPoint &p : points)
-    t.push_back(p.text);
+    t.push_back(p.text());
   return t;
 }
 
@@ -64,7 +64,7 @@ TEST(GolferTrends, ByDateWithTheMovingAverageOfTheLastFive) {
   // By date: days 10, 20, 30, 40, 50, 60, 70 have 0, 8, 3, 5, 2, 10, 1 over.
   std::vector<std::int32_t> shownDays;
   for (const TrendPoint &p : score.points)
-    shownDays.push_back(p.day);
+    shownDays.push_back(trends.rounds[p.round].day);
   EXPECT_EQ(shownDays, (std::vector<std::int32_t>{10, 20, 30, 40, 50, 60, 70}));
   EXPECT_EQ(texts(score.points),
             (std::vector<std::string>{"72", "80", "75", "77", "74", "82", "73"}));
@@ -72,16 +72,16 @@ TEST(GolferTrends, ByDateWithTheMovingAverageOfTheLastFive) {
   // then the last five: 378 / 5, (378 - 72 + 82) / 5 = 77.6, (388 - 80 + 73) / 5.
   EXPECT_EQ(texts(score.average), (std::vector<std::string>{"72.00", "76.00", "75.67", "76.00",
                                                             "75.60", "77.60", "76.20"}));
-  EXPECT_DOUBLE_EQ(score.average[2].value, 227.0 / 3);
+  EXPECT_DOUBLE_EQ(score.average[2].value(), 227.0 / 3);
   EXPECT_EQ(texts(trends.of(Trend::ToPar).average)[6], "4.20");
   // Nine greens of 18; 36 putts; one penalty where over par.
-  EXPECT_EQ(trends.of(Trend::Greens).points[0].text, "50.0");
-  EXPECT_DOUBLE_EQ(trends.of(Trend::Greens).points[0].value, 50.0);
-  EXPECT_EQ(trends.of(Trend::Putts).points[0].text, "36");
+  EXPECT_EQ(trends.of(Trend::Greens).points[0].text(), "50.0");
+  EXPECT_DOUBLE_EQ(trends.of(Trend::Greens).points[0].value(), 50.0);
+  EXPECT_EQ(trends.of(Trend::Putts).points[0].text(), "36");
   EXPECT_EQ(texts(trends.of(Trend::Penalties).points),
             (std::vector<std::string>{"0", "1", "1", "1", "1", "1", "1"}));
   EXPECT_TRUE(trends.of(Trend::Greens).average.empty());
-  EXPECT_EQ(score.points[0].course, "Home");
+  EXPECT_EQ(trends.rounds[score.points[0].round].round, &records[1]); // day 10
 
   EXPECT_EQ(trends.undated, 1);
   EXPECT_EQ(trends.notEighteen, 1);

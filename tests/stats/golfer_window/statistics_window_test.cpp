@@ -234,7 +234,7 @@ TEST_F(StatisticsWindow, ThePrintedPageHoldsEveryRowAndThePlot) {
       golferStatistics(rounds, {.course = "Pine Valley", .tee = "Blue"});
   const Trends trends = golferTrends(statistics.chosen);
   report::PageList pages;
-  printPage({"Heading", statistics, trends.of(Trend::Score)}, pages);
+  printPage({"Heading", statistics, trends, Trend::Score}, pages);
   QStringList texts;
   int pictures = 0;
   for (const report::Page &page : pages.pages()) {
