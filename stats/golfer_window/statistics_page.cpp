@@ -27,8 +27,7 @@ constexpr int kHoleColumns[] = {600, 600, 800, 800, 900, 900, 900, 800, 1000};
 
 // A row of texts bound to `row`, in columns of the widths; the first column
 // left, the others right; bold for the captions.
-report::Band rowBand(std::span<const int> widths, const std::vector<std::string> &row,
-                     bool bold) {
+report::Band rowBand(std::span<const int> widths, const std::vector<std::string> &row, bool bold) {
   report::Band band({0, 0, kWidth, kRow});
   int x = 0;
   for (std::size_t c = 0; c < widths.size(); ++c) {
@@ -62,7 +61,8 @@ void printPage(const StatisticsPage &page, report::PageSink &sink) {
 
   report::Band title({0, 0, kWidth, 360});
   title.value({0, 120, kWidth, 200}, "s80", [&section] { return section; })
-      .withFont({"Arial", 11, report::kBold});
+      .withFont({"Arial", 11, report::kBold})
+      .left();
   const report::Band figureHeads = rowBand(kFigureColumns, row, true),
                      figureRow = rowBand(kFigureColumns, row, false),
                      holeHeads = rowBand(kHoleColumns, row, true),
