@@ -25,7 +25,7 @@
 #include <QXYSeries>
 
 #include <chrono>
-#include <sstream>
+#include <regex>
 
 namespace {
 
@@ -39,16 +39,18 @@ std::int32_t weeksOn(int weeks) {
   return dayNumber(2024y / March / 1) + 7 * weeks;
 }
 
-// The CSV's lines as cells, a blank cell as the window shows a figure
-// without a value.
-std::vector<std::vector<std::string>> cells(const std::string &csv) {
+// The values of rlg stats --json's objects in order, each object's values a
+// row, as the window shows them: null as a figure without a value.
+std::vector<std::vector<std::string>> jsonRows(const std::string &json) {
+  static const std::regex object(R"(\{[^{}]*\})"), member(R"re("\w+": (null|-?[0-9.]+))re");
   std::vector<std::vector<std::string>> rows;
-  std::istringstream lines(csv);
-  for (std::string line; std::getline(lines, line);) {
+  for (auto o = std::sregex_iterator(json.begin(), json.end(), object); o != std::sregex_iterator();
+       ++o) {
+    const std::string text = o->str();
     std::vector<std::string> row;
-    std::istringstream fields(line + ",");
-    for (std::string field; std::getline(fields, field, ',');)
-      row.push_back(field.empty() ? kNoValue : field);
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), member);
+         m != std::sregex_iterator(); ++m)
+      row.push_back((*m)[1] == "null" ? kNoValue : (*m)[1].str());
     rows.push_back(row);
   }
   return rows;
@@ -89,17 +91,18 @@ protected:
 };
 
 // For one course and tee, the figures beside all rounds and the holes are
-// rlg stats' CSV, line by line.
+// what rlg stats --json writes for the same selection.
 TEST_F(StatisticsWindow, ShowsWhatRlgStatsWritesForTheSameSelection) {
   const RlgRun run =
-      rlg("stats Me.RLG --courses CourseFl --course 'Pine Valley' --tee Blue", false);
+      rlg("stats Me.RLG --courses CourseFl --course 'Pine Valley' --tee Blue --json", false);
   ASSERT_EQ(run.status, 0) << run.output;
-  std::vector<std::vector<std::string>> expected = cells(run.output);
-  const auto blank = std::find(expected.begin(), expected.end(), std::vector<std::string>{"–"});
-  ASSERT_NE(blank, expected.end()) << run.output;
-  const std::vector<std::vector<std::string>> figures(expected.begin() + 1, blank);
-  std::vector<std::vector<std::string>> holes(blank + 2, expected.end());
-  ASSERT_EQ(holes.size(), 18u);
+  // The selection's figures, all rounds' figures, then each hole.
+  const std::vector<std::vector<std::string>> objects = jsonRows(run.output);
+  ASSERT_EQ(objects.size(), 2u + kHoles) << run.output;
+  std::vector<std::vector<std::string>> figures;
+  for (std::size_t f = 0; f < objects[0].size(); ++f)
+    figures.push_back({objects[0][f], objects[1][f]});
+  std::vector<std::vector<std::string>> holes(objects.begin() + 2, objects.end());
   for (auto &hole : holes) // a hole that is not among the costliest has no rank
     if (hole.back() == kNoValue) hole.back().clear();
 
@@ -119,9 +122,8 @@ TEST_F(StatisticsWindow, ShowsWhatRlgStatsWritesForTheSameSelection) {
         const auto shown = shownRows(w, FIGURELIST);
         ASSERT_EQ(shown.size(), figures.size());
         for (std::size_t r = 0; r < shown.size(); ++r)
-          EXPECT_EQ(std::vector<std::string>(shown[r].begin() + 1, shown[r].end()),
-                    std::vector<std::string>(figures[r].begin() + 1, figures[r].end()))
-              << shown[r][0] << " / " << figures[r][0];
+          EXPECT_EQ(std::vector<std::string>(shown[r].begin() + 1, shown[r].end()), figures[r])
+              << shown[r][0];
         EXPECT_EQ(shownRows(w, HOLELIST), holes);
       })
       .press(CLOSE);
