@@ -172,8 +172,13 @@ int SAVERECORD(MainWindow &m) {
     keepOldVersion(m);
     return failure ? failure : err::FileSystemError;
   }
+  // Listed as a load lists it: a round whose course is gone under "Deleted"
+  // (the record buffer keeps the course name the file holds).
+  const RoundRecord asSaved = s.RLG;
+  if (relinkToCourse(s.RLG, s.CQUEUE)) s.RLG = asSaved;
   INSERTQUEUE(m);
   INSERTCOURSE(m);
+  s.RLG = asSaved;
   // A new course tab before the selected one shifts the captions one place
   // to the right: the selection follows its course.
   if (!sameText(tabCaption(m, s.CURRENTTAB), fieldText(s.CURRENTTEXT))) {

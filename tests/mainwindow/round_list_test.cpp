@@ -191,8 +191,8 @@ TEST_F(RoundList, LoadPurgesAndReLinksToTheCourseFile) {
 
 // A round whose course is gone from the course file, edited and saved from
 // the main window: the golfer is told why the card shows no pars, what was
-// typed is stored, the round keeps the course name and tee it holds on file,
-// and no other round changes.
+// typed is stored, the round keeps the course name and tee it holds on file
+// and is still listed under "Deleted", and no other round changes.
 TEST_F(RoundList, ARoundWhoseCourseIsGoneIsEditedAndSaved) {
   writeFiles();
   const auto before = readPlayerFile("Rounds.RLG");
@@ -202,8 +202,17 @@ TEST_F(RoundList, ARoundWhoseCourseIsGoneIsEditedAndSaved) {
   driver.answerMessage(BUTTON_OK);
   driver.when("Edit Round").type(strokes1, "9").press(roundcard::ROUNDSAVE);
   start(driver, [&](Script &main) {
-    main.check([&](Driven &w) { ASSERT_EQ(w.row(c::GOLFLIST, 1)[0], "Deleted"); })
-        .press(c::EDITROUND);
+    std::vector<std::string> tabs;
+    main.check([&](Driven &w) {
+          ASSERT_EQ(w.row(c::GOLFLIST, 1)[0], "Deleted");
+          tabs = tabsOf(w);
+        })
+        .press(c::EDITROUND)
+        .check([&](Driven &w) {
+          // Listed as the next load lists it.
+          EXPECT_EQ(w.row(c::GOLFLIST, 1)[0], "Deleted");
+          EXPECT_EQ(tabsOf(w), tabs);
+        });
   });
   EXPECT_TRUE(driver.finished()) << driver.unfinished();
   ASSERT_EQ(driver.messages().size(), 1u);
