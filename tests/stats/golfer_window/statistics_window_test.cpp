@@ -25,6 +25,7 @@
 #include <QXYSeries>
 
 #include <chrono>
+#include <cstdlib>
 #include <regex>
 
 namespace {
@@ -250,6 +251,38 @@ TEST_F(StatisticsWindow, ThePrintedPageHoldsEveryRowAndThePlot) {
       for (const std::string &cell : row)
         EXPECT_TRUE(texts.contains(QString::fromStdString(cell))) << cell;
   EXPECT_EQ(texts.count("Hole"), 1);
+}
+
+// A player file without rounds: every figure without a value shows "–",
+// there is nothing to plot or save and no course to choose.
+TEST_F(StatisticsWindow, WithoutRoundsNothingIsDividedByZero) {
+  writePlayerFile("None.RLG", {});
+  driver.when("Statistics")
+      .chooseValue(CHOICE, "One course and tee")
+      .check([](Driven &w) {
+        EXPECT_FALSE(w.enabled(TEECHOICE));
+        EXPECT_FALSE(w.enabled(SAVEPLOT));
+        EXPECT_EQ(w.row(FIGURELIST, 4),
+                  (std::vector<std::string>{"Greens in regulation %", kNoValue, kNoValue}));
+        EXPECT_EQ(w.text(SELECTIONNOTE), "0 rounds chosen, 0 of 18 holes.");
+        auto *view = static_cast<TrendChart *>(w.window().content(PLOT));
+        EXPECT_EQ(view->chart()->title(), "Score: no 18-hole round with a date to plot");
+      })
+      .press(CLOSE);
+  showStatistics("None.RLG", "CourseFl");
+  EXPECT_TRUE(driver.finished()) << driver.unfinished();
+}
+
+TEST_F(StatisticsWindow, Screenshots) {
+  const char *folder = std::getenv("ROUNDLEDGER_SCREENSHOTS");
+  if (!folder)
+    FAIL() << "ROUNDLEDGER_SCREENSHOTS not set: a picture maker, run by the pictures target";
+  driver.when("Statistics")
+      .chooseValue(CHOICE, "One course and tee")
+      .chooseValue(TEECHOICE, "Pine Valley (Blue)")
+      .savePng(std::string(folder) + "/statistics.png")
+      .press(CLOSE);
+  showStatistics("Me.RLG", "CourseFl");
 }
 
 TEST_F(StatisticsWindow, AFileThatCannotBeReadIsNamed) {
