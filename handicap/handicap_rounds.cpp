@@ -174,11 +174,25 @@ std::vector<PlayedRound> playedRounds(const HandicapFigures &figures) {
   return played;
 }
 
-std::vector<TeeOfCourse> teesOf(const CoursesByNumber &courses, const RatingsByNumber &ratings) {
+std::vector<TeeOfCourse> teesOf(const CoursesByNumber &courses, const TeeRatings &ratings) {
   std::vector<TeeOfCourse> tees;
-  for (const auto &[number, course] : courses)
-    if (!trimmedText(course.COURSENAME).empty()) tees.push_back(teeOf(course, ratings));
+  for (const auto &[number, course] : courses) {
+    if (trimmedText(course.COURSENAME).empty()) continue;
+    TeeOfCourse tee = teeOf(course, ratings.eighteen);
+    if (const auto nines = ratings.nines.find(number);
+        nines != ratings.nines.end() && ratingsProblem(nines->second).empty())
+      tee.nines = {nineRating(nines->second, Nine::Front), nineRating(nines->second, Nine::Back)};
+    tees.push_back(tee);
+  }
   return tees;
+}
+
+std::optional<int> nineCourseHandicapOf(int indexTenths, const TeeOfCourse &tee, Nine nine) {
+  const NineRating rating = tee.nines[nine == Nine::Front ? 0 : 1];
+  if (!rating.rated()) return std::nullopt;
+  PlayedRound holes = tee.holes;
+  holes.nineFrom = nine == Nine::Front ? 0 : kNineHoles;
+  return nineCourseHandicap(indexTenths, rating.slope, rating.ratingTenths, parOf(holes));
 }
 
 std::string teeName(const std::string &course, const std::string &tee) {

@@ -78,8 +78,13 @@ struct TeeOfCourse {
   std::string tee;    // UTF-8
   bool rated = false;
   PlayedRound holes;
+  std::array<NineRating, 2> nines{}; // the front and back nine's, not rated when not given
 };
-std::vector<TeeOfCourse> teesOf(const CoursesByNumber &courses, const RatingsByNumber &ratings);
+std::vector<TeeOfCourse> teesOf(const CoursesByNumber &courses, const TeeRatings &ratings);
+
+// The 9-hole Course Handicap on one nine of the tee (Rule 6.1b); none when
+// that nine has no ratings.
+std::optional<int> nineCourseHandicapOf(int indexTenths, const TeeOfCourse &tee, Nine nine);
 
 // "Pine Valley (Blue)", or the course alone for a tee without a name.
 std::string teeName(const std::string &course, const std::string &tee);

@@ -2,15 +2,10 @@
 #include "handicap/tee_figures.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace rl::handicap {
 
 namespace {
-
-int parOf(const PlayedRound &tee) {
-  return std::accumulate(tee.par.begin(), tee.par.end(), 0);
-}
 
 // A card of `gross` strokes on the tee: par on every hole, the strokes over
 // par added one a hole from stroke index 1 on (again from 1 past 18), the

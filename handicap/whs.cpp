@@ -87,13 +87,6 @@ int strokeIndexInNine(const PlayedRound &round, int h) {
   return before;
 }
 
-int parOf(const PlayedRound &round) {
-  int par = 0;
-  for (int h = 0; h < kHoles; ++h)
-    if (round.hasHole(h)) par += round.par[std::size_t(h)];
-  return par;
-}
-
 // A score as an 18-hole one: the adjusted gross, Course Rating and Slope
 // Rating its Score Differential and exceptional reduction are reckoned on.
 // A nine-hole score makes an 18-hole Score Differential of its own 9-hole
@@ -116,6 +109,13 @@ EighteenHoleScore asEighteenHoles(const PlayedRound &round, const ScoredRound &s
 }
 
 } // namespace
+
+int parOf(const PlayedRound &round) {
+  int par = 0;
+  for (int h = 0; h < kHoles; ++h)
+    if (round.hasHole(h)) par += round.par[std::size_t(h)];
+  return par;
+}
 
 int PlayedRound::holesPlayed() const {
   return int(std::count_if(strokes.begin(), strokes.end(), [](int s) { return s > 0; }));

@@ -129,6 +129,9 @@ int scoreDifferential(int adjustedGross, int ratingTenths, int slope);
 std::optional<int> indexFromDifferentials(const std::vector<int> &differentials,
                                           std::vector<std::size_t> *counting = nullptr);
 
+// The par of the round's holes: all 18, or the nine of a nine-hole round.
+int parOf(const PlayedRound &round);
+
 // The whole history: every round scored, the index after each, today's index.
 HandicapHistory computeHistory(const std::vector<PlayedRound> &rounds);
 

@@ -108,6 +108,22 @@ std::string teeHandicapText(const handicap::TeeFigures &tee) {
          " at 85 %.";
 }
 
+std::string ninesHandicapText(int indexTenths, const handicap::TeeOfCourse &tee) {
+  const auto front = handicap::nineCourseHandicapOf(indexTenths, tee, Nine::Front);
+  const auto back = handicap::nineCourseHandicapOf(indexTenths, tee, Nine::Back);
+  if (!front && !back) return "The nines of this tee have no ratings.";
+  if (!back)
+    return "9-hole Course Handicap: front nine " + strokesText(*front) +
+           "; the back nine "
+           "has no ratings.";
+  if (!front)
+    return "9-hole Course Handicap: back nine " + strokesText(*back) +
+           "; the front "
+           "nine has no ratings.";
+  return "9-hole Course Handicap: front nine " + strokesText(*front) + ", back nine " +
+         strokesText(*back) + ".";
+}
+
 std::string teeStrokesText(const handicap::TeeFigures &tee) {
   std::string text = "Strokes received on holes 1-18:";
   for (const int s : tee.strokes)

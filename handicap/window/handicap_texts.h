@@ -64,6 +64,9 @@ std::string strokesText(int strokes);
 // The chosen tee's figures: "Course Handicap 14; Playing Handicap 13 at 95 %,
 // 12 at 85 %." (the allowances of individual and four-ball stroke play).
 std::string teeHandicapText(const handicap::TeeFigures &tee);
+// "9-hole Course Handicap: front nine 6, back nine 7.", naming a nine
+// without ratings.
+std::string ninesHandicapText(int indexTenths, const handicap::TeeOfCourse &tee);
 // "Strokes received on holes 1-18: 1 1 0 ..."
 std::string teeStrokesText(const handicap::TeeFigures &tee);
 // Which score the next one pushes out, and the score to beat on the tee.

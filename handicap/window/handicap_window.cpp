@@ -67,7 +67,7 @@ std::optional<Files> readFiles(const std::string &playerFile, const std::string 
     return std::nullopt;
   }
   return Files{handicap::handicapFigures(rounds, courses, ratings),
-               handicap::teesOf(courses, ratings.eighteen)};
+               handicap::teesOf(courses, ratings)};
 }
 
 void savePlotAs(const HandicapFigures &figures, const std::string &playerFile) {
@@ -125,6 +125,7 @@ ui::Layout handicapWindowLayout(const std::vector<std::string> &tees, std::strin
   l.text("", {348, 351, 256, 10}, TEESTROKES);
   l.text("", {348, 362, 256, 10}, DROPSOUT);
   l.text("", {348, 373, 256, 10}, SCORETOBEAT);
+  l.text("", {348, 384, 256, 10}, TEENINES);
   l.button("Save &Record...", {8, 416, 80, 14}, SAVERECORD)
       .tooltip("Save the scoring record as a CSV table or a PDF document");
   l.button("&Print Record...", {94, 416, 80, 14}, PRINTRECORD);
@@ -164,13 +165,14 @@ void showHandicapIndex(const std::string &playerFile, const std::string &courseF
   // The chosen tee's figures, or why there are none.
   const auto showTee = [&] {
     const auto at = std::find(names.begin(), names.end(), tee);
-    std::string handicapText, strokes, dropsOut, beat;
+    std::string handicapText, strokes, dropsOut, beat, nines;
     if (at == names.end()) {
       handicapText = names.empty() ? "No tee in the course file." : "Choose a tee from the list.";
     } else if (!figures.history.indexTenths) {
       handicapText = "A Course Handicap needs a Handicap Index.";
     } else {
-      const handicap::PlayedRound &holesOfTee = files->tees[std::size_t(at - names.begin())].holes;
+      const handicap::TeeOfCourse &chosen = files->tees[std::size_t(at - names.begin())];
+      const handicap::PlayedRound &holesOfTee = chosen.holes;
       const handicap::TeeFigures teeFigures =
           handicap::teeFigures(*figures.history.indexTenths, holesOfTee);
       const handicap::ScoreToBeat toBeat =
@@ -179,11 +181,13 @@ void showHandicapIndex(const std::string &playerFile, const std::string &courseF
       strokes = teeStrokesText(teeFigures);
       dropsOut = dropsOutText(figures, toBeat);
       beat = scoreToBeatText(figures, toBeat);
+      nines = ninesHandicapText(*figures.history.indexTenths, chosen);
     }
     window.setText(TEEHANDICAP, handicapText);
     window.setText(TEESTROKES, strokes);
     window.setText(DROPSOUT, dropsOut);
     window.setText(SCORETOBEAT, beat);
+    window.setText(TEENINES, nines);
   };
   showTee();
   // The selected row's round, hole by hole.

@@ -34,6 +34,7 @@ inline constexpr int DROPSOUT = 17;
 inline constexpr int SCORETOBEAT = 18;
 inline constexpr int SAVERECORD = 19;
 inline constexpr int PRINTRECORD = 20;
+inline constexpr int TEENINES = 21; // the tee's 9-hole Course Handicaps
 
 // Shown under the list while no round is pointed at or chosen.
 inline constexpr const char *kHoverHint =

@@ -1047,6 +1047,8 @@ TEST_F(Rlg, HandicapFromRatedAndUnratedTees) {
                      "course_handicap,-2\n"
                      "playing_handicap_95,-2\n"
                      "playing_handicap_85,-2\n"
+                     "course_handicap_front_nine,\n"
+                     "course_handicap_back_nine,\n"
                      "strokes_by_hole,-1 -1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
                      "score_to_beat,70\n" +
                          record);
@@ -1166,6 +1168,13 @@ TEST_F(Rlg, NineHoleRoundsCountWithTheirNinesRatings) {
                      "2024-05-03,Pine Valley,Blue,18,Yes,71.4,125,90,16.8,,No,No,14.8,\n"
                      "2024-05-02,Pine Valley,Blue,18,Yes,71.4,125,90,16.8,,No,No,,\n"
                      "2024-05-01,Pine Valley,Blue,18,Yes,71.4,125,90,16.8,,No,No,,\n");
+
+  // The tee's 9-hole Course Handicaps at 15.4: front 7.7 x 121 / 113 - 0.8 =
+  // 7.45 -> 7, back 7.7 x 129 / 113 + 0.2 = 8.99 -> 9.
+  const RlgRun tee = rlg("handicap Me.RLG --tee 'Pine Valley,Blue'");
+  EXPECT_NE(tee.out.find("course_handicap_front_nine,7\ncourse_handicap_back_nine,9\n"),
+            std::string::npos)
+      << tee.out;
 
   // Before the first index two nines make one score: 113 / 121 x (45 - 35.2)
   // = 9.152 and 113 / 129 x (45 - 36.2) = 7.709, 16.861 -> 16.9.

@@ -79,7 +79,7 @@ int handicapCommand(const Arguments &given) {
   const handicap::HandicapFigures figures = handicap::handicapFigures(rounds, courses, ratings);
   std::string out = csvLine({"index", handicap::tenthsText(figures.history.indexTenths)});
   if (!teeNamed.empty()) {
-    const std::vector<handicap::TeeOfCourse> tees = handicap::teesOf(courses, ratings.eighteen);
+    const std::vector<handicap::TeeOfCourse> tees = handicap::teesOf(courses, ratings);
     const handicap::TeeOfCourse *tee = namedTee(tees, teeNamed);
     if (!tee) return 1;
     if (figures.history.indexTenths) {
@@ -89,6 +89,12 @@ int handicapCommand(const Arguments &given) {
       out += csvLine({"course_handicap", std::to_string(f.courseHandicap)});
       out += csvLine({"playing_handicap_95", std::to_string(f.playingStrokePlay)});
       out += csvLine({"playing_handicap_85", std::to_string(f.playingFourBall)});
+      // The 9-hole Course Handicaps, empty for a nine without ratings.
+      for (const auto &[name, nine] : {std::pair{"course_handicap_front_nine", Nine::Front},
+                                       std::pair{"course_handicap_back_nine", Nine::Back}}) {
+        const auto ch = handicap::nineCourseHandicapOf(*figures.history.indexTenths, *tee, nine);
+        out += csvLine({name, ch ? std::to_string(*ch) : ""});
+      }
       out += csvLine({"strokes_by_hole", strokesByHole(f)});
       out += csvLine({"score_to_beat", beat.gross ? std::to_string(*beat.gross) : ""});
     } else {

@@ -63,17 +63,19 @@ constexpr Command kCommands[] = {
      "print the Handicap Index and its scoring record as CSV",
      "Prints the World Handicap System index of PLAYERFILE as CSV: a first line\n"
      "'index,VALUE' (empty before 3 scores). With --tee, the Course Handicap,\n"
-     "the Playing Handicaps at 95 % and 85 %, the strokes received on holes 1-18\n"
-     "and the score to beat on that tee (COURSE,TEE as the course file names\n"
-     "them, case aside). Then the scoring record, newest first: date, course,\n"
-     "tee, holes played, rated (No = the tee has no ratings: the course's par\n"
-     "and slope 113 are used), Course Rating, slope (a nine-hole round: its\n"
-     "nine's, and the other nine at net par), adjusted gross score,\n"
-     "Score Differential, exceptional score reduction carried, whether the score\n"
-     "was exceptional, whether it counts in today's index, the index after it and\n"
-     "the Low Handicap Index it was held to. Ratings come from the RATINGS and\n"
-     "NINERATINGS tables of COURSEFILE (default CourseFl beside PLAYERFILE). Rounds left out are\n"
-     "named on standard error.\n"},
+     "the Playing Handicaps at 95 % and 85 %, the 9-hole Course Handicaps of the\n"
+     "front and back nine (empty for a nine without ratings), the strokes\n"
+     "received on holes 1-18 and the score to beat on that tee (COURSE,TEE as\n"
+     "the course file names them, case aside). Then the scoring record,\n"
+     "newest first: date, course, tee, holes played, rated (No = the tee has\n"
+     "no ratings: the course's par and slope 113 are used), Course Rating,\n"
+     "slope (a nine-hole round: its nine's, and the other nine at net par),\n"
+     "adjusted gross score, Score Differential, exceptional score reduction\n"
+     "carried, whether the score was exceptional, whether it counts in today's\n"
+     "index, the index after it and the Low Handicap Index it was held to.\n"
+     "Ratings come from the RATINGS and NINERATINGS tables of COURSEFILE\n"
+     "(default CourseFl beside PLAYERFILE). Rounds left out are named on\n"
+     "standard error.\n"},
     {"stats", rl::rlg::statsCommand,
      "stats PLAYERFILE [--courses COURSEFILE] [--course NAME] [--tee TEE] [--from DATE] "
      "[--to DATE] [--last N] [--json]",

@@ -42,11 +42,12 @@ void addHoleColumns(std::vector<RoundColumn> &columns, const HoleField &field) {
   std::visit(
       [&](auto member) {
         for (int h = 1; h <= kHoles; ++h)
-          columns.emplace_back(std::string(field.column) + std::to_string(h),
-                               [member, h](RoundRecord &r, std::string_view text) {
-                                 return readHoleValue(text, (r.*member)[hole(h)]);
-                               },
-                               member, hole(h));
+          columns.emplace_back(
+              std::string(field.column) + std::to_string(h),
+              [member, h](RoundRecord &r, std::string_view text) {
+                return readHoleValue(text, (r.*member)[hole(h)]);
+              },
+              member, hole(h));
       },
       field.member);
 }

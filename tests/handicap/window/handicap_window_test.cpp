@@ -263,6 +263,7 @@ TEST_F(HandicapWindow, ATeesHandicapsTheRoundHoleByHoleAndTheRecordSaved) {
                   "The next score pushes out 15.5 of 03/15/24, one that does not count.");
         EXPECT_NE(w.text(SCORETOBEAT).find("or better on this tee lowers the index"),
                   std::string::npos);
+        EXPECT_EQ(w.text(TEENINES), "The nines of this tee have no ratings.");
       })
       .chooseValue(TEECHOICE, "Oak Hills (Red)")
       .check([](Driven &w) {
