@@ -41,18 +41,21 @@ bool Collation::fromRecordData(std::string_view data) {
 }
 
 void Collation::treatKeyText(std::uint8_t *bytes, std::size_t size, bool caseInsensitive) const {
-  if (caseInsensitive)
-    for (std::size_t i = 0; i < size; ++i)
-      if (block[kCharClass + bytes[i]] & kUpper) bytes[i] = block[kCasePartner + bytes[i]];
-
+  const auto folded = [&](std::uint8_t c) {
+    return caseInsensitive && (block[kCharClass + c] & kUpper) ? block[kCasePartner + c] : c;
+  };
   const std::size_t order = oem ? kOemSortOrder : kSortOrder;
   const std::size_t expansions = oem ? kOemExpansions : kExpansions;
   const bool expand = block[expansions] != 0;
-  if (!expand) { // each character keeps its place: mapped in place
-    for (std::size_t i = 0; i < size; ++i)
-      bytes[i] = block[order + (oem ? ansiToOem(bytes[i]) : bytes[i])];
+  if (!expand) { // each character keeps its place: folded and mapped in one pass
+    for (std::size_t i = 0; i < size; ++i) {
+      const std::uint8_t c = folded(bytes[i]);
+      bytes[i] = block[order + (oem ? ansiToOem(c) : c)];
+    }
     return;
   }
+  for (std::size_t i = 0; i < size; ++i)
+    bytes[i] = folded(bytes[i]);
   // An expanded character takes two places, so the text is built aside.
   std::vector<std::uint8_t> out;
   out.reserve(size * 2);
