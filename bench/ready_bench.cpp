@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -217,6 +218,9 @@ int main(int argc, char **argv) {
   if (argc == 4 && std::string(argv[1]) == "--program")
     return runProgram(argc, argv, std::atoi(argv[3]), argv[2]);
 
+  // The runs start this program again from the sample folder, where a
+  // relative argv[0] would name nothing.
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   const bench::SampleFolder folder("rl-ready-bench");
   for (const int rounds : {10000, 100000})
     bench::writeSampleRounds("Rounds" + std::to_string(rounds) + ".RLG", rounds);
@@ -239,10 +243,10 @@ int main(int argc, char **argv) {
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   XSync(display, False);
 
-  bool ok = measureAll(display, argv[0], "X, no window manager");
+  bool ok = measureAll(display, self.c_str(), "X, no window manager");
   const pid_t manager = bench::spawn({"openbox"});
   std::this_thread::sleep_for(std::chrono::seconds(1)); // until openbox manages the screen
-  ok = measureAll(display, argv[0], "X with openbox") && ok;
+  ok = measureAll(display, self.c_str(), "X with openbox") && ok;
   bench::stop(manager);
   XCloseDisplay(display);
   bench::stop(server);

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,8 +38,30 @@ using bench::millisecondsSince;
 using roundcard::holeControl;
 using CardRow = roundcard::Row;
 
+// The fastest run of an action: its wall time, and the processor time the
+// program's thread took in it (on a machine busy with other work the wall
+// time also holds the time the thread waited for a processor).
+struct Best {
+  double wall = 1e9, cpu = 1e9;
+};
 struct Timings {
-  double openCard = 0, saveNew = 0, saveEdit = 0, deletion = 0;
+  Best openCard, saveNew, saveEdit, deletion;
+};
+
+double threadMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Where an action began.
+struct Mark {
+  Clock::time_point wall;
+  double cpu = 0;
+  void set() {
+    wall = Clock::now();
+    cpu = threadMilliseconds();
+  }
 };
 
 // The card's first strokes, typed so the round is a real one.
@@ -56,16 +79,17 @@ Timings measure(int rounds) {
   // Each action runs kPasses times; the fastest counts, as the machine's
   // other work only ever adds time.
   constexpr int kPasses = 3;
-  Timings t{1e9, 1e9, 1e9, 1e9};
-  const auto keep = [](double &best, Clock::time_point since) {
-    best = std::min(best, millisecondsSince(since));
+  Timings t;
+  const auto keep = [](Best &best, const Mark &since) {
+    best.wall = std::min(best.wall, millisecondsSince(since.wall));
+    best.cpu = std::min(best.cpu, threadMilliseconds() - since.cpu);
   };
-  Clock::time_point mark;
+  Mark mark;
   ui::TestDriver driver(600);
   ui::Script &main = bench::mainWindowScript(driver);
   for (int pass = 0; pass < kPasses; ++pass) {
     driver.when("Choose Golf Course").then([&](ui::Driven &w) {
-      mark = Clock::now();
+      mark.set();
       w.press(choosecourse::OKAY);
     });
     driver.when("Add Round")
@@ -74,15 +98,15 @@ Timings measure(int rounds) {
           typeFrontNine(w);
         })
         .then([&](ui::Driven &w) {
-          mark = Clock::now();
+          mark.set();
           w.press(roundcard::ROUNDSAVE);
         });
     driver.when("Edit Round").type(holeControl(CardRow::Strokes, 1), "5").then([&](ui::Driven &w) {
-      mark = Clock::now();
+      mark.set();
       w.press(roundcard::ROUNDSAVE);
     });
     driver.when("Delete Check").then([&](ui::Driven &w) {
-      mark = Clock::now();
+      mark.set();
       w.press(deletecheck::OKBUTTON);
     });
     main.press(c::NEW)
@@ -109,20 +133,25 @@ int main(int argc, char **argv) {
   const bench::SampleFolder folder("rl-round-storage-bench");
 
   bool ok = true;
-  std::printf("%8s %14s %12s %12s %12s\n", "rounds", "open card ms", "new ms", "edit ms",
-              "delete ms");
+  std::printf("fastest of 3, ms: wall time (processor time of the program's thread)\n");
+  std::printf("%8s %16s %16s %16s %16s\n", "rounds", "open card", "new", "edit", "delete");
   // Sizes may be named on the command line (for a profile of one size).
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i)
     sizes.push_back(std::atoi(argv[i]));
   if (sizes.empty()) sizes = {1000, 10000, 100000};
+  const auto cell = [](const Best &b) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f (%.1f)", b.wall, b.cpu);
+    return std::string(text);
+  };
   for (const int rounds : sizes) {
     const Timings t = measure(rounds);
-    std::printf("%8d %14.1f %12.1f %12.1f %12.1f\n", rounds, t.openCard, t.saveNew, t.saveEdit,
-                t.deletion);
+    std::printf("%8d %16s %16s %16s %16s\n", rounds, cell(t.openCard).c_str(),
+                cell(t.saveNew).c_str(), cell(t.saveEdit).c_str(), cell(t.deletion).c_str());
     const double limit = rounds <= 10000 ? 20 : 30;
-    if ((rounds <= 10000 && t.openCard >= 100) || t.saveNew >= limit || t.saveEdit >= limit ||
-        t.deletion >= limit)
+    if ((rounds <= 10000 && t.openCard.wall >= 100) || t.saveNew.wall >= limit ||
+        t.saveEdit.wall >= limit || t.deletion.wall >= limit)
       ok = false;
   }
   std::puts(ok ? "all targets met" : "a target was missed");

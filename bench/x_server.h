@@ -1,6 +1,6 @@
 #pragma once
 // What the benchmarks that run on a real X server share: child processes,
-// a private Xvfb on a display number it picks itself, and their ends.
+// a private Xvfb, and their ends.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -27,20 +27,28 @@ inline pid_t spawn(std::vector<std::string> args, bool quiet = true) {
   std::_Exit(127);
 }
 
-// A private X server (Xvfb, on a display number it picks itself), or "".
+// A private X server (Xvfb), or "" when none would start. It takes the
+// first free display number from 60 up, clear of the low numbers people and
+// other tools give their own servers.
 inline std::string startXServer(pid_t &server) {
-  int fds[2];
-  if (::pipe(fds) != 0) return {};
-  server = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1366x768x24",
-                  "-nolisten", "tcp"});
-  ::close(fds[1]);
-  char number[16] = {};
-  const ssize_t got = ::read(fds[0], number, sizeof number - 1);
-  ::close(fds[0]);
-  if (got <= 0) return {};
-  std::string display = ":";
-  display.append(number, std::strcspn(number, "\n"));
-  return display;
+  for (int number = 60; number < 100; ++number) {
+    const std::string name = ":" + std::to_string(number);
+    if (::access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) continue;
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    server = spawn({"Xvfb", name, "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                    "1366x768x24", "-nolisten", "tcp"});
+    ::close(fds[1]);
+    // The server writes its number once it is ready; it writes nothing and
+    // ends when another server took the number meanwhile.
+    char ready[16] = {};
+    const ssize_t got = ::read(fds[0], ready, sizeof ready - 1);
+    ::close(fds[0]);
+    if (got > 0) return name;
+    ::waitpid(server, nullptr, 0);
+    server = -1;
+  }
+  return {};
 }
 
 inline void stop(pid_t pid, int signal = SIGTERM) {

@@ -99,8 +99,33 @@ void WindowWidget::keyPressEvent(QKeyEvent *event) {
 
 int ListView::textWidth(int column) {
   const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
-  horizontalHeader()->setResizeContentsPrecision(viewport()->height() / rowHeight + 1);
-  return sizeHintForColumn(column);
+  const int rows = viewport()->height() / rowHeight + 1;
+  horizontalHeader()->setResizeContentsPrecision(rows);
+  // Qt measures the rows from the top one in view down to the last one in
+  // view (or to the last row, when the view is hidden or not filled), at
+  // most `rows` of them, and makes up the rest from the rows on either side.
+  // Those texts, with the font, name what is measured: the list is fitted
+  // again at every redisplay, mostly over the same texts, and measuring
+  // them means laying out each one.
+  const int count = model() ? model()->rowCount() : 0;
+  const int top = std::max(0, rowAt(0));
+  int bottom = rowAt(viewport()->height());
+  if (!isVisible() || bottom < 0) bottom = count - 1;
+  const int inView = std::clamp(bottom - top + 1, 0, rows);
+  const int aside = rows - inView;
+  QString measured = font().key() + QChar(0x1F) + QString::number(rows);
+  for (int row = std::max(0, top - aside); row < std::min(count, top + inView + aside); ++row) {
+    measured += QChar('\n');
+    measured += model()->index(row, column).data().toString();
+  }
+  if (column >= static_cast<int>(measuredWidths_.size()))
+    measuredWidths_.resize(column + 1, {QString(), -1});
+  auto &[texts, width] = measuredWidths_[static_cast<std::size_t>(column)];
+  if (width < 0 || texts != measured) {
+    texts = std::move(measured);
+    width = sizeHintForColumn(column);
+  }
+  return width;
 }
 
 QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

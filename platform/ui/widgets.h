@@ -146,6 +146,10 @@ public:
 
 protected:
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+private:
+  // By column: the texts last measured and the width they need (-1: none).
+  std::vector<std::pair<QString, int>> measuredWidths_;
 };
 
 // Rows of a ListSource through the columns of a format string.
