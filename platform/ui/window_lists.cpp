@@ -54,7 +54,14 @@ void Window::fitColumns(ControlState &c, bool measure) {
   c.delegate->indents.clear();
   for (const auto &column : columns)
     c.delegate->indents.push_back(d_->units.toPixelsX(column.indent));
-  if (measure || c.columnNeeds.size() != columns.size()) {
+  int room =
+      c.view->width() - 2 * c.view->frameWidth() - c.view->verticalScrollBar()->sizeHint().width();
+  for (const auto &column : columns)
+    room -= d_->units.toPixelsX(column.width);
+  // Texts changed: measure again, now or when there is room to give.
+  if (measure) c.columnNeeds.clear();
+  const bool measured = room > 0 && c.columnNeeds.size() != columns.size();
+  if (measured) {
     c.columnNeeds.clear();
     for (std::size_t i = 0; i < columns.size(); ++i) {
       const int n = static_cast<int>(i);
@@ -63,15 +70,11 @@ void Window::fitColumns(ControlState &c, bool measure) {
       c.columnNeeds.push_back(needs / d_->zoom);
     }
   }
-  int room =
-      c.view->width() - 2 * c.view->frameWidth() - c.view->verticalScrollBar()->sizeHint().width();
-  for (const auto &column : columns)
-    room -= d_->units.toPixelsX(column.width);
   for (std::size_t i = 0; i < columns.size(); ++i) {
     int width = d_->units.toPixelsX(columns[i].width);
     if (room > 0) {
       // A pixel more for the rounding of a scaled text's width.
-      const int needs = int(std::ceil(c.columnNeeds[i] * d_->zoom)) + (measure ? 0 : 1);
+      const int needs = int(std::ceil(c.columnNeeds[i] * d_->zoom)) + (measured ? 0 : 1);
       const int more = std::clamp(needs - width, 0, room);
       width += more;
       room -= more;

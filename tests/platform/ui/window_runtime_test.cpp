@@ -247,6 +247,26 @@ TEST_F(Runtime, RadioIndicatorsAndScrollBarsFollowAWindowDrawnLarger) {
   window.close();
 }
 
+// A column too narrow in its format for its texts takes room left over in
+// the list, at any zoom: drawn larger, the texts still fit.
+TEST_F(Runtime, AColumnWiderThanItsFormatKeepsItsTextsWholeAtAnyZoom) {
+  const TextListSource rows({{"Championship Course", "Blue"}, {"Oak Hills", "Red"}});
+  Layout layout("Columns", {200, 150});
+  layout.list({5, 5, 190, 140}).listFormat("20L~Course~@s40@30L~Tee~@s10@"); // 1
+  Window window(layout);
+  window.setListSource(1, &rows);
+  window.open();
+  auto *view = dynamic_cast<ListView *>(window.widget(1));
+  ASSERT_NE(view, nullptr);
+  for (const double zoom : {1.0, 2.0, 3.0, 1.5}) {
+    SCOPED_TRACE(zoom);
+    window.setZoom(zoom);
+    EXPECT_GE(view->columnWidth(0), view->textWidth(0));
+    EXPECT_GT(view->columnWidth(0), window.units().toPixelsX(20));
+  }
+  window.close();
+}
+
 TEST_F(Runtime, ControlsCreatedAtRunTimeShowAndGoWithTheirNumbers) {
   Layout layout("Thumbnails", {200, 150});
   layout.button("Exit", {150, 130, 40, 14}); // 1
