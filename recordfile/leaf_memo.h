@@ -4,8 +4,8 @@
 // reads of a key walk).
 // Entries are kept by a 64-bit hash of the header in an open-addressing
 // table, and belong to an epoch: a new epoch (the tree changed) empties the
-// table at once without touching it. A hit names the leaf, its index and the
-// entry to read; the search itself still compares the header.
+// table at once without touching it. A hit names the entry of the leaf's
+// index to read; the search itself still compares the header.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -14,15 +14,14 @@
 
 namespace rl {
 
-class StoredIndex;
+class StoredEntry;
 
 class LeafMemo {
 public:
-  // The leaf's index (valid as long as the epoch lasts) and the record's
-  // place in it.
+  // The record's entry in its leaf's index (valid as long as the epoch
+  // lasts).
   struct Leaf {
-    const StoredIndex *index = nullptr;
-    std::size_t entry = 0;
+    const StoredEntry *entry = nullptr;
   };
 
   // Forgets every entry.

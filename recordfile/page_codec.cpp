@@ -236,35 +236,29 @@ int StoredRecords::take(Record &record) {
   return in_.take(n, record.bytes.data() + kept_);
 }
 
-void StoredIndex::reserve(std::size_t count) {
-  entries_.reserve(count);
-  rests_.reserve(count);
-  kept_.reserve(count * kMaxSharedPrefix);
-}
-
 void StoredIndex::add(const StoredRecords &records) {
-  entries_.push_back({static_cast<std::uint32_t>(kept_.size()),
-                      static_cast<std::uint16_t>(records.kept_), records.headerLength_,
-                      static_cast<std::uint16_t>(records.length_)});
-  rests_.push_back(records.in_);
-  kept_.append(records.current_, 0, records.kept_);
+  StoredEntry &entry = entries_.emplace_back();
+  entry.kept_.assign(std::string_view(records.current_).substr(0, records.kept_));
+  if (records.kept_ > RecordBytes::kInline) longKept_ += records.kept_;
+  entry.headerLength_ = records.headerLength_;
+  entry.length_ = static_cast<std::uint16_t>(records.length_);
+  entry.rest_ = records.in_;
 }
 
 std::size_t StoredIndex::lowerBound(std::string_view key) const {
   return std::lower_bound(entries_.begin(), entries_.end(), key,
-                          [this](const Entry &entry, std::string_view k) {
-                            return compareHeaders(header(entry), k) < 0;
+                          [](const StoredEntry &entry, std::string_view k) {
+                            return compareHeaders(entry.header(), k) < 0;
                           }) -
          entries_.begin();
 }
 
-int StoredIndex::take(std::size_t at, Record &record) const {
-  const Entry &entry = entries_[at];
-  record.headerLength = entry.headerLength;
-  record.bytes.resizeUninitialized(entry.length);
-  std::memcpy(record.bytes.data(), kept_.data() + entry.keptAt, entry.keptLength);
-  AreaSource rest = rests_[at];
-  return rest.take(entry.length - entry.keptLength, record.bytes.data() + entry.keptLength);
+int StoredEntry::take(Record &record) const {
+  record.headerLength = headerLength_;
+  record.bytes.resizeUninitialized(length_);
+  std::memcpy(record.bytes.data(), kept_.data(), kept_.size());
+  AreaSource rest = rest_;
+  return rest.take(length_ - kept_.size(), record.bytes.data() + kept_.size());
 }
 
 namespace {

@@ -81,38 +81,41 @@ private:
   std::string current_, previous_;
 };
 
-// Where every record of a stored leaf lies: its header (and the bytes a
-// following record may share) and the reader just past them, so a search
-// finds a record by halving and reads only that record. Built for leaves
-// that are searched again and again in no order (the data records a key walk
-// reads).
+// One record of a stored leaf: its header (and the bytes a following record
+// may share), its length and the reader just past those bytes, held
+// together so that an exact read touches one place.
+class StoredEntry {
+public:
+  std::string_view header() const { return kept_.substr(0, headerLength_); }
+  int take(Record &record) const;
+
+private:
+  friend class StoredIndex;
+  RecordBytes kept_;
+  std::uint16_t headerLength_ = 0, length_ = 0;
+  AreaSource rest_;
+};
+
+// Where every record of a stored leaf lies, so a search finds a record by
+// halving and reads only that record. Built for leaves that are searched
+// again and again in no order (the data records a key walk reads).
 class StoredIndex {
 public:
-  // Room for count records, so filling the index allocates once per part.
-  void reserve(std::size_t count);
+  // Room for count records, so filling the index allocates once.
+  void reserve(std::size_t count) { entries_.reserve(count); }
   // Notes the record the reader stands on (filled by checkStoredImage).
   void add(const StoredRecords &records);
   // The position of the first record at or above key, or size().
   std::size_t lowerBound(std::string_view key) const;
   std::size_t size() const { return entries_.size(); }
-  std::string_view headerAt(std::size_t at) const { return header(entries_[at]); }
-  int take(std::size_t at, Record &record) const;
-  std::size_t bytes() const {
-    return kept_.size() + entries_.size() * (sizeof(Entry) + sizeof(AreaSource));
-  }
+  const StoredEntry &entry(std::size_t at) const { return entries_[at]; }
+  std::string_view headerAt(std::size_t at) const { return entries_[at].header(); }
+  int take(std::size_t at, Record &record) const { return entries_[at].take(record); }
+  std::size_t bytes() const { return entries_.size() * sizeof(StoredEntry) + longKept_; }
 
 private:
-  // What a search reads, small and together; the readers apart.
-  struct Entry {
-    std::uint32_t keptAt;
-    std::uint16_t keptLength, headerLength, length;
-  };
-  std::string_view header(const Entry &entry) const {
-    return std::string_view(kept_).substr(entry.keptAt, entry.headerLength);
-  }
-  std::vector<Entry> entries_;
-  std::vector<AreaSource> rests_;
-  std::string kept_;
+  std::vector<StoredEntry> entries_;
+  std::size_t longKept_ = 0; // kept bytes too long to be held in their entry
 };
 
 // Every check decodePage makes, and the order of the records (1960), without

@@ -245,7 +245,7 @@ void RecordFileImpl::followTreeStamp() {
 void RecordFileImpl::noteLeafOf(Page &leaf) {
   followTreeStamp();
   for (std::size_t i = 0; i < leaf.index->size(); ++i)
-    leafOf_.note(leaf.index->headerAt(i), {leaf.index.get(), i});
+    leafOf_.note(leaf.index->headerAt(i), {&leaf.index->entry(i)});
 }
 
 bool RecordFileImpl::leafOf(std::string_view header, LeafMemo::Leaf &noted) {
@@ -364,9 +364,8 @@ bool RecordFileImpl::findExact(std::string_view header, Record &out) {
   const auto notedHolds = [&] {
     LeafMemo::Leaf noted;
     if (!leafOf(header, noted)) return false;
-    const StoredIndex *index = noted.index;
-    if (noted.entry >= index->size() || index->headerAt(noted.entry) != header) return false;
-    if (int failed = index->take(noted.entry, out)) failCheck(failed);
+    if (noted.entry->header() != header) return false;
+    if (int failed = noted.entry->take(out)) failCheck(failed);
     return true;
   };
   const bool found = notedHolds() || holds(descend(header, false).back().page);
