@@ -133,6 +133,31 @@ int RunReader::take(std::size_t n, char *dest) {
   char last = last_;
   int failed = 0;
   while (n > 0) {
+    // Whole groups (literals, then their run) that fit go in one step; a
+    // group that does not fit, or does not read, goes the long way below,
+    // which tells the damage.
+    while (n > 0 && literals == 0 && copies == 0 && literalsNext) {
+      std::size_t at = pos, literalCount = 0, runCount = 0;
+      if (!nextCount(stream, at, left, literalCount) || literalCount > size - at) break;
+      const char *const from = data + at;
+      at += literalCount;
+      if (!nextCount(stream, at, left - literalCount, runCount) ||
+          (runCount > 0 && !produced && literalCount == 0) || literalCount + runCount > n)
+        break;
+      if (literalCount > 0) {
+        if (dest) copyShort(dest, from, literalCount);
+        last = from[literalCount - 1];
+        produced = true;
+      }
+      if (dest) {
+        fillShort(dest + literalCount, last, runCount);
+        dest += literalCount + runCount;
+      }
+      pos = at;
+      n -= literalCount + runCount;
+      left -= literalCount + runCount;
+    }
+    if (n == 0) break;
     if (literals == 0 && copies == 0) {
       // The next group's count; what it produces is taken from left at
       // once, so a count never exceeds the bytes still to produce.

@@ -117,6 +117,15 @@ TEST(Compression, DamagedStreamsAreConsistencyFailures) {
   for (const auto &c : cases) {
     std::string out;
     EXPECT_EQ(expandRuns(c.stream, c.produce, out), c.check) << testing::PrintToString(c.stream);
+    // A reader on demand tells the same, taken whole, skipped or a byte at a time.
+    std::string room(c.produce, '\0');
+    EXPECT_EQ(RunReader(c.stream, c.produce).take(c.produce, room.data()), c.check);
+    EXPECT_EQ(RunReader(c.stream, c.produce).take(c.produce, nullptr), c.check);
+    RunReader bytewise(c.stream, c.produce);
+    int failed = 0;
+    for (std::size_t i = 0; i < c.produce && !failed; ++i)
+      failed = bytewise.take(1, room.data() + i);
+    EXPECT_EQ(failed, c.check) << testing::PrintToString(c.stream);
   }
 }
 
