@@ -19,25 +19,29 @@ namespace rl {
 enum class ListOrder : std::uint8_t { Course = 1, Score = 2, Date = 3 };
 
 // A round of the selected course tab; also the shared fields of an ALLQUEUE
-// entry, in the same order. The two sort texts nothing fills (SORTKEY and
-// DATEKEY, 80 characters each) are not kept: a list of 100,000 rounds is
-// 16 MB smaller without them, and the date order's sort text reads blank.
+// entry. The two sort texts nothing fills (SORTKEY and DATEKEY, 80
+// characters each) are not kept, and the two that are filled are as wide as
+// the round's fields they copy (50 characters, not 80): all they can ever
+// hold. The fields are arranged widest alignment first, so the entry has no
+// padding: 176 bytes a round instead of 404, 23 MB less at 100,000 rounds.
+// The date order's sort text reads blank.
 struct TabQueueEntry {
-  char COURSE[40];
-  std::uint8_t SCORE;
-  char DATE[20];        // the day number as digits
   std::int32_t POINTER; // record number of the round in the player file
-  char COURSEKEY[80];
-  char SCOREKEY[80];
-  std::int16_t PUTTS;
   std::int32_t MONEY;
+  std::int16_t PUTTS;
+  std::uint8_t SCORE;
   std::uint8_t KEYTYPE; // not filled
+  char COURSE[40];
+  char DATE[20]; // the day number as digits
+  char COURSEKEY[50];
+  char SCOREKEY[50];
 };
 
 // A round of the player file.
 struct AllQueueEntry : TabQueueEntry {
   std::int32_t NUMBER; // course number of the round
 };
+static_assert(sizeof(AllQueueEntry) == 176, "no padding between the fields");
 
 // The round lists find a round's entries by its record number.
 template <> struct EntryNumber<TabQueueEntry> {
