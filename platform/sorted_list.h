@@ -133,7 +133,7 @@ public:
   // The key used by add(entry) and sort(); does not reorder what is there.
   void setOrder(Ordering<Entry> order) {
     order_ = std::move(order);
-    inOrder_ = false;
+    ordered_ = 0;
   }
   const Ordering<Entry> &order() const { return order_; }
 
@@ -148,14 +148,18 @@ public:
     const auto at = std::upper_bound(
         positions_.begin(), positions_.end(), entry,
         [&](const Entry &e, std::uint32_t slot) { return key(e, slots_[slot]) < 0; });
-    if (&key != &order_) inOrder_ = false;
+    const auto index = static_cast<std::size_t>(at - positions_.begin());
+    const bool keepsOrder = &key == &order_ && inOrder();
     positions_.insert(at, store(entry));
+    ordered_ = keepsOrder ? positions_.size() : std::min(ordered_, index);
   }
 
   // Adds at the end, outside the order.
   void append(const Entry &entry) {
-    inOrder_ = inOrder_ && (positions_.empty() || !order_ || order_(entry, last()) >= 0);
+    const bool keepsOrder =
+        inOrder() && (positions_.empty() || !order_ || order_(entry, last()) >= 0);
     positions_.push_back(store(entry));
+    if (keepsOrder) ordered_ = positions_.size();
   }
   // Room for count entries, for a list about to be filled.
   void reserve(std::size_t count) {
@@ -175,7 +179,7 @@ public:
     const std::uint32_t slot = positions_[position - 1];
     slots_[slot] = from;
     if constexpr (kNumbered) numbers_[slot] = numberOf(from);
-    inOrder_ = false;
+    ordered_ = std::min(ordered_, position - 1);
     return 0;
   }
   int remove(std::size_t position) {
@@ -184,6 +188,7 @@ public:
     freeSlots_.push_back(slot);
     if constexpr (kNumbered) numbers_[slot] = kNoNumber;
     positions_.erase(positions_.begin() + static_cast<std::ptrdiff_t>(position - 1));
+    if (position <= ordered_) --ordered_;
     return 0;
   }
 
@@ -197,22 +202,22 @@ public:
     slots_ = {};
     freeSlots_ = {};
     numbers_ = {};
-    inOrder_ = true;
+    ordered_ = 0;
   }
 
   // Stable re-sort by the list's key, or by another key that then becomes
-  // the list's key. A list known to be in order (it was sorted, and since
-  // then entries were only added by its key, appended after an entry not
-  // greater, or removed) stays as it is: a stable sort would not move an
-  // entry, and lists kept in order are re-sorted after every change.
+  // the list's key. A list known to be in order stays as it is: a stable
+  // sort would not move an entry, and lists kept in order are re-sorted
+  // after every change (such as a new round's, whose placeholder entry was
+  // appended outside the order and removed again).
   void sort() {
-    if (!order_ || inOrder_) return;
+    if (!order_ || inOrder()) return;
     const auto before = [&](std::uint32_t x, std::uint32_t y) {
       return order_(slots_[x], slots_[y]) < 0;
     };
     if (!std::is_sorted(positions_.begin(), positions_.end(), before))
       order_.sort(positions_, slots_);
-    inOrder_ = true;
+    ordered_ = positions_.size();
   }
   void sort(Ordering<Entry> key) {
     setOrder(std::move(key));
@@ -261,6 +266,7 @@ private:
   }
 
   bool valid(std::size_t position) const { return position >= 1 && position <= positions_.size(); }
+  bool inOrder() const { return ordered_ == positions_.size(); }
   const Entry &last() const { return slots_[positions_.back()]; }
   std::uint32_t store(const Entry &entry) {
     std::uint32_t slot;
@@ -282,7 +288,11 @@ private:
   std::vector<std::uint32_t> freeSlots_; // slots of deleted entries, for reuse
   std::vector<std::uint32_t> positions_; // slot of the entry at each position
   std::vector<std::int32_t> numbers_;    // number of the entry in each slot, when numbered
-  bool inOrder_ = true;                  // known to be in the order of order_
+  // How many leading positions are known to be in the order of order_: a
+  // sort makes it all of them, an entry added by the key to a list in order
+  // or appended after one not greater keeps it so, a removal from that part
+  // shortens it by one, and anything else cuts it short where it changed.
+  std::size_t ordered_ = 0;
 };
 
 } // namespace rl
