@@ -32,7 +32,7 @@ void KeyTally::start(const TableContext &t) {
 
 void KeyTally::add(const TableContext &t, std::string_view image, std::uint32_t recno,
                    bool subtract) {
-  forEachKeyRecord(t, image, recno, [&](std::size_t k, std::string_view bytes) {
+  forEachKeyRecord(t, image, recno, keyBytes_, [&](std::size_t k, std::string_view bytes) {
     const std::uint64_t h = hashOf(bytes);
     sums_[k] += subtract ? -h : h;
   });
@@ -54,18 +54,17 @@ int KeyTally::finish(const TableContext &t) {
   // Another writer's commit during the walk: the records read are not one
   // state of the file.
   if (!std::exchange(armed_, false) || t.file.changeCounter() != changeCounter_) return 0;
+  // Every stored key record of the table: the table's prefix and a key
+  // number, which lies below the kinds of its other records.
   std::vector<std::uint64_t> stored(sums_.size(), 0);
   const std::string prefix = tablePrefix(t.table);
-  std::string at = prefix;
-  std::optional<Record> record;
-  while (true) {
-    if (int e = t.file.findSuccessor(at, record)) return e;
-    if (!hasPrefix(record, prefix) || record->headerLength <= prefix.size()) break;
-    const auto k = static_cast<std::uint8_t>(record->bytes[prefix.size()]);
-    if (k > kind::LastKeyNumber) break;
-    if (k < stored.size()) stored[k] += hashOf(record->bytes.view());
-    at.assign(record->header());
-  }
+  std::string beyondKeys = prefix;
+  beyondKeys.push_back(static_cast<char>(kind::LastKeyNumber + 1));
+  if (int e = t.file.forEachRecordBetween(prefix, beyondKeys, [&](std::string_view bytes) {
+        const auto k = static_cast<std::uint8_t>(bytes[prefix.size()]);
+        if (k < stored.size()) stored[k] += hashOf(bytes);
+      }))
+    return e;
   for (std::size_t k = 0; k < stored.size(); ++k)
     if (!isIndexKey(t.declaration.keys[k]) && stored[k] != sums_[k])
       return t.file.reportDamage(check::KeysDisagree);

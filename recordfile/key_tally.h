@@ -10,6 +10,7 @@
 // or another writer's commit during it, leaves the walk unchecked.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,7 @@ private:
   std::uint32_t changeCounter_ = 0;
   std::uint32_t last_ = 0;
   std::vector<std::uint64_t> sums_; // by key number
+  std::string keyBytes_;            // the key record being summed, its storage kept
 };
 
 } // namespace rl

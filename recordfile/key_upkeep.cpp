@@ -93,7 +93,8 @@ bool keyRecordBytes(const TableContext &t, std::size_t k, std::string_view image
                     std::uint32_t recno, std::string &bytes) {
   const KeyDeclaration &key = t.declaration.keys[k];
   if (key.has(KeyFlag::Optional) && isNullKey(t.declaration, key, image)) return false;
-  bytes = kindPrefix(t.table, static_cast<std::uint8_t>(k));
+  bytes.clear();
+  appendKindPrefix(bytes, t.table, static_cast<std::uint8_t>(k));
   appendKeyValue(bytes, t.declaration, key, image, t.collation);
   appendBig32(bytes, recno);
   return true;

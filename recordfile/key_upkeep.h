@@ -40,11 +40,11 @@ bool keyRecordBytes(const TableContext &t, std::size_t k, std::string_view image
                     std::uint32_t recno, std::string &bytes);
 
 // Calls each(k, bytes) with the bytes of every key record a record image
-// gives under the kept keys, key by key.
+// gives under the kept keys, key by key; each is built in `bytes`, whose
+// storage a caller that goes over many records keeps.
 template <class Each>
 void forEachKeyRecord(const TableContext &t, std::string_view image, std::uint32_t recno,
-                      Each &&each) {
-  std::string bytes;
+                      std::string &bytes, Each &&each) {
   for (std::size_t k = 0; k < t.declaration.keys.size(); ++k)
     if (!isIndexKey(t.declaration.keys[k]) && keyRecordBytes(t, k, image, recno, bytes))
       each(k, std::string_view(bytes));

@@ -236,6 +236,15 @@ int StoredRecords::take(Record &record) {
   return in_.take(n, record.bytes.data() + kept_);
 }
 
+int StoredRecords::whole(std::string_view &bytes) {
+  const std::size_t n = rest_;
+  rest_ = 0;
+  current_.resize(length_);
+  const int failed = n ? in_.take(n, current_.data() + kept_) : 0;
+  bytes = current_;
+  return failed;
+}
+
 void StoredIndex::add(const StoredRecords &records) {
   StoredEntry &entry = entries_.emplace_back();
   entry.kept_.assign(std::string_view(records.current_).substr(0, records.kept_));

@@ -67,6 +67,9 @@ public:
   // The current record's header, and the whole record.
   std::string_view header() const { return std::string_view(current_).substr(0, headerLength_); }
   int take(Record &record);
+  // The current record's bytes (header, then data), the rest read in after
+  // the kept bytes; they last until next().
+  int whole(std::string_view &bytes);
   // Passes over the rest of the current record.
   int skipRest();
   std::size_t index() const { return index_; } // 1 for the first record

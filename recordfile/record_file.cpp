@@ -170,6 +170,14 @@ int RecordFile::findExact(std::string_view header, std::optional<Record> &record
   return search(*impl_, record, [&](Record &out) { return impl_->findExact(header, out); });
 }
 
+int RecordFile::forEachRecordBetween(std::string_view after, std::string_view below,
+                                     const std::function<void(std::string_view)> &each) {
+  return guarded(*impl_, false, [&] {
+    impl_->forEachRecordBetween(after, below, each);
+    return 0;
+  });
+}
+
 int RecordFile::findSuccessor(std::string_view key, std::optional<Record> &record) {
   return search(*impl_, record, [&](Record &out) { return impl_->findSuccessor(key, out); });
 }

@@ -20,6 +20,7 @@
 // - The empty record (header and data empty) that starts every tree is never
 //   returned and can be neither inserted nor removed.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,6 +131,13 @@ public:
   [[nodiscard]] int findExact(std::string_view header, std::optional<Record> &record);
   [[nodiscard]] int findSuccessor(std::string_view key, std::optional<Record> &record);
   [[nodiscard]] int findPredecessor(std::string_view key, std::optional<Record> &record);
+  // Calls each(bytes) with the bytes (header, then data) of every record
+  // whose header lies above `after` and below `below`, in order. The records
+  // are read in place, leaf after leaf, without a search per record; the
+  // bytes last only during the call. For a pass over a whole range (the
+  // check of a table's key records).
+  [[nodiscard]] int forEachRecordBetween(std::string_view after, std::string_view below,
+                                         const std::function<void(std::string_view)> &each);
 
   // Changes, held in memory until commit(). insert: check 706 when the
   // header exists, check 824 when header + data exceed kMaxRecordLength.

@@ -8,6 +8,7 @@
 // operating-system write errors by returning their number; the public entry
 // points of RecordFile turn both into error codes.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -93,6 +94,8 @@ public:
   bool findExact(std::string_view header, Record &out);
   bool findSuccessor(std::string_view key, Record &out);
   bool findPredecessor(std::string_view key, Record &out);
+  void forEachRecordBetween(std::string_view after, std::string_view below,
+                            const std::function<void(std::string_view)> &each);
   void insert(std::string_view header, std::string_view data);
   bool remove(std::string_view header);
   bool replaceData(std::string_view header, std::string_view data);
@@ -187,6 +190,17 @@ private:
   // Where header was noted; false if it was not.
   bool leafOf(std::string_view header, LeafMemo::Leaf &noted);
   bool firstAfterLeaf(Path &path, std::string_view key, Record &out, bool &found);
+  // The depth of the last index page on the path with a child after the one
+  // taken, or path.size() when the path ends in the last leaf.
+  static std::size_t branchAfter(const Path &path);
+  // Moves the path from its leaf to the next one, through the index page at
+  // depth d (from branchAfter), and gives that leaf.
+  Page *nextLeaf(Path &path, std::size_t d, std::string *expanded);
+  // The records of one leaf for forEachRecordBetween, from the first above
+  // `last` on (a leaf after the first must begin above it), and sets last to
+  // its last header; false once a record at or above below was met.
+  bool eachInLeaf(Page &leaf, bool first, std::string &last, std::string_view below,
+                  const std::function<void(std::string_view)> &each);
   // An expanded records area not in use, kept for its storage.
   std::string spareArea_;
   Finger fingers_[4];

@@ -44,9 +44,14 @@ std::string tablePrefix(std::uint32_t table) {
   return out;
 }
 
-std::string kindPrefix(std::uint32_t table, std::uint8_t kindOrKey) {
-  std::string out = tablePrefix(table);
+void appendKindPrefix(std::string &out, std::uint32_t table, std::uint8_t kindOrKey) {
+  appendBig32(out, table);
   out.push_back(static_cast<char>(kindOrKey));
+}
+
+std::string kindPrefix(std::uint32_t table, std::uint8_t kindOrKey) {
+  std::string out;
+  appendKindPrefix(out, table, kindOrKey);
   return out;
 }
 

@@ -34,6 +34,7 @@ std::uint32_t readLittle32(std::string_view bytes, std::size_t at);
 std::string tablePrefix(std::uint32_t table);
 // Table number followed by one kind (or key number) byte.
 std::string kindPrefix(std::uint32_t table, std::uint8_t kindOrKey);
+void appendKindPrefix(std::string &out, std::uint32_t table, std::uint8_t kindOrKey);
 
 std::string dataHeader(std::uint32_t table, std::uint32_t recno);
 std::string counterHeader(std::uint32_t table, std::uint8_t subject);

@@ -449,32 +449,93 @@ RecordFileImpl::Finger &RecordFileImpl::fingerOnPath(const Path &path, std::stri
 // then copied out rather than expanded on its own.
 bool RecordFileImpl::firstAfterLeaf(Path &path, std::string_view key, Record &out, bool &found) {
   found = false;
-  for (std::size_t d = path.size() - 1; d-- > 0;) {
-    if (path[d].index + 1 >= path[d].page->records.size()) continue;
-    if (compareHeaders(path[d].page->records[path[d].index + 1].header(), key) <= 0) return false;
-    path.resize(d + 1);
-    path[d].index += 1;
-    while (path.back().page->level > 1) {
-      Page *below = child(path.back().page, path.back().index, false);
-      if (below->records.empty()) failCheck(check::TreeShapeBroken);
-      path.push_back({below, 0});
+  const std::size_t d = branchAfter(path);
+  if (d == path.size()) return true;
+  if (compareHeaders(path[d].page->records[path[d].index + 1].header(), key) <= 0) return false;
+  Page *leaf = nextLeaf(path, d, &spareArea_);
+  if (leaf->decoded()) {
+    found = boundIn(*leaf, {}, false, out);
+  } else {
+    // The finger's former area becomes the spare one: the buffers go round.
+    Finger &finger = fingerOnPath(path, {}, false);
+    std::swap(finger.area, spareArea_);
+    finger.records = StoredRecords(finger.area, recordCount(leaf->stored));
+    found = scan(finger.records, {}, false, out);
+    stepFinger_ = &finger;
+  }
+  if (!found) failCheck(check::TreeShapeBroken);
+  return true;
+}
+
+std::size_t RecordFileImpl::branchAfter(const Path &path) {
+  for (std::size_t d = path.size() - 1; d-- > 0;)
+    if (path[d].index + 1 < path[d].page->records.size()) return d;
+  return path.size();
+}
+
+Page *RecordFileImpl::nextLeaf(Path &path, std::size_t d, std::string *expanded) {
+  path.resize(d + 1);
+  path[d].index += 1;
+  while (path.back().page->level > 1) {
+    Page *below = child(path.back().page, path.back().index, false);
+    if (below->records.empty()) failCheck(check::TreeShapeBroken);
+    path.push_back({below, 0});
+  }
+  Page *leaf = fetch(path.back().page->children[path.back().index], expanded);
+  if (leaf->isIndex()) failCheck(check::TreeShapeBroken);
+  path.push_back({leaf, 0});
+  return leaf;
+}
+
+// Leaf after leaf, each stored one expanded once (the expansion checks it)
+// and its records read from the expanded area.
+void RecordFileImpl::forEachRecordBetween(std::string_view after, std::string_view below,
+                                          const std::function<void(std::string_view)> &each) {
+  Path path = descend(after, false);
+  Page *leaf = fetch(path.back().page->number, &spareArea_);
+  std::string last(after);
+  for (bool first = true; eachInLeaf(*leaf, first, last, below, each); first = false) {
+    const std::size_t d = branchAfter(path);
+    if (d == path.size()) return;
+    // Only the path stays held: the leaves passed may leave the cache, so a
+    // pass over more of them than the cache's budget holds stays within it.
+    cache.beginOperation();
+    for (const Step &step : path)
+      cache.hold(step.page);
+    leaf = nextLeaf(path, d, &spareArea_);
+  }
+}
+
+bool RecordFileImpl::eachInLeaf(Page &leaf, bool first, std::string &last, std::string_view below,
+                                const std::function<void(std::string_view)> &each) {
+  // Records at or below last are passed over in the first leaf; in a later
+  // one they are damage (the leaves out of order). Within a leaf the order
+  // was checked when it was read.
+  bool above = false;
+  const auto passedOver = [&](std::string_view header) {
+    if (above || (above = compareHeaders(header, last) > 0)) return false;
+    if (!first) failCheck(check::TreeShapeBroken);
+    return true;
+  };
+  if (leaf.decoded()) {
+    for (const Record &record : leaf.records) {
+      if (passedOver(record.header())) continue;
+      if (compareHeaders(record.header(), below) >= 0) return false;
+      each(record.bytes.view());
     }
-    Page *leaf = fetch(path.back().page->children[path.back().index], &spareArea_);
-    if (leaf->isIndex()) failCheck(check::TreeShapeBroken);
-    path.push_back({leaf, 0});
-    if (leaf->decoded()) {
-      found = boundIn(*leaf, {}, false, out);
-    } else {
-      // The finger's former area becomes the spare one: the buffers go round.
-      Finger &finger = fingerOnPath(path, {}, false);
-      std::swap(finger.area, spareArea_);
-      finger.records = StoredRecords(finger.area, recordCount(leaf->stored));
-      found = scan(finger.records, {}, false, out);
-      stepFinger_ = &finger;
-    }
-    if (!found) failCheck(check::TreeShapeBroken);
+    if (!leaf.records.empty()) last.assign(leaf.records.back().header());
     return true;
   }
+  StoredRecords records(spareArea_, recordCount(leaf.stored));
+  while (records.more()) {
+    if (int failed = records.next()) failCheck(failed);
+    if (passedOver(records.header())) continue;
+    if (compareHeaders(records.header(), below) >= 0) return false;
+    std::string_view bytes;
+    if (int failed = records.whole(bytes)) failCheck(failed);
+    each(bytes);
+  }
+  if (records.index() > 0) last.assign(records.header());
   return true;
 }
 

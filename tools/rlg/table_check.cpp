@@ -54,9 +54,10 @@ public:
 
     const TableContext context{file_, table_.number, declaration, collation};
     std::map<int, std::set<std::string>> given; // the key records the data records give
+    std::string bytes;
     for (const Record &r : data)
       if (r.data().size() == declaration.recordSize)
-        forEachKeyRecord(context, bufferImage(declaration, collation, r.data()), recnoOf(r),
+        forEachKeyRecord(context, bufferImage(declaration, collation, r.data()), recnoOf(r), bytes,
                          [&](std::size_t k, std::string_view bytes) {
                            given[static_cast<int>(k)].emplace(bytes);
                          });
