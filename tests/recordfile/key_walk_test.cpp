@@ -182,5 +182,56 @@ TEST(KeyWalk, StepsSeeAnotherProcesssCommit) {
   EXPECT_GT(steps, kRecords / 2);
 }
 
+// A pass over a range reads the same records as successor steps would, from
+// leaves in stored form and from leaves changed (decoded) in memory alike,
+// long records whole, and exactly between its bounds.
+TEST(RangePass, GivesEveryRecordBetweenItsBoundsInOrder) {
+  FaultFileSystem fs;
+  Model model;
+  {
+    OpenRecordFile building = openWritable(fs, kPath);
+    model = fill(*building);
+  }
+  OpenRecordFile file = openWritable(fs, kPath); // its leaves in stored form
+  std::map<std::string, std::string> all;        // header -> record bytes
+  for (const auto &[header, n] : model.keys)
+    all[header] = header + key32(n);
+  for (const auto &[header, data] : model.data)
+    all[header] = header + data;
+  const std::string someKey = std::next(model.keys.begin(), 300)->first;
+  const std::string laterKey = std::next(model.keys.begin(), 1100)->first;
+  const auto check = [&](const char *state) {
+    const struct {
+      std::string after, below;
+    } ranges[] = {{"", "\xFF"},        {"K", "L"},          {"D", "E"},
+                  {someKey, laterKey}, {laterKey, someKey}, {"E", "F"}};
+    for (const auto &range : ranges) {
+      SCOPED_TRACE(testing::Message() << state << ", above " << testing::PrintToString(range.after)
+                                      << " and below " << testing::PrintToString(range.below));
+      std::vector<std::string> seen;
+      ASSERT_EQ(
+          file->forEachRecordBetween(range.after, range.below,
+                                     [&](std::string_view bytes) { seen.emplace_back(bytes); }),
+          0);
+      std::vector<std::string> expected;
+      for (auto at = all.upper_bound(range.after); at != all.end() && at->first < range.below; ++at)
+        expected.push_back(at->second);
+      EXPECT_EQ(seen, expected);
+    }
+  };
+  check("stored leaves");
+  std::mt19937 random(11);
+  std::uint32_t nextNumber = 3000000;
+  for (int i = 0; i < 40; ++i) { // some leaves changed, not committed
+    const std::uint32_t value = valueOf(1 + random() % kRecords) + 1;
+    if (model.keys.count(keyHeader(value))) continue;
+    add(*file, model, value, nextNumber, 0);
+    all[keyHeader(value)] = keyHeader(value) + key32(nextNumber);
+    all[dataHeader(nextNumber)] = dataHeader(nextNumber) + dataOf(nextNumber, 0);
+    ++nextNumber;
+  }
+  check("some leaves changed");
+}
+
 } // namespace
 } // namespace rl::test
