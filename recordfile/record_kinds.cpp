@@ -3,9 +3,12 @@
 
 namespace rl {
 
+// Whole headers are built of these (the key records of every round a walk
+// checks): the bytes go in with one append, not one push each.
 void appendBig32(std::string &out, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8)
-    out.push_back(static_cast<char>((value >> shift) & 0xFF));
+  const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                         static_cast<char>(value >> 8), static_cast<char>(value)};
+  out.append(bytes, sizeof bytes);
 }
 
 void appendLittle16(std::string &out, std::uint16_t value) {
@@ -45,8 +48,10 @@ std::string tablePrefix(std::uint32_t table) {
 }
 
 void appendKindPrefix(std::string &out, std::uint32_t table, std::uint8_t kindOrKey) {
-  appendBig32(out, table);
-  out.push_back(static_cast<char>(kindOrKey));
+  const char bytes[5] = {static_cast<char>(table >> 24), static_cast<char>(table >> 16),
+                         static_cast<char>(table >> 8), static_cast<char>(table),
+                         static_cast<char>(kindOrKey)};
+  out.append(bytes, sizeof bytes);
 }
 
 std::string kindPrefix(std::uint32_t table, std::uint8_t kindOrKey) {
