@@ -273,11 +273,13 @@ int StoredEntry::take(Record &record) const {
 namespace {
 
 // Walks every record; 0 when they fill the area exactly.
-int walkAll(StoredRecords &records, StoredIndex *index, bool &disordered) {
+int walkAll(StoredRecords &records, StoredIndex *index, bool &disordered,
+            const RecordVisit *visit = nullptr) {
   std::string previous;
   while (records.more()) {
     if (int failed = records.next()) return failed;
     if (index) index->add(records);
+    if (visit) (*visit)(records);
     if (records.index() > 1 && compareHeaders(previous, records.header()) >= 0) disordered = true;
     previous.assign(records.header());
   }
@@ -303,7 +305,7 @@ int checkStoredImage(std::string_view image, StoredIndex *index) {
   return disordered ? check::TreeShapeBroken : 0;
 }
 
-int expandStoredImage(std::string_view image, std::string &area) {
+int expandStoredImage(std::string_view image, std::string &area, const RecordVisit *visit) {
   ImageLayout layout;
   if (int failed = layout.read(image)) return failed;
   const std::string_view stream = image.substr(layout.start, layout.stored - layout.start);
@@ -314,7 +316,7 @@ int expandStoredImage(std::string_view image, std::string &area) {
   }
   StoredRecords records(area, layout.count);
   bool disordered = false;
-  if (int failed = walkAll(records, nullptr, disordered)) return failed;
+  if (int failed = walkAll(records, nullptr, disordered, visit)) return failed;
   return disordered ? check::TreeShapeBroken : 0;
 }
 

@@ -4,6 +4,7 @@
 // with its predecessor left out, then run-length compressed when that saves
 // at least one 256-byte unit) and fill bytes B0 up to the page's size.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,7 +127,11 @@ private:
 int checkStoredImage(std::string_view image, StoredIndex *index = nullptr);
 // The records area of a stored leaf image expanded into plain bytes, for
 // reading all its records in order, with the checks of checkStoredImage.
-int expandStoredImage(std::string_view image, std::string &area);
+// visit, when given, is called with the reader standing on each record in
+// turn, so that a pass over the records reads them in the check's walk.
+using RecordVisit = std::function<void(StoredRecords &)>;
+int expandStoredImage(std::string_view image, std::string &area,
+                      const RecordVisit *visit = nullptr);
 // The record count of a checked page image.
 std::size_t recordCount(std::string_view image);
 

@@ -74,9 +74,12 @@ public:
   // The page with its records decoded.
   Page *load(std::int64_t number);
   // The page as cached: a leaf may still be in its stored form.
-  Page *fetch(std::int64_t number, std::string *expanded = nullptr);
+  // visit, given with expanded, is called for each record of a stored leaf
+  // while its expansion is checked.
+  Page *fetch(std::int64_t number, std::string *expanded = nullptr,
+              const RecordVisit *visit = nullptr);
   // Checks a page's image as read (in `stored`) and makes it the page.
-  void admit(Page &page, std::string *expanded);
+  void admit(Page &page, std::string *expanded, const RecordVisit *visit = nullptr);
   void decode(Page *page);
   Page *child(Page *parent, std::size_t index, bool decodeLeaf = true);
   Page *newPage(std::uint8_t level);
@@ -195,12 +198,8 @@ private:
   static std::size_t branchAfter(const Path &path);
   // Moves the path from its leaf to the next one, through the index page at
   // depth d (from branchAfter), and gives that leaf.
-  Page *nextLeaf(Path &path, std::size_t d, std::string *expanded);
-  // The records of one leaf for forEachRecordBetween, from the first above
-  // `last` on (a leaf after the first must begin above it), and sets last to
-  // its last header; false once a record at or above below was met.
-  bool eachInLeaf(Page &leaf, bool first, std::string &last, std::string_view below,
-                  const std::function<void(std::string_view)> &each);
+  Page *nextLeaf(Path &path, std::size_t d, std::string *expanded,
+                 const RecordVisit *visit = nullptr);
   // An expanded records area not in use, kept for its storage.
   std::string spareArea_;
   Finger fingers_[4];

@@ -128,13 +128,13 @@ int compareHeaders(std::string_view a, std::string_view b) {
 // its block that are neither cached nor logged, up to kReadAheadBytes in one
 // read: a walk asks for them soon, and a read costs far more than its bytes.
 // Those pages wait in the cache as read, and are checked when first fetched.
-Page *RecordFileImpl::fetch(std::int64_t number, std::string *expanded) {
+Page *RecordFileImpl::fetch(std::int64_t number, std::string *expanded, const RecordVisit *visit) {
   if (Page *page = cache.find(number)) {
     if (page->readAhead) {
-      admit(*page, expanded);
+      admit(*page, expanded, visit);
       cache.reweigh(page);
     } else if (expanded && !page->isIndex() && !page->decoded()) {
-      if (int failed = expandStoredImage(page->stored, *expanded)) failCheck(failed);
+      if (int failed = expandStoredImage(page->stored, *expanded, visit)) failCheck(failed);
     }
     return page;
   }
@@ -166,14 +166,14 @@ Page *RecordFileImpl::fetch(std::int64_t number, std::string *expanded) {
   auto page = std::make_unique<Page>();
   page->number = number;
   page->stored.assign(bytes.substr(0, size));
-  admit(*page, expanded);
+  admit(*page, expanded, visit);
   return cache.addClean(std::move(page));
 }
 
 // Checks the image a page holds as read and makes it the page. A leaf of few
 // (so large) records, such as data records, is indexed at once: its records
 // are read in no order, and the check walks them anyway.
-void RecordFileImpl::admit(Page &page, std::string *expanded) {
+void RecordFileImpl::admit(Page &page, std::string *expanded, const RecordVisit *visit) {
   page.serial = ++loads_;
   if (page.stored[12] != 0) {
     if (int failed = decodePage(page.stored, page)) failCheck(failed);
@@ -185,7 +185,7 @@ void RecordFileImpl::admit(Page &page, std::string *expanded) {
     }
     std::string().swap(page.stored);
   } else if (expanded) {
-    if (int failed = expandStoredImage(page.stored, *expanded)) failCheck(failed);
+    if (int failed = expandStoredImage(page.stored, *expanded, visit)) failCheck(failed);
     page.estimate = readLittle16(page.stored, 8);
   } else {
     auto index =
@@ -473,7 +473,8 @@ std::size_t RecordFileImpl::branchAfter(const Path &path) {
   return path.size();
 }
 
-Page *RecordFileImpl::nextLeaf(Path &path, std::size_t d, std::string *expanded) {
+Page *RecordFileImpl::nextLeaf(Path &path, std::size_t d, std::string *expanded,
+                               const RecordVisit *visit) {
   path.resize(d + 1);
   path[d].index += 1;
   while (path.back().page->level > 1) {
@@ -481,62 +482,62 @@ Page *RecordFileImpl::nextLeaf(Path &path, std::size_t d, std::string *expanded)
     if (below->records.empty()) failCheck(check::TreeShapeBroken);
     path.push_back({below, 0});
   }
-  Page *leaf = fetch(path.back().page->children[path.back().index], expanded);
+  Page *leaf = fetch(path.back().page->children[path.back().index], expanded, visit);
   if (leaf->isIndex()) failCheck(check::TreeShapeBroken);
   path.push_back({leaf, 0});
   return leaf;
 }
 
-// Leaf after leaf, each stored one expanded once (the expansion checks it)
-// and its records read from the expanded area.
+// Leaf after leaf: the records of a stored leaf are given while the check of
+// its expansion walks them, so each is read once; a changed leaf gives its
+// decoded records. Records at or below `last` are passed over in the first
+// leaf; in a later one they are damage (the leaves out of order). Within a
+// leaf the order is checked as it is read.
 void RecordFileImpl::forEachRecordBetween(std::string_view after, std::string_view below,
                                           const std::function<void(std::string_view)> &each) {
-  Path path = descend(after, false);
-  Page *leaf = fetch(path.back().page->number, &spareArea_);
   std::string last(after);
-  for (bool first = true; eachInLeaf(*leaf, first, last, below, each); first = false) {
-    const std::size_t d = branchAfter(path);
+  bool first = true, above = false, ended = false;
+  const auto give = [&](std::string_view header, auto &&bytesOf) {
+    if (ended) return;
+    if (!above) {
+      if (compareHeaders(header, last) <= 0) {
+        if (!first) failCheck(check::TreeShapeBroken);
+        return;
+      }
+      above = true;
+    }
+    if (compareHeaders(header, below) >= 0) {
+      ended = true;
+      return;
+    }
+    each(bytesOf());
+  };
+  const RecordVisit visit = [&](StoredRecords &records) {
+    give(records.header(), [&] {
+      std::string_view bytes;
+      if (int failed = records.whole(bytes)) failCheck(failed);
+      return bytes;
+    });
+    if (!records.more()) last.assign(records.header());
+  };
+  Path path = descend(after, false);
+  Page *leaf = fetch(path.back().page->number, &spareArea_, &visit);
+  while (true) {
+    if (leaf->decoded()) {
+      for (const Record &record : leaf->records)
+        give(record.header(), [&] { return record.bytes.view(); });
+      if (!leaf->records.empty()) last.assign(leaf->records.back().header());
+    }
+    const std::size_t d = ended ? path.size() : branchAfter(path);
     if (d == path.size()) return;
     // Only the path stays held: the leaves passed may leave the cache, so a
     // pass over more of them than the cache's budget holds stays within it.
     cache.beginOperation();
     for (const Step &step : path)
       cache.hold(step.page);
-    leaf = nextLeaf(path, d, &spareArea_);
+    first = above = false;
+    leaf = nextLeaf(path, d, &spareArea_, &visit);
   }
-}
-
-bool RecordFileImpl::eachInLeaf(Page &leaf, bool first, std::string &last, std::string_view below,
-                                const std::function<void(std::string_view)> &each) {
-  // Records at or below last are passed over in the first leaf; in a later
-  // one they are damage (the leaves out of order). Within a leaf the order
-  // was checked when it was read.
-  bool above = false;
-  const auto passedOver = [&](std::string_view header) {
-    if (above || (above = compareHeaders(header, last) > 0)) return false;
-    if (!first) failCheck(check::TreeShapeBroken);
-    return true;
-  };
-  if (leaf.decoded()) {
-    for (const Record &record : leaf.records) {
-      if (passedOver(record.header())) continue;
-      if (compareHeaders(record.header(), below) >= 0) return false;
-      each(record.bytes.view());
-    }
-    if (!leaf.records.empty()) last.assign(leaf.records.back().header());
-    return true;
-  }
-  StoredRecords records(spareArea_, recordCount(leaf.stored));
-  while (records.more()) {
-    if (int failed = records.next()) failCheck(failed);
-    if (passedOver(records.header())) continue;
-    if (compareHeaders(records.header(), below) >= 0) return false;
-    std::string_view bytes;
-    if (int failed = records.whole(bytes)) failCheck(failed);
-    each(bytes);
-  }
-  if (records.index() > 0) last.assign(records.header());
-  return true;
 }
 
 bool RecordFileImpl::successorIn(std::string_view key, Record &out) {
