@@ -8,7 +8,6 @@
 #include "handicap/handicap_rounds.h"
 #include "platform/csv.h"
 #include "platform/text.h"
-#include "records/data_files.h"
 #include "stats/golfer_figures.h"
 #include "tools/rlg/csv_table.h"
 #include "tools/rlg/csv_values.h"
