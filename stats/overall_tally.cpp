@@ -34,19 +34,6 @@ std::string_view courseKey(std::string_view name) {
 
 } // namespace
 
-namespace {
-
-// putts / holes rounded to two decimals, half away from zero, in whole
-// numbers: the decimal division costs more than the rest of a round's sums.
-Decimal puttsPerHole(std::int16_t putts, std::uint8_t holes) {
-  if (holes == 0) return Decimal();
-  const std::int64_t size = putts < 0 ? -std::int64_t{putts} : putts;
-  const std::int64_t hundredths = (200 * size + holes) / (2 * std::int64_t{holes});
-  return Decimal::fromScaled(putts < 0 ? -hundredths : hundredths, 2);
-}
-
-} // namespace
-
 void OverallSums::apply(const RoundFigures &r, const RoundRecord &round, int sign) {
   OverallFigures &t = sums_;
   const auto step = [sign](Decimal &sum, const Decimal &part) {
@@ -63,7 +50,7 @@ void OverallSums::apply(const RoundFigures &r, const RoundRecord &round, int sig
   if ((strokes_[r.RSTROKES] += sign) == 0) strokes_.erase(r.RSTROKES);
   step(t.AVESTROKESOVER, Decimal(r.RSTROKES) - round.COURSERATING.value());
   step(t.AVESTROKES, Decimal(r.RSTROKES));
-  step(t.AVEPUTTSHOLE, puttsPerHole(r.RPUTTS, round.HOLES));
+  step(t.AVEPUTTSHOLE, twoPlaceQuotient(r.RPUTTS, round.HOLES));
   step(t.AVEPUTTSROUND, Decimal(r.RPUTTS));
   step(t.AVEDRIVE, Decimal(r.RDRIVE * r.DRIVEHOLES));
   step(t.AVEGREENS, Decimal(r.RGREENS));

@@ -49,9 +49,9 @@ void ROUNDADD(const RoundRecord &round, const CourseRecord &course, RoundFigures
     else if (strokes == par + 1)
       ++f.RBOGIES;
   }
-  f.RPAR3 = twoPlaces(Decimal(strokesOnPar[3]) / Decimal(f.X));
-  f.RPAR4 = twoPlaces(Decimal(strokesOnPar[4]) / Decimal(f.Y));
-  f.RPAR5 = twoPlaces(Decimal(strokesOnPar[5]) / Decimal(f.Z));
+  f.RPAR3 = twoPlaceQuotient(strokesOnPar[3], f.X);
+  f.RPAR4 = twoPlaceQuotient(strokesOnPar[4], f.Y);
+  f.RPAR5 = twoPlaceQuotient(strokesOnPar[5], f.Z);
 }
 
 } // namespace rl

@@ -54,6 +54,18 @@ TEST(RoundAdd, ParAveragesAndScoreCategories) {
   EXPECT_EQ(f.RPAR5, Decimal(3));
 }
 
+// The par averages and putts per hole are quotients of whole numbers kept
+// to two decimals; worked out in whole numbers they must be exactly what the
+// decimal division and the store give, halves (2.005 -> 2.01, -0.125 ->
+// -0.13) and negative parts (a damaged file's) included.
+TEST(RoundAdd, WholeNumberQuotientsAreTheDecimalOnes) {
+  for (int a = -400; a <= 400; ++a)
+    for (int b = -40; b <= 40; ++b)
+      ASSERT_EQ(twoPlaceQuotient(a, b), twoPlaces(Decimal(a) / Decimal(b))) << a << " / " << b;
+  EXPECT_EQ(twoPlaceQuotient(401, 200), Decimal("2.01"));
+  EXPECT_EQ(twoPlaceQuotient(-1, 8), Decimal("-0.13"));
+}
+
 TEST(RoundAdd, HolesOutsideTheParFiguresStillCountInTheSums) {
   Card card;
   card.play(1, 5, 0).play(2, 7, 6).play(3, 4, 4);
