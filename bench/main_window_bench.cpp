@@ -20,18 +20,9 @@
 
 #include <QApplication>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -40,9 +31,6 @@ namespace c = mainwin;
 namespace fs = std::filesystem;
 using bench::Clock;
 using bench::millisecondsSince;
-using bench::spawn;
-using bench::startXServer;
-using bench::stop;
 
 struct Timings {
   double startUp = 0, tabChange = 0, orderChange = 0, selectionChange = 0;
@@ -117,17 +105,6 @@ bool measureAll(const char *platform) {
   return ok;
 }
 
-// This program again, measuring on the given platform and display.
-bool runChild(const char *self, const char *platform, const std::string &display,
-              const char *name) {
-  ::setenv("QT_QPA_PLATFORM", platform, 1);
-  if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
-  const pid_t pid = spawn({self, "--measure", name}, false);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 } // namespace
 
 // Offscreen, then on a private Xvfb without a window manager, then with
@@ -138,27 +115,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     return measureAll(argv[2]) ? 0 : 1;
   }
-  const std::vector<std::string> chosen(argv + 1, argv + argc);
-  const auto wanted = [&](const char *run) {
-    return chosen.empty() || std::find(chosen.begin(), chosen.end(), run) != chosen.end();
-  };
-  bool ok = !wanted("offscreen") || runChild(argv[0], "offscreen", "", "offscreen");
-  if (wanted("x") || wanted("x-wm")) {
-    pid_t server = 0;
-    const std::string display = startXServer(server);
-    if (display.empty()) {
-      std::puts("Xvfb not available: the runs on a real X server are left out");
-    } else {
-      if (wanted("x")) ok = runChild(argv[0], "xcb", display, "X, no window manager") && ok;
-      if (wanted("x-wm")) {
-        const pid_t manager = spawn({"openbox"});
-        std::this_thread::sleep_for(std::chrono::seconds(1)); // until openbox manages the screen
-        ok = runChild(argv[0], "xcb", display, "X with openbox") && ok;
-        stop(manager);
-      }
-    }
-    stop(server);
-  }
+  const bool ok = bench::runOffscreenAndOnX(argv[0], {argv + 1, argv + argc});
   std::puts(ok ? "all targets met" : "a target was missed");
   return ok ? 0 : 1;
 }

@@ -128,6 +128,34 @@ int ListView::textWidth(int column) {
   return width;
 }
 
+void ListView::setRowHeight(int height) {
+  if (verticalHeader()->defaultSectionSize() == height) return;
+  {
+    const QSignalBlocker quiet(verticalHeader());
+    verticalHeader()->setDefaultSectionSize(height);
+  }
+  updateGeometries();
+  viewport()->update();
+}
+
+void ListView::setColumnWidths(const std::vector<int> &widths) {
+  {
+    const QSignalBlocker quiet(horizontalHeader());
+    for (std::size_t i = 0; i < widths.size(); ++i)
+      setColumnWidth(static_cast<int>(i), widths[i]);
+  }
+  updateGeometries();
+  viewport()->update();
+}
+
+bool ListView::event(QEvent *event) {
+  const bool handled = QTableView::event(event);
+  // Qt lays the rows out for a new font after the next drawing, which the
+  // list would then draw once more: laid out now, it is drawn once.
+  if (event->type() == QEvent::FontChange) doItemsLayout();
+  return handled;
+}
+
 QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
   return QTableView::moveCursor(action, modifiers);

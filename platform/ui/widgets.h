@@ -143,8 +143,15 @@ public:
   // as the view shows are measured (Qt would measure a thousand, at every
   // fit of the columns).
   int textWidth(int column);
+  // Every row's height, and the columns' widths. The view is told of them
+  // once: through the headers' signals it would handle each row on its own
+  // (100,000 of them) and, later, draw itself again after the window's
+  // drawing.
+  void setRowHeight(int height);
+  void setColumnWidths(const std::vector<int> &widths);
 
 protected:
+  bool event(QEvent *event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:

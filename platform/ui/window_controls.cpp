@@ -505,7 +505,7 @@ void Window::applyFont(ControlState &c) {
   if (auto *tool = qobject_cast<QToolButton *>(c.widget.data())) fitIcon(c, tool);
   if (c.view) {
     const QFontMetrics metrics(c.view->font());
-    c.view->verticalHeader()->setDefaultSectionSize(metrics.height() + 2);
+    c.view->setRowHeight(metrics.height() + 2);
   }
 }
 

@@ -70,6 +70,7 @@ void Window::fitColumns(ControlState &c, bool measure) {
       c.columnNeeds.push_back(needs / d_->zoom);
     }
   }
+  std::vector<int> widths;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     int width = d_->units.toPixelsX(columns[i].width);
     if (room > 0) {
@@ -79,8 +80,9 @@ void Window::fitColumns(ControlState &c, bool measure) {
       width += more;
       room -= more;
     }
-    c.view->setColumnWidth(static_cast<int>(i), width);
+    widths.push_back(width);
   }
+  c.view->setColumnWidths(widths);
 }
 
 std::string Window::listFormat(int list) const {

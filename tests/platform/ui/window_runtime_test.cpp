@@ -267,6 +267,55 @@ TEST_F(Runtime, AColumnWiderThanItsFormatKeepsItsTextsWholeAtAnyZoom) {
   window.close();
 }
 
+// A list drawn larger takes its new row height and column widths at once:
+// it is drawn once, with the scroll range of the new rows, not a second time
+// after the window's drawing (a resize of the main window lays out 100,000
+// rows).
+TEST_F(Runtime, AListDrawnLargerIsLaidOutBeforeItIsDrawnOnce) {
+  std::vector<std::vector<std::string>> texts;
+  for (int i = 0; i < 500; ++i)
+    texts.push_back({"Course " + std::to_string(i), std::to_string(70 + i % 30)});
+  const TextListSource rows(texts);
+  Layout layout("Rows", {200, 150});
+  layout.list({5, 5, 190, 140}).listFormat("30L~Course~@s40@20L~Score~@s10@"); // 1
+  Window window(layout);
+  window.setListSource(1, &rows);
+  window.open();
+  auto *view = dynamic_cast<ListView *>(window.widget(1));
+  ASSERT_NE(view, nullptr);
+  const auto settle = [] {
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::processEvents();
+      QTest::qWait(10);
+    }
+  };
+  settle();
+  struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  } count;
+  view->viewport()->installEventFilter(&count);
+  const int designHeight = view->rowHeight(0);
+  for (const double zoom : {2.0, 3.0, 1.0}) {
+    SCOPED_TRACE(zoom);
+    count.paints = 0;
+    window.setZoom(zoom);
+    settle();
+    EXPECT_EQ(count.paints, 1);
+    const int rowHeight = view->rowHeight(0);
+    if (zoom == 1)
+      EXPECT_EQ(rowHeight, designHeight);
+    else
+      EXPECT_GT(rowHeight, designHeight * zoom * 0.8);
+    EXPECT_EQ(view->rowHeight(499), rowHeight);
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 500 - view->viewport()->height() / rowHeight);
+  }
+  window.close();
+}
+
 TEST_F(Runtime, ControlsCreatedAtRunTimeShowAndGoWithTheirNumbers) {
   Layout layout("Thumbnails", {200, 150});
   layout.button("Exit", {150, 130, 40, 14}); // 1
