@@ -310,11 +310,28 @@ Decimal Decimal::truncated() const {
   return Decimal(coefficient_ / kPow10[places_], 0);
 }
 
-std::int64_t Decimal::wholePart() const {
-  const Wide whole = coefficient_ / kPow10[places_];
+namespace {
+
+std::int64_t saturated(Wide value) {
   constexpr auto lo = std::numeric_limits<std::int64_t>::min();
   constexpr auto hi = std::numeric_limits<std::int64_t>::max();
-  return whole < lo ? lo : (whole > hi ? hi : static_cast<std::int64_t>(whole));
+  return value < lo ? lo : (value > hi ? hi : static_cast<std::int64_t>(value));
+}
+
+} // namespace
+
+std::int64_t Decimal::wholePart() const {
+  return saturated(coefficient_ / kPow10[places_]);
+}
+
+std::int64_t Decimal::scaled(int places) const {
+  if (places <= places_) return saturated(coefficient_ / kPow10[places_ - places]);
+  const Wide factor = kPow10[std::min(places - places_, kMaxPlaces)];
+  constexpr Wide kBound = Wide{std::numeric_limits<std::int64_t>::max()};
+  if (coefficient_ > kBound / factor || coefficient_ < -kBound / factor)
+    return coefficient_ < 0 ? std::numeric_limits<std::int64_t>::min()
+                            : std::numeric_limits<std::int64_t>::max();
+  return static_cast<std::int64_t>(coefficient_ * factor);
 }
 
 double Decimal::toDouble() const {

@@ -67,6 +67,9 @@ public:
   Decimal truncated() const;
   // The whole part as an integer, cut toward zero (saturated beyond 64 bits).
   std::int64_t wholePart() const;
+  // The value times 10^places as an integer, cut toward zero (saturated
+  // beyond 64 bits): scaled(2) of 2.35 is 235.
+  std::int64_t scaled(int places) const;
 
   int sign() const { return coefficient_ < 0 ? -1 : (coefficient_ > 0 ? 1 : 0); }
   bool isZero() const { return coefficient_ == 0; }

@@ -76,13 +76,18 @@ inline Decimal twoPlaces(const Decimal &v) {
   return v.rounded(2);
 }
 
-// twoPlaces(Decimal(a) / Decimal(b)) in whole numbers (0 when b is 0): the
-// decimal division costs more than the rest of a round's figures.
-inline Decimal twoPlaceQuotient(std::int64_t a, std::int64_t b) {
-  if (b == 0) return Decimal();
+// twoPlaces(Decimal(a) / Decimal(b)) in hundredths, worked out in whole
+// numbers (0 when b is 0): the decimal division costs more than the rest of
+// a round's figures.
+inline std::int64_t twoPlaceHundredths(std::int64_t a, std::int64_t b) {
+  if (b == 0) return 0;
   const std::int64_t sizeA = a < 0 ? -a : a, sizeB = b < 0 ? -b : b;
   const std::int64_t hundredths = (200 * sizeA + sizeB) / (2 * sizeB);
-  return Decimal::fromScaled((a < 0) != (b < 0) ? -hundredths : hundredths, 2);
+  return (a < 0) != (b < 0) ? -hundredths : hundredths;
+}
+
+inline Decimal twoPlaceQuotient(std::int64_t a, std::int64_t b) {
+  return Decimal::fromScaled(twoPlaceHundredths(a, b), 2);
 }
 
 } // namespace rl

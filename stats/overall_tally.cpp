@@ -34,34 +34,44 @@ std::string_view courseKey(std::string_view name) {
 
 } // namespace
 
+namespace {
+
+// Where each of OverallSums' hundredths sums goes among the figures.
+constexpr Decimal OverallFigures::*kMeanFigures[] = {
+    &OverallFigures::AVESTROKESOVER, &OverallFigures::AVESTROKES, &OverallFigures::AVEPUTTSHOLE,
+    &OverallFigures::AVEPUTTSROUND,  &OverallFigures::AVEDRIVE,   &OverallFigures::AVEGREENS,
+    &OverallFigures::AVEBUNKERS,     &OverallFigures::AVEWATER,   &OverallFigures::AVEOOB,
+    &OverallFigures::AVELOSTBALLS,   &OverallFigures::AVEFAIRWAY, &OverallFigures::AVEPAR3,
+    &OverallFigures::AVEPAR4,        &OverallFigures::AVEPAR5};
+
+} // namespace
+
 void OverallSums::apply(const RoundFigures &r, const RoundRecord &round, int sign) {
   OverallFigures &t = sums_;
-  const auto step = [sign](Decimal &sum, const Decimal &part) {
-    if (sign > 0)
-      sum += part;
-    else
-      sum -= part;
-  };
   t.TOT18ROUNDS += sign;
   t.TOTDRIVEHOLES += sign * r.DRIVEHOLES;
   t.TOT3HOLES += sign * r.X;
   t.TOT4HOLES += sign * r.Y;
   t.TOT5HOLES += sign * r.Z;
   if ((strokes_[r.RSTROKES] += sign) == 0) strokes_.erase(r.RSTROKES);
-  step(t.AVESTROKESOVER, Decimal(r.RSTROKES) - round.COURSERATING.value());
-  step(t.AVESTROKES, Decimal(r.RSTROKES));
-  step(t.AVEPUTTSHOLE, twoPlaceQuotient(r.RPUTTS, round.HOLES));
-  step(t.AVEPUTTSROUND, Decimal(r.RPUTTS));
-  step(t.AVEDRIVE, Decimal(r.RDRIVE * r.DRIVEHOLES));
-  step(t.AVEGREENS, Decimal(r.RGREENS));
-  step(t.AVEBUNKERS, Decimal(r.RBUNKERS));
-  step(t.AVEWATER, Decimal(r.RWATER));
-  step(t.AVEOOB, Decimal(r.ROOB));
-  step(t.AVELOSTBALLS, Decimal(r.RLB));
-  step(t.AVEFAIRWAY, Decimal(r.RFAIR));
-  step(t.AVEPAR3, r.RPAR3 * Decimal(r.X));
-  step(t.AVEPAR4, r.RPAR4 * Decimal(r.Y));
-  step(t.AVEPAR5, r.RPAR5 * Decimal(r.Z));
+  const auto whole = [](std::int64_t n) { return 100 * n; };
+  std::int64_t parts[kMeans];
+  parts[StrokesOver] = whole(r.RSTROKES) - round.COURSERATING.value().scaled(2);
+  parts[Strokes] = whole(r.RSTROKES);
+  parts[PuttsPerHole] = twoPlaceHundredths(r.RPUTTS, round.HOLES);
+  parts[PuttsPerRound] = whole(r.RPUTTS);
+  parts[Drive] = whole(r.RDRIVE * r.DRIVEHOLES);
+  parts[Greens] = whole(r.RGREENS);
+  parts[Bunkers] = whole(r.RBUNKERS);
+  parts[Water] = whole(r.RWATER);
+  parts[OutOfBounds] = whole(r.ROOB);
+  parts[LostBalls] = whole(r.RLB);
+  parts[Fairways] = whole(r.RFAIR);
+  parts[Par3] = r.RPAR3.scaled(2) * r.X;
+  parts[Par4] = r.RPAR4.scaled(2) * r.Y;
+  parts[Par5] = r.RPAR5.scaled(2) * r.Z;
+  for (int mean = 0; mean < kMeans; ++mean)
+    hundredths_[mean] += sign * parts[mean];
   t.TOTMONEY += sign * round.MONEY;
   t.TOTEAGLES += sign * r.REAGLES;
   t.TOTBIRDIES += sign * r.RBIRDIES;
@@ -87,21 +97,8 @@ void OverallSums::add(const OverallSums &other) {
                             {&t.TOTBOGIES, &o.TOTBOGIES},
                             {&t.TOTLOST, &o.TOTLOST}})
     *into += *from;
-  for (auto [into, from] : {std::pair{&t.AVESTROKESOVER, &o.AVESTROKESOVER},
-                            {&t.AVESTROKES, &o.AVESTROKES},
-                            {&t.AVEPUTTSHOLE, &o.AVEPUTTSHOLE},
-                            {&t.AVEPUTTSROUND, &o.AVEPUTTSROUND},
-                            {&t.AVEDRIVE, &o.AVEDRIVE},
-                            {&t.AVEGREENS, &o.AVEGREENS},
-                            {&t.AVEBUNKERS, &o.AVEBUNKERS},
-                            {&t.AVEWATER, &o.AVEWATER},
-                            {&t.AVEOOB, &o.AVEOOB},
-                            {&t.AVELOSTBALLS, &o.AVELOSTBALLS},
-                            {&t.AVEFAIRWAY, &o.AVEFAIRWAY},
-                            {&t.AVEPAR3, &o.AVEPAR3},
-                            {&t.AVEPAR4, &o.AVEPAR4},
-                            {&t.AVEPAR5, &o.AVEPAR5}})
-    *into += *from;
+  for (int mean = 0; mean < kMeans; ++mean)
+    hundredths_[mean] += other.hundredths_[mean];
 }
 
 namespace {
@@ -114,7 +111,10 @@ void toMean(Decimal &figure, std::int32_t count) {
 } // namespace
 
 OverallFigures OverallSums::figures() const {
+  static_assert(std::size(kMeanFigures) == kMeans);
   OverallFigures t = sums_;
+  for (int mean = 0; mean < kMeans; ++mean)
+    t.*kMeanFigures[mean] = Decimal::fromScaled(hundredths_[mean], 2);
   if (!strokes_.empty()) {
     t.TOTBEST = std::min<std::int16_t>(t.TOTBEST, strokes_.begin()->first);
     t.TOTWORST = std::max<std::int16_t>(t.TOTWORST, strokes_.rbegin()->first);

@@ -16,6 +16,7 @@
 #include "records/round_record.h"
 #include "stats/figures.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -39,9 +40,30 @@ public:
   OverallFigures figures() const;
 
 private:
+  // The sums behind the means, in hundredths: every part has at most two
+  // decimals, so whole-number sums are exact (and far cheaper than decimal).
+  enum Mean {
+    StrokesOver,
+    Strokes,
+    PuttsPerHole,
+    PuttsPerRound,
+    Drive,
+    Greens,
+    Bunkers,
+    Water,
+    OutOfBounds,
+    LostBalls,
+    Fairways,
+    Par3,
+    Par4,
+    Par5,
+    kMeans
+  };
+
   void apply(const RoundFigures &r, const RoundRecord &round, int sign);
 
-  OverallFigures sums_;                          // best and worst come from strokes_
+  OverallFigures sums_; // the counts; best and worst come from strokes_, the means from hundredths_
+  std::array<std::int64_t, kMeans> hundredths_{};
   std::map<std::int16_t, std::int32_t> strokes_; // counted rounds by their strokes
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -106,6 +107,14 @@ TEST(Decimal, StoringIntoIntegersCutsTowardZeroAndWraps) {
   EXPECT_EQ(storeInteger<std::int16_t>(Decimal(40000)), static_cast<std::int16_t>(40000 - 65536));
   EXPECT_EQ(d("-2.7").wholeText(), "-2");
   EXPECT_EQ(d("0.99").wholeText(), "0");
+  // Scaled to hundredths: exact up to two places, cut toward zero beyond,
+  // saturated past 64 bits.
+  EXPECT_EQ(d("2.35").scaled(2), 235);
+  EXPECT_EQ(d("-7.1").scaled(2), -710);
+  EXPECT_EQ(Decimal(42).scaled(2), 4200);
+  EXPECT_EQ(d("-2.359").scaled(2), -235);
+  EXPECT_EQ(d("123456789012345678.9").scaled(2), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(d("-123456789012345678.9").scaled(2), std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(Decimal, ComparesByValue) {
