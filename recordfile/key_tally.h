@@ -8,27 +8,104 @@
 // record as sound. Changes the walk makes to the record it stands on (a load
 // that re-links or purges) are followed; anything else that moves the walk,
 // or another writer's commit during it, leaves the walk unchecked.
+//
+// Both sums are made on threads of their own while the walk reads on: the
+// key records of the records read are built and hashed from copies of their
+// images, and the stored key records are summed from the file as committed,
+// through an open of its own, when the walk starts from that state. Where
+// that pass cannot serve (the file had uncommitted changes, the walk changed
+// records, the pass could not open or read the file, or it read another
+// state), the walk's end sums the stored key records through the table's
+// own open, as the check always did.
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "recordfile/collation.h"
 #include "recordfile/key_upkeep.h"
 
 namespace rl {
+
+// Sums of key record hashes, by key number.
+using KeySums = std::vector<std::uint64_t>;
+
+// Builds and hashes, on a thread of its own, the key records of the record
+// images handed to it, a batch at a time.
+class KeyHashing {
+public:
+  void begin(const TableContext &t);
+  void add(std::string_view image, std::uint32_t recno);
+  // The sums of the key records of every image added.
+  KeySums end();
+  // Stops the thread; what it summed is dropped.
+  void cancel();
+
+private:
+  struct Batch {
+    std::string images;
+    std::vector<std::uint32_t> recnos;
+  };
+  void hash(std::string_view image, std::uint32_t recno, std::string &keyBytes);
+  void handOver();
+  // Frees the batches' storage (the thread is joined).
+  void dropBatches();
+  void run(std::stop_token stop);
+  void hashBatches(std::stop_token stop);
+
+  // What the thread builds key records with, its own copies (the file is
+  // never used by the building).
+  RecordFile *file_ = nullptr;
+  std::uint32_t table_ = 0;
+  const TableDeclaration *declaration_ = nullptr;
+  Collation collation_;
+
+  Batch filling_;        // the walk's, not yet handed over
+  std::string keyBytes_; // the walk's, when it hashes itself (no thread)
+  std::mutex mutex_;
+  std::condition_variable_any work_, room_;
+  std::vector<Batch> pending_, spare_; // under mutex_
+  bool ending_ = false;                // under mutex_
+  std::exception_ptr failure_;         // under mutex_: what ended the thread
+  KeySums sums_;                       // the thread's until it is joined
+  std::jthread thread_;                // stopped and joined first when destroyed
+};
+
+// Sums, on a thread of its own, the stored key records of a table in the
+// file as committed on disk.
+class CommittedKeyPass {
+public:
+  void begin(const TableContext &t);
+  // The sums when the pass read the committed state with that change
+  // counter without error; nothing when it did not, or was not begun.
+  std::optional<KeySums> end(std::uint32_t changeCounter);
+  void cancel();
+
+private:
+  void start(const TableContext &t);
+
+  int result_ = 0;
+  std::uint32_t changeCounter_ = 0;
+  KeySums sums_; // the thread's until it is joined
+  std::jthread thread_;
+};
 
 class KeyTally {
 public:
   // A walk from the first record begins.
   void start(const TableContext &t);
   // The walk was moved or the table changed in a way the sums cannot follow.
-  void stop() { armed_ = false; }
+  void stop();
   // Whether the walk stands on record recno with the sums up to date.
   bool follows(std::uint32_t recno) const { return armed_ && recno == last_; }
 
   // The walk read the record with this image.
-  void read(const TableContext &t, std::string_view image, std::uint32_t recno);
+  void read(std::string_view image, std::uint32_t recno);
   // The record the walk stands on was changed (newImage) or deleted (none).
   void changed(const TableContext &t, std::string_view oldImage,
                std::optional<std::string_view> newImage);
@@ -43,8 +120,12 @@ private:
   bool armed_ = false;
   std::uint32_t changeCounter_ = 0;
   std::uint32_t last_ = 0;
-  std::vector<std::uint64_t> sums_; // by key number
-  std::string keyBytes_;            // the key record being summed, its storage kept
+  // The followed changes: key records taken out and put in by the walk.
+  KeySums changes_;
+  bool changedRecords_ = false;
+  std::string keyBytes_; // the key record being summed, its storage kept
+  KeyHashing hashing_;
+  CommittedKeyPass committed_;
 };
 
 } // namespace rl

@@ -69,6 +69,22 @@ int search(RecordFileImpl &file, std::optional<Record> &record, Find &&find) {
   return result;
 }
 
+// Reads the header of a file just opened, under the lock its sharing mode
+// asks for.
+int readHeaderAtOpen(RecordFileImpl &file) {
+  int result = file.beginAccess();
+  if (result) return result;
+  try {
+    result = file.loadHeader();
+  } catch (const ConsistencyFailure &) {
+    result = err::InvalidDataFile;
+  } catch (const std::bad_alloc &) {
+    result = err::InsufficientMemory;
+  }
+  file.endAccess();
+  return result;
+}
+
 } // namespace
 
 RecordFile::RecordFile(std::unique_ptr<RecordFileImpl> impl) : impl_(std::move(impl)) {}
@@ -87,18 +103,7 @@ int RecordFile::open(FileSystem &fs, const std::string &path, FileAccess access,
   std::unique_ptr<File> handle;
   if (int failed = fs.open(path, access, share, create, handle)) return failed;
   auto impl = std::make_unique<RecordFileImpl>(fs, path, std::move(handle), access, share);
-  int result = impl->beginAccess();
-  if (result == 0) {
-    try {
-      result = impl->loadHeader();
-    } catch (const ConsistencyFailure &) {
-      result = err::InvalidDataFile;
-    } catch (const std::bad_alloc &) {
-      result = err::InsufficientMemory;
-    }
-    impl->endAccess();
-  }
-  if (result) return result;
+  if (int failed = readHeaderAtOpen(*impl)) return failed;
   auto opened = std::unique_ptr<RecordFile>(new RecordFile(std::move(impl)));
   file.file_ = opened.get();
   registry()[key] = std::move(opened);
@@ -128,6 +133,9 @@ int RecordFile::close(RecordFile &closing) {
 
 const std::string &RecordFile::path() const {
   return impl_->path;
+}
+FileSystem &RecordFile::fileSystem() const {
+  return impl_->fs;
 }
 int RecordFile::useCount() const {
   return impl_->uses;
@@ -174,6 +182,24 @@ int RecordFile::forEachRecordBetween(std::string_view after, std::string_view be
                                      const std::function<void(std::string_view)> &each) {
   return guarded(*impl_, false, [&] {
     impl_->forEachRecordBetween(after, below, each);
+    return 0;
+  });
+}
+
+int RecordFile::forEachCommittedRecordBetween(FileSystem &fs, const std::string &path,
+                                              std::string_view after, std::string_view below,
+                                              const std::function<void(std::string_view)> &each,
+                                              std::uint32_t &changeCounter) {
+  std::unique_ptr<File> handle;
+  if (int failed = fs.open(path, FileAccess::Read, FileShare::DenyNone, false, handle))
+    return failed;
+  RecordFileImpl file(fs, path, std::move(handle), FileAccess::Read, FileShare::DenyNone);
+  if (int failed = readHeaderAtOpen(file)) return failed;
+  // One operation: the reader slot it holds keeps writers from committing
+  // until the pass is over, so it reads one state of the file.
+  return guarded(file, false, [&] {
+    changeCounter = file.header.changeCounter;
+    if (!file.rootPending) file.forEachRecordBetween(after, below, each);
     return 0;
   });
 }

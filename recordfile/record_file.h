@@ -103,6 +103,7 @@ public:
                                 FileShare share, bool create, OpenRecordFile &file);
 
   const std::string &path() const;
+  FileSystem &fileSystem() const;
   int useCount() const;
   bool writable() const;
 
@@ -138,6 +139,15 @@ public:
   // check of a table's key records).
   [[nodiscard]] int forEachRecordBetween(std::string_view after, std::string_view below,
                                          const std::function<void(std::string_view)> &each);
+  // The same pass over the file at path as committed on disk, through an
+  // open of its own (descriptor, reader slot and pages, all dropped when the
+  // pass ends), shared with no RecordFile of this process: it may run on
+  // another thread while the file's object goes on. It sees none of that
+  // object's uncommitted changes; changeCounter tells the committed state it
+  // read. An exception each throws ends the pass and leaves through this call.
+  [[nodiscard]] static int forEachCommittedRecordBetween(
+      FileSystem &fs, const std::string &path, std::string_view after, std::string_view below,
+      const std::function<void(std::string_view)> &each, std::uint32_t &changeCounter);
 
   // Changes, held in memory until commit(). insert: check 706 when the
   // header exists, check 824 when header + data exceed kMaxRecordLength.

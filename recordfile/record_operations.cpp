@@ -100,7 +100,7 @@ OperationResult walk(TableState &t, bool forward) {
   if (e == err::RecordNotAvailable && checked) {
     if (const int damage = t.tally.finish(t.context())) e = damage;
   } else if (!e && checked) {
-    t.tally.read(t.context(), t.image(), t.recno);
+    t.tally.read(t.image(), t.recno);
   }
   if (e) {
     t.tally.stop();

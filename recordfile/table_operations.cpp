@@ -243,6 +243,8 @@ int lockTable(TableState &t, int seconds) {
 } // namespace
 
 int releaseFile(TableState &t, bool commitFirst) {
+  // A walk's check reads the file on threads of its own until it ends.
+  t.tally.stop();
   int e = 0;
   if (t.file) {
     if (t.holdsAccess) t.file->releaseAccess();

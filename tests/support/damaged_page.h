@@ -67,13 +67,14 @@ inline bool damageMiddleDataLeaf(const std::string &file) {
 }
 
 // Stores other data for the nth data record of the file (the first is the
-// placeholder) as damage on disk would leave it: its key records stay as
-// they were, the tree is re-encoded around it. False when that failed.
+// placeholder, where the table has one) as damage on disk would leave it:
+// its key records stay as they were, the tree is re-encoded around it.
+// False when that failed.
 inline bool rewriteDataRecord(const std::string &file, int nth,
-                              const std::function<void(std::string &)> &change) {
+                              const std::function<void(std::string &)> &change,
+                              FileSystem &fs = systemFileSystem()) {
   OpenRecordFile open;
-  if (RecordFile::open(systemFileSystem(), file, FileAccess::ReadWrite, FileShare::DenyAll, false,
-                       open) != 0)
+  if (RecordFile::open(fs, file, FileAccess::ReadWrite, FileShare::DenyAll, false, open) != 0)
     return false;
   std::optional<Record> record;
   std::string key;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
@@ -66,6 +67,12 @@ std::string parentOf(const std::string &path) {
 } // namespace
 
 struct FaultFileSystem::State {
+  // The real file system may be used from several threads at once (the
+  // record layer reads on one of its own while a walk goes on), so every
+  // call of this one and of its files runs under this lock.
+  std::recursive_mutex mutex;
+  std::unique_lock<std::recursive_mutex> hold() { return std::unique_lock(mutex); }
+
   std::map<std::string, std::shared_ptr<Node>> files;
   std::set<std::string> directories{"/", "/data"};
   std::string currentDirectory = "/data";
@@ -159,11 +166,13 @@ public:
       : state_(std::move(state)), node_(std::move(node)), id_(id), access_(access) {}
 
   ~FaultFile() override {
+    const auto held = state_->hold();
     std::erase_if(node_->opens, [this](const OpenEntry &open) { return open.id == id_; });
     std::erase_if(node_->locks, [this](const LockEntry &lock) { return lock.owner == id_; });
   }
 
   int readAt(std::uint64_t offset, void *buffer, std::size_t length, std::size_t &got) override {
+    const auto held = state_->hold();
     got = 0;
     if (state_->powerLost) return kDeviceFailure;
     if (!accessReads(access_)) return kAccessDenied;
@@ -176,6 +185,7 @@ public:
   }
 
   int writeAt(std::uint64_t offset, const void *data, std::size_t length) override {
+    const auto held = state_->hold();
     if (state_->powerLost) return kDeviceFailure;
     if (!accessWrites(access_)) return kAccessDenied;
     const auto *bytes = static_cast<const std::uint8_t *>(data);
@@ -189,6 +199,7 @@ public:
   }
 
   int flush() override {
+    const auto held = state_->hold();
     if (state_->powerLost) return kDeviceFailure;
     if (const auto fault = state_->countChange()) return faultError(*fault);
     node_->makeDurable();
@@ -196,6 +207,7 @@ public:
   }
 
   int truncate(std::uint64_t length) override {
+    const auto held = state_->hold();
     if (state_->powerLost) return kDeviceFailure;
     if (!accessWrites(access_)) return kAccessDenied;
     if (const auto fault = state_->countChange()) return faultError(*fault);
@@ -204,12 +216,14 @@ public:
   }
 
   int size(std::uint64_t &length) override {
+    const auto held = state_->hold();
     if (state_->powerLost) return kDeviceFailure;
     length = node_->current.size();
     return 0;
   }
 
   int lock(std::uint64_t offset, std::uint64_t length) override {
+    const auto held = state_->hold();
     if (state_->powerLost) return kDeviceFailure;
     if (length == 0) return 0;
     const std::uint64_t end = offset + length;
@@ -222,6 +236,7 @@ public:
 
   // Cuts the range out of this open's locks, splitting a lock that covers it.
   int unlock(std::uint64_t offset, std::uint64_t length) override {
+    const auto held = state_->hold();
     if (state_->powerLost) return kDeviceFailure;
     const std::uint64_t end = offset + length;
     std::vector<LockEntry> kept;
@@ -255,19 +270,23 @@ FaultFileSystem::FaultFileSystem() : state_(std::make_shared<State>()) {}
 FaultFileSystem::~FaultFileSystem() = default;
 
 void FaultFileSystem::injectAt(std::uint64_t change, Fault fault, std::uint32_t seed) {
+  const auto held = state_->hold();
   state_->faultAt = state_->changes + change;
   state_->fault = fault;
   state_->seed = seed;
 }
 
 std::uint64_t FaultFileSystem::changes() const {
+  const auto held = state_->hold();
   return state_->changes;
 }
 bool FaultFileSystem::powerLost() const {
+  const auto held = state_->hold();
   return state_->powerLost;
 }
 
 std::unique_ptr<FaultFileSystem> FaultFileSystem::durableView() const {
+  const auto held = state_->hold();
   auto view = std::make_unique<FaultFileSystem>();
   view->state_->directories = state_->directories;
   view->state_->currentDirectory = state_->currentDirectory;
@@ -280,15 +299,18 @@ std::unique_ptr<FaultFileSystem> FaultFileSystem::durableView() const {
 }
 
 void FaultFileSystem::makeDirectory(const std::string &path) {
+  const auto held = state_->hold();
   state_->directories.insert(state_->absolute(path));
 }
 
 std::vector<std::uint8_t> FaultFileSystem::contents(const std::string &path) const {
+  const auto held = state_->hold();
   const auto found = state_->files.find(state_->absolute(path));
   return found == state_->files.end() ? Bytes{} : found->second->current;
 }
 
 std::vector<std::string> FaultFileSystem::fileNames() const {
+  const auto held = state_->hold();
   std::vector<std::string> names;
   for (const auto &[name, node] : state_->files)
     names.push_back(name);
@@ -297,6 +319,7 @@ std::vector<std::string> FaultFileSystem::fileNames() const {
 
 int FaultFileSystem::open(const std::string &path, FileAccess access, FileShare share, bool create,
                           std::unique_ptr<File> &file) {
+  const auto held = state_->hold();
   file.reset();
   if (state_->powerLost) return kDeviceFailure;
   if (path.empty()) return kInvalidName;
@@ -319,6 +342,7 @@ int FaultFileSystem::open(const std::string &path, FileAccess access, FileShare 
 }
 
 int FaultFileSystem::remove(const std::string &path) {
+  const auto held = state_->hold();
   if (state_->powerLost) return kDeviceFailure;
   if (path.empty()) return kInvalidName;
   const std::string name = state_->absolute(path);
@@ -329,6 +353,7 @@ int FaultFileSystem::remove(const std::string &path) {
 }
 
 int FaultFileSystem::copy(const std::string &from, const std::string &to) {
+  const auto held = state_->hold();
   std::string source;
   std::string target;
   if (const int refused = state_->sourceAndTarget(from, to, source, target)) return refused;
@@ -341,6 +366,7 @@ int FaultFileSystem::copy(const std::string &from, const std::string &to) {
 }
 
 int FaultFileSystem::rename(const std::string &from, const std::string &to) {
+  const auto held = state_->hold();
   std::string source;
   std::string target;
   if (const int refused = state_->sourceAndTarget(from, to, source, target)) return refused;
@@ -352,22 +378,26 @@ int FaultFileSystem::rename(const std::string &from, const std::string &to) {
 }
 
 int FaultFileSystem::publish(const std::string &from, const std::string &to) {
+  const auto held = state_->hold();
   if (state_->powerLost) return kDeviceFailure;
   if (!to.empty() && state_->files.count(state_->absolute(to))) return kAlreadyExists;
   return rename(from, to);
 }
 
 bool FaultFileSystem::exists(const std::string &path) {
+  const auto held = state_->hold();
   if (state_->powerLost || path.empty()) return false;
   const std::string name = state_->absolute(path);
   return state_->files.count(name) || state_->directories.count(name);
 }
 
 bool FaultFileSystem::isDirectory(const std::string &path) {
+  const auto held = state_->hold();
   return !state_->powerLost && !path.empty() && state_->directories.count(state_->absolute(path));
 }
 
 std::string FaultFileSystem::currentDirectory() {
+  const auto held = state_->hold();
   return state_->currentDirectory;
 }
 
