@@ -27,16 +27,24 @@ std::uint64_t hashOf(std::string_view bytes) {
   return h ^ (h >> 33);
 }
 
-// Every stored key record of a table lies between its prefix and the prefix
-// followed by the kind after the last key number.
+// The stored key records of keys from..to-1 of a table lie above `after`
+// and below `below`: every key record of key k begins with the table's
+// prefix and k, and is shorter than the longest record.
 struct KeyRange {
   std::string after, below;
-  explicit KeyRange(std::uint32_t table) : after(tablePrefix(table)), below(after) {
-    below.push_back(static_cast<char>(kind::LastKeyNumber + 1));
+  std::size_t keyAt; // where a key record's key number is
+  explicit KeyRange(std::uint32_t table, std::uint8_t from = 0,
+                    std::uint8_t to = kind::LastKeyNumber + 1)
+      : after(tablePrefix(table)), below(after), keyAt(after.size()) {
+    if (from > 0) {
+      after.push_back(static_cast<char>(from - 1));
+      after.append(kMaxRecordLength, '\xFF');
+    }
+    below.push_back(static_cast<char>(to));
   }
   // Adds a stored key record to the sums of its key.
   void sum(KeySums &sums, std::string_view bytes) const {
-    const auto k = static_cast<std::uint8_t>(bytes[after.size()]);
+    const auto k = static_cast<std::uint8_t>(bytes[keyAt]);
     if (k < sums.size()) sums[k] += hashOf(bytes);
   }
 };
@@ -52,24 +60,29 @@ void KeyHashing::begin(const TableContext &t) {
   table_ = t.table;
   declaration_ = &t.declaration;
   collation_ = t.collation;
-  sums_.assign(t.declaration.keys.size(), 0);
+  for (KeySums &sums : sums_)
+    sums.assign(t.declaration.keys.size(), 0);
   ending_ = false;
   failure_ = nullptr;
   try {
-    thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+    for (std::size_t i = 0; i < kTallyThreads; ++i)
+      threads_[i] =
+          std::jthread([this, &sums = sums_[i]](std::stop_token stop) { run(stop, sums); });
   } catch (const std::system_error &) {
-    // No thread to be had: the walk hashes each record as it reads it.
+    // Fewer threads to be had; with none, the walk hashes each record as it
+    // reads it.
   }
 }
 
-void KeyHashing::hash(std::string_view image, std::uint32_t recno, std::string &keyBytes) {
+void KeyHashing::hash(std::string_view image, std::uint32_t recno, std::string &keyBytes,
+                      KeySums &sums) {
   const TableContext t{*file_, table_, *declaration_, collation_};
   forEachKeyRecord(t, image, recno, keyBytes,
-                   [&](std::size_t k, std::string_view bytes) { sums_[k] += hashOf(bytes); });
+                   [&](std::size_t k, std::string_view bytes) { sums[k] += hashOf(bytes); });
 }
 
 void KeyHashing::add(std::string_view image, std::uint32_t recno) {
-  if (!thread_.joinable()) return hash(image, recno, keyBytes_);
+  if (!threads_[0].joinable()) return hash(image, recno, keyBytes_, sums_[0]);
   filling_.images.append(image);
   filling_.recnos.push_back(recno);
   if (filling_.recnos.size() == kBatchRecords) handOver();
@@ -78,7 +91,7 @@ void KeyHashing::add(std::string_view image, std::uint32_t recno) {
 void KeyHashing::handOver() {
   std::unique_lock lock(mutex_);
   room_.wait(lock, [&] { return pending_.size() < kPendingBatches || failure_; });
-  if (failure_) { // the thread is gone; end() tells why
+  if (failure_) { // a thread is gone; end() tells why
     filling_.images.clear();
     filling_.recnos.clear();
     return;
@@ -92,9 +105,9 @@ void KeyHashing::handOver() {
   work_.notify_one();
 }
 
-void KeyHashing::run(std::stop_token stop) {
+void KeyHashing::run(std::stop_token stop, KeySums &sums) {
   try {
-    hashBatches(stop);
+    hashBatches(stop, sums);
   } catch (...) {
     // Out of memory: the walk's end raises it as the walk itself would.
     const std::lock_guard lock(mutex_);
@@ -103,7 +116,7 @@ void KeyHashing::run(std::stop_token stop) {
   }
 }
 
-void KeyHashing::hashBatches(std::stop_token stop) {
+void KeyHashing::hashBatches(std::stop_token stop, KeySums &sums) {
   const std::size_t size = declaration_->recordSize;
   std::string keyBytes;
   std::unique_lock lock(mutex_);
@@ -115,7 +128,7 @@ void KeyHashing::hashBatches(std::stop_token stop) {
     room_.notify_one();
     lock.unlock();
     for (std::size_t i = 0; i < batch.recnos.size(); ++i)
-      hash(std::string_view(batch.images).substr(i * size, size), batch.recnos[i], keyBytes);
+      hash(std::string_view(batch.images).substr(i * size, size), batch.recnos[i], keyBytes, sums);
     batch.images.clear();
     batch.recnos.clear();
     lock.lock();
@@ -124,22 +137,30 @@ void KeyHashing::hashBatches(std::stop_token stop) {
 }
 
 KeySums KeyHashing::end() {
-  if (thread_.joinable()) {
+  if (threads_[0].joinable()) {
     if (!filling_.recnos.empty()) handOver();
     {
-      std::lock_guard lock(mutex_);
+      const std::lock_guard lock(mutex_);
       ending_ = true;
     }
-    work_.notify_one();
-    thread_.join();
+    work_.notify_all();
+    for (std::jthread &thread : threads_)
+      if (thread.joinable()) thread.join();
     dropBatches();
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   }
-  return std::move(sums_);
+  KeySums total = std::move(sums_[0]);
+  for (std::size_t i = 1; i < kTallyThreads; ++i)
+    for (std::size_t k = 0; k < total.size(); ++k)
+      total[k] += sums_[i][k];
+  return total;
 }
 
 void KeyHashing::cancel() {
-  thread_ = {}; // asks the thread to stop and joins it
+  for (std::jthread &thread : threads_)
+    thread.request_stop();
+  for (std::jthread &thread : threads_)
+    thread = {}; // joins it
   dropBatches();
 }
 
@@ -149,19 +170,19 @@ void KeyHashing::dropBatches() {
   spare_.clear();
 }
 
-void CommittedKeyPass::begin(const TableContext &t) {
+void CommittedKeyPass::begin(const TableContext &t, std::uint8_t from, std::uint8_t to) {
   cancel();
   sums_.assign(t.declaration.keys.size(), 0);
   try {
-    start(t);
+    start(t, from, to);
   } catch (const std::system_error &) {
     // No thread to be had: the walk's end does the pass.
   }
 }
 
-void CommittedKeyPass::start(const TableContext &t) {
+void CommittedKeyPass::start(const TableContext &t, std::uint8_t from, std::uint8_t to) {
   thread_ = std::jthread([this, &fs = t.file.fileSystem(), path = t.file.path(),
-                          range = KeyRange(t.table)](std::stop_token stop) {
+                          range = KeyRange(t.table, from, to)](std::stop_token stop) {
     try {
       result_ = RecordFile::forEachCommittedRecordBetween(
           fs, path, range.after, range.below,
@@ -199,13 +220,22 @@ void KeyTally::start(const TableContext &t) {
   hashing_.begin(t);
   // The committed state is the walk's only while it holds no changes of its
   // own.
-  if (!t.file.hasChanges()) committed_.begin(t);
+  if (t.file.hasChanges()) return;
+  const std::size_t keys = t.declaration.keys.size();
+  for (std::size_t i = 0; i < kTallyThreads; ++i) {
+    const auto from = static_cast<std::uint8_t>(i * keys / kTallyThreads);
+    const auto to = i + 1 < kTallyThreads
+                        ? static_cast<std::uint8_t>((i + 1) * keys / kTallyThreads)
+                        : static_cast<std::uint8_t>(kind::LastKeyNumber + 1);
+    committed_[i].begin(t, from, to);
+  }
 }
 
 void KeyTally::stop() {
   armed_ = false;
   hashing_.cancel();
-  committed_.cancel();
+  for (CommittedKeyPass &pass : committed_)
+    pass.cancel();
 }
 
 void KeyTally::add(const TableContext &t, std::string_view image, std::uint32_t recno,
@@ -229,10 +259,28 @@ void KeyTally::changed(const TableContext &t, std::string_view oldImage,
   if (newImage) add(t, *newImage, last_, false);
 }
 
+std::optional<KeySums> KeyTally::committedSums() {
+  std::optional<KeySums> total;
+  bool whole = true;
+  for (CommittedKeyPass &pass : committed_) {
+    const std::optional<KeySums> share = pass.end(changeCounter_);
+    whole = whole && share;
+    if (!whole) continue; // the others are joined all the same
+    if (!total) {
+      total = share;
+      continue;
+    }
+    for (std::size_t k = 0; k < total->size(); ++k)
+      (*total)[k] += (*share)[k];
+  }
+  if (!whole) return std::nullopt;
+  return total;
+}
+
 int KeyTally::finish(const TableContext &t) {
   if (!std::exchange(armed_, false)) return 0;
   KeySums given = hashing_.end();
-  std::optional<KeySums> stored = committed_.end(changeCounter_);
+  std::optional<KeySums> stored = committedSums();
   // Another writer's commit during the walk: the records read are not one
   // state of the file.
   if (t.file.changeCounter() != changeCounter_) return 0;

@@ -17,6 +17,7 @@
 // records, the pass could not open or read the file, or it read another
 // state), the walk's end sums the stored key records through the table's
 // own open, as the check always did.
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -35,7 +36,11 @@ namespace rl {
 // Sums of key record hashes, by key number.
 using KeySums = std::vector<std::uint64_t>;
 
-// Builds and hashes, on a thread of its own, the key records of the record
+// Threads each side of the check uses: the walk reads on its own thread
+// about as fast as two of them sum.
+inline constexpr std::size_t kTallyThreads = 2;
+
+// Builds and hashes, on threads of its own, the key records of the record
 // images handed to it, a batch at a time.
 class KeyHashing {
 public:
@@ -51,12 +56,12 @@ private:
     std::string images;
     std::vector<std::uint32_t> recnos;
   };
-  void hash(std::string_view image, std::uint32_t recno, std::string &keyBytes);
+  void hash(std::string_view image, std::uint32_t recno, std::string &keyBytes, KeySums &sums);
   void handOver();
-  // Frees the batches' storage (the thread is joined).
+  // Frees the batches' storage (the threads are joined).
   void dropBatches();
-  void run(std::stop_token stop);
-  void hashBatches(std::stop_token stop);
+  void run(std::stop_token stop, KeySums &sums);
+  void hashBatches(std::stop_token stop, KeySums &sums);
 
   // What the thread builds key records with, its own copies (the file is
   // never used by the building).
@@ -71,23 +76,25 @@ private:
   std::condition_variable_any work_, room_;
   std::vector<Batch> pending_, spare_; // under mutex_
   bool ending_ = false;                // under mutex_
-  std::exception_ptr failure_;         // under mutex_: what ended the thread
-  KeySums sums_;                       // the thread's until it is joined
-  std::jthread thread_;                // stopped and joined first when destroyed
+  std::exception_ptr failure_;         // under mutex_: what ended a thread
+  // Each thread's sums, its own until it is joined; the walk's own in the
+  // first when there is no thread.
+  std::array<KeySums, kTallyThreads> sums_;
+  std::array<std::jthread, kTallyThreads> threads_; // stopped and joined first when destroyed
 };
 
-// Sums, on a thread of its own, the stored key records of a table in the
-// file as committed on disk.
+// Sums, on a thread of its own, the stored key records of keys from..to-1
+// of a table in the file as committed on disk.
 class CommittedKeyPass {
 public:
-  void begin(const TableContext &t);
+  void begin(const TableContext &t, std::uint8_t from, std::uint8_t to);
   // The sums when the pass read the committed state with that change
   // counter without error; nothing when it did not, or was not begun.
   std::optional<KeySums> end(std::uint32_t changeCounter);
   void cancel();
 
 private:
-  void start(const TableContext &t);
+  void start(const TableContext &t, std::uint8_t from, std::uint8_t to);
 
   int result_ = 0;
   std::uint32_t changeCounter_ = 0;
@@ -116,6 +123,9 @@ public:
 
 private:
   void add(const TableContext &t, std::string_view image, std::uint32_t recno, bool subtract);
+  // The stored key records summed by the committed passes, when all of them
+  // read the state the walk started from.
+  std::optional<KeySums> committedSums();
 
   bool armed_ = false;
   std::uint32_t changeCounter_ = 0;
@@ -125,7 +135,7 @@ private:
   bool changedRecords_ = false;
   std::string keyBytes_; // the key record being summed, its storage kept
   KeyHashing hashing_;
-  CommittedKeyPass committed_;
+  std::array<CommittedKeyPass, kTallyThreads> committed_; // each a share of the keys
 };
 
 } // namespace rl
