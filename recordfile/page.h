@@ -15,6 +15,9 @@ namespace rl {
 
 class StoredIndex;
 
+// Which of the page cache's lists a clean page is in (see PageCache).
+enum class CleanOrder : std::uint8_t { recent, passed, waiting };
+
 // Fixed part of a page: own offset, stored size, uncompressed size, size
 // estimate, record count and level.
 inline constexpr std::size_t kPageHeaderSize = 13;
@@ -29,6 +32,7 @@ struct Page {
   // Bookkeeping of the page store.
   std::uint64_t lastOperation = 0;
   bool touched = false; // since it joined the clean pages' recency order
+  CleanOrder order = CleanOrder::recent;
   bool changed = false;
   bool unlinked = false; // out of the tree, its slot not yet freed
   // Read with an earlier page and not checked yet: `stored` holds the image

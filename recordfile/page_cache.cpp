@@ -1,6 +1,7 @@
-// Page cache with the eviction rule: evict clean pages in second-chance
-// order while the clean pages exceed the byte budget and at least 20 clean
-// pages are cached.
+// Page cache with the eviction rule: evict passed and waiting pages oldest
+// first while each kind exceeds its part of the budget, then clean pages in
+// second-chance order while the clean pages exceed the byte budget and at
+// least 20 clean pages are cached.
 #include "recordfile/page_cache.h"
 
 #include <algorithm>
@@ -30,26 +31,49 @@ std::unique_ptr<Page> &PageCache::slot(std::int64_t number) {
 }
 
 void PageCache::unlinkClean(Page *page) {
-  (page->older ? page->older->newer : oldest_) = page->newer;
-  (page->newer ? page->newer->older : newest_) = page->older;
+  CleanList &list = listOf(page);
+  (page->older ? page->older->newer : list.oldest) = page->newer;
+  (page->newer ? page->newer->older : list.newest) = page->older;
   page->older = page->newer = nullptr;
-  --cleanCount_;
-  cleanBytes_ -= page->cacheWeight;
+  --list.count;
+  list.bytes -= page->cacheWeight;
 }
 
-void PageCache::linkClean(Page *page) {
+void PageCache::linkClean(Page *page, CleanOrder order) {
   page->touched = false;
-  page->older = newest_;
+  page->order = order;
+  CleanList &list = listOf(page);
+  page->older = list.newest;
   page->newer = nullptr;
-  (newest_ ? newest_->newer : oldest_) = page;
-  newest_ = page;
-  ++cleanCount_;
-  cleanBytes_ += page->cacheWeight;
+  (list.newest ? list.newest->newer : list.oldest) = page;
+  list.newest = page;
+  ++list.count;
+  list.bytes += page->cacheWeight;
 }
 
+// A passed or waiting page touched is in use after all: it goes to the new
+// end of the recency list.
 void PageCache::touch(Page *page) {
   page->lastOperation = operation_;
+  if (page->order != CleanOrder::recent) {
+    unlinkClean(page);
+    linkClean(page);
+  }
   page->touched = true;
+}
+
+void PageCache::pass(Page *page) {
+  if (page->changed || page->order != CleanOrder::recent) return;
+  unlinkClean(page);
+  linkClean(page, CleanOrder::passed);
+}
+
+std::size_t PageCache::cleanCount() const {
+  return recent_.count + passed_.count + waiting_.count;
+}
+
+std::size_t PageCache::cleanBytes() const {
+  return recent_.bytes + passed_.bytes + waiting_.bytes;
 }
 
 Page *PageCache::find(std::int64_t number) {
@@ -68,13 +92,22 @@ Page *PageCache::lookup(std::int64_t number) const {
   return at < table.size() ? table[at].get() : nullptr;
 }
 
-// A touched page at the old end goes to the new end untouched; one of the
-// running operation always does. Two rounds without an eviction mean every
-// clean page is held by the running operation.
+// A page the running operation holds ends that, as the pages after it
+// mostly are held too.
+void PageCache::evictOldest(CleanList &list, std::size_t budget) {
+  while (list.bytes > budget && list.oldest->lastOperation != operation_)
+    erase(list.oldest);
+}
+
+// Of the recency list, a touched page at the old end goes to the new end
+// untouched; one of the running operation always does. Two rounds without an
+// eviction mean every page of that list is held by the running operation.
 void PageCache::evictBeforeLoad() {
+  evictOldest(passed_, passedBudget_);
+  evictOldest(waiting_, waitingBudget_);
   std::size_t spared = 0;
-  while (cleanCount_ >= kKeepAtLeast && cleanBytes_ > budget_ && spared < 2 * cleanCount_) {
-    Page *oldest = oldest_;
+  while (cleanCount() >= kKeepAtLeast && cleanBytes() > budget_ && spared < 2 * recent_.count) {
+    Page *oldest = recent_.oldest;
     if (oldest->touched || oldest->lastOperation == operation_) {
       unlinkClean(oldest);
       linkClean(oldest);
@@ -93,11 +126,11 @@ Page *PageCache::add(std::unique_ptr<Page> page) {
   return raw;
 }
 
-Page *PageCache::addClean(std::unique_ptr<Page> page) {
+Page *PageCache::addClean(std::unique_ptr<Page> page, CleanOrder order) {
   Page *raw = add(std::move(page));
   raw->changed = false;
   raw->cacheWeight = raw->memoryWeight();
-  linkClean(raw);
+  linkClean(raw, order);
   return raw;
 }
 
@@ -111,26 +144,33 @@ Page *PageCache::addChanged(std::unique_ptr<Page> page) {
 void PageCache::markChanged(Page *page) {
   if (page->changed) return;
   unlinkClean(page);
+  page->order = CleanOrder::recent;
   page->changed = true;
   changed_.push_back(page);
 }
 
 void PageCache::reweigh(Page *page) {
   if (page->changed) return;
-  cleanBytes_ -= page->cacheWeight;
+  CleanList &list = listOf(page);
+  list.bytes -= page->cacheWeight;
   page->cacheWeight = page->memoryWeight();
-  cleanBytes_ += page->cacheWeight;
+  list.bytes += page->cacheWeight;
+}
+
+void PageCache::forgotten(const Page *page) {
+  ++generation_;
+  if (page->index) ++indexedGeneration_;
 }
 
 void PageCache::renumber(Page *page, std::int64_t number) {
-  ++generation_;
+  forgotten(page);
   std::unique_ptr<Page> held = std::move(slot(page->number));
   page->number = number;
   slot(number) = std::move(held);
 }
 
 void PageCache::erase(Page *page) {
-  ++generation_;
+  forgotten(page);
   if (page->changed) // searched from the end, where dropChanged() takes them
     changed_.erase(std::find(changed_.rbegin(), changed_.rend(), page).base() - 1);
   else
@@ -148,13 +188,12 @@ void PageCache::dropChanged() {
 
 void PageCache::clear() {
   ++generation_;
+  ++indexedGeneration_;
   placed_.clear();
   temporary_.clear();
   nextTemporary_ = -1;
   changed_.clear();
-  oldest_ = newest_ = nullptr;
-  cleanCount_ = 0;
-  cleanBytes_ = 0;
+  recent_ = passed_ = waiting_ = CleanList{};
 }
 
 } // namespace rl

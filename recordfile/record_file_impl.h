@@ -179,15 +179,17 @@ private:
   // Where the records of indexed stored leaves lie, noted when a leaf gets
   // its index: exact searches that come back to such leaves in no order (the
   // data reads of a key walk, reads by number) go straight to the leaf's
-  // index while the tree stamp is the one they were noted under and no
-  // indexed leaf was decoded since. Under that stamp a noted page is still
-  // the one loaded (the same serial) and still holds the noted index, so a
-  // hit reads neither the page nor its place in the recency order: a page
-  // read only that way is evicted in the order it was loaded.
+  // index while no record was inserted or removed and no indexed leaf left
+  // memory, changed its number or was decoded since they were noted (pages
+  // without an index, such as the key leaves a walk passes, may come and
+  // go). Then a noted page is still the one loaded (the same serial) and
+  // still holds the noted index, so a hit reads neither the page nor its
+  // place in the recency order: a page read only that way is evicted in the
+  // order it was loaded.
   LeafMemo leafOf_;
   std::tuple<std::uint64_t, std::uint64_t, std::uint64_t> leafOfStamp_{~0ull, ~0ull, ~0ull};
   std::uint64_t indexesDropped_ = 0; // grows when an indexed leaf is decoded
-  // Starts a new memo epoch when the tree changed since the last use.
+  // Starts a new memo epoch when any of those happened since the last use.
   void followTreeStamp();
   void noteLeafOf(Page &leaf);
   // Where header was noted; false if it was not.

@@ -127,7 +127,9 @@ int compareHeaders(std::string_view a, std::string_view b) {
 // A page missing from the cache is read together with the pages after it in
 // its block that are neither cached nor logged, up to kReadAheadBytes in one
 // read: a walk asks for them soon, and a read costs far more than its bytes.
-// Those pages wait in the cache as read, and are checked when first fetched.
+// Those pages wait in the cache as read, and are checked when first fetched;
+// read for a walk (a leaf fetched to be expanded), they are held apart
+// within their own budget (see PageCache).
 Page *RecordFileImpl::fetch(std::int64_t number, std::string *expanded, const RecordVisit *visit) {
   if (Page *page = cache.find(number)) {
     if (page->readAhead) {
@@ -161,7 +163,7 @@ Page *RecordFileImpl::fetch(std::int64_t number, std::string *expanded, const Re
     waiting->number = number + static_cast<std::int64_t>(k) * cls;
     waiting->readAhead = true;
     waiting->stored.assign(bytes.substr(k * size, size));
-    cache.addClean(std::move(waiting));
+    cache.addClean(std::move(waiting), expanded ? CleanOrder::waiting : CleanOrder::recent);
   }
   auto page = std::make_unique<Page>();
   page->number = number;
@@ -236,7 +238,7 @@ const StoredIndex *RecordFileImpl::indexFor(Page &leaf) {
 }
 
 void RecordFileImpl::followTreeStamp() {
-  const auto stamp = std::tuple(shape_, cache.generation(), indexesDropped_);
+  const auto stamp = std::tuple(shape_, cache.indexedGeneration(), indexesDropped_);
   if (leafOfStamp_ == stamp) return;
   leafOfStamp_ = stamp;
   leafOf_.newEpoch();
@@ -475,6 +477,7 @@ std::size_t RecordFileImpl::branchAfter(const Path &path) {
 
 Page *RecordFileImpl::nextLeaf(Path &path, std::size_t d, std::string *expanded,
                                const RecordVisit *visit) {
+  cache.pass(path.back().page);
   path.resize(d + 1);
   path[d].index += 1;
   while (path.back().page->level > 1) {

@@ -182,6 +182,42 @@ TEST(KeyWalk, StepsSeeAnotherProcesssCommit) {
   EXPECT_GT(steps, kRecords / 2);
 }
 
+// A walk over more data than the cache keeps of the leaves a walk has left:
+// those leaves leave memory as the walk goes on, while exact reads in no
+// order between the steps (which note where the records of indexed leaves
+// lie, and read some of the leaves the walk passes) still read what the
+// file holds, before the walk, behind it and ahead of it.
+TEST(KeyWalk, ExactReadsStayRightWhileAWalkLeavesItsLeavesBehind) {
+  constexpr std::uint32_t kMany = 4000; // about 7 MB of data leaves
+  FaultFileSystem fs;
+  Model model;
+  {
+    OpenRecordFile building = openWritable(fs, kPath);
+    for (std::uint32_t n = 1; n <= kMany; ++n) {
+      ASSERT_EQ(building->insert(dataHeader(n), dataOf(n, 0)), 0);
+      model.data[dataHeader(n)] = dataOf(n, 0);
+    }
+  }
+  OpenRecordFile file = openWritable(fs, kPath);
+  std::mt19937 random(11);
+  std::string at = "D";
+  for (const auto &[header, data] : model.data) {
+    std::optional<Record> record;
+    ASSERT_EQ(file->findSuccessor(at, record), 0);
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->header(), header);
+    ASSERT_EQ(record->data(), data) << "step to " << header;
+    at = header;
+    // Few enough that most leaves are left alone once passed.
+    if (random() % 4 == 0) {
+      const std::string wanted = dataHeader(1 + random() % kMany);
+      ASSERT_EQ(file->findExact(wanted, record), 0);
+      ASSERT_TRUE(record);
+      ASSERT_EQ(record->data(), model.data.at(wanted)) << "read of " << wanted << " at " << header;
+    }
+  }
+}
+
 // A pass over a range reads the same records as successor steps would, from
 // leaves in stored form and from leaves changed (decoded) in memory alike,
 // long records whole, and exactly between its bounds.

@@ -2,7 +2,9 @@
 // second-chance order (oldest first, a page touched since it joined the order
 // gets another round) while they exceed the byte budget and at least 20 clean
 // pages are cached; pages of the running operation and changed pages always
-// stay, and changed pages do not count against the budget.
+// stay, and changed pages do not count against the budget. Pages a walk
+// passed and pages read ahead for a walk go oldest first once their kind
+// exceeds its share of the budget, unless touched since.
 #include <gtest/gtest.h>
 
 #include "recordfile/page_cache.h"
@@ -95,6 +97,39 @@ TEST(PageCache, ChangedPagesAreNeverEvicted) {
   for (std::int64_t n = 0; n < 10; ++n)
     EXPECT_NE(cache.find(n), nullptr);
   EXPECT_EQ(cache.cleanCount(), 19u);
+}
+
+// Passed pages: a sixteenth of the budget; waiting ones: a quarter. Each
+// kind goes in the order it joined, a page touched since rejoins the
+// recency list, and the rest of the clean pages are not touched while the
+// whole stays within the budget.
+TEST(PageCache, PassedAndWaitingPagesKeepWithinTheirShares) {
+  for (const CleanOrder order : {CleanOrder::passed, CleanOrder::waiting}) {
+    const bool passed = order == CleanOrder::passed;
+    SCOPED_TRACE(passed ? "passed" : "waiting");
+    PageCache cache(passed ? 16000 : 4000); // a share of 1,000 bytes either way
+    addPages(cache, 0, 20);
+    for (std::int64_t n = 20; n < 50; ++n) {
+      auto page = std::make_unique<Page>();
+      page->number = n;
+      page->stored.assign(100, 'x');
+      cache.addClean(std::move(page), passed ? CleanOrder::recent : order);
+      if (passed) cache.pass(cache.find(n));
+    }
+    cache.evictBeforeLoad();
+    EXPECT_EQ(cache.cleanCount(), 50u) << "pages of the running operation stay";
+    cache.beginOperation();
+    ASSERT_NE(cache.find(21), nullptr); // in use after all
+    cache.beginOperation();
+    cache.evictBeforeLoad();
+    EXPECT_EQ(cache.cleanCount(), 31u);
+    EXPECT_EQ(cache.cleanBytes(), 3100u);
+    EXPECT_NE(cache.find(21), nullptr);
+    for (std::int64_t n : {20, 22, 39})
+      EXPECT_EQ(cache.find(n), nullptr) << n << ": the oldest went first";
+    for (std::int64_t n : {0, 19, 40, 49})
+      EXPECT_NE(cache.find(n), nullptr) << n;
+  }
 }
 
 } // namespace
