@@ -12,6 +12,9 @@
 #include "platform/charset.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace rl {
 
@@ -111,8 +114,11 @@ void REMOVECOURSETABS(MainWindow &m) {
 
 void CREATECOURSETABS(MainWindow &m) {
   const CourseTabQueue &courses = m.state.COURSEQUEUE;
+  std::vector<std::pair<int, std::string>> tabs;
+  tabs.reserve(courses.count());
   for (std::size_t i = 1; i <= courses.count(); ++i)
-    m.window.createTab(SHEET, courseTab(i), courseCaption(courses.at(i)));
+    tabs.emplace_back(courseTab(i), courseCaption(courses.at(i)));
+  m.window.createTabs(SHEET, tabs);
 }
 
 void SHOWALLROUNDS(MainWindow &m) {

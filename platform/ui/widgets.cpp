@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -284,6 +286,46 @@ void BoxWidget::paintEvent(QPaintEvent *) {
   if (fill) painter.fillRect(rect(), *fill);
   painter.setPen(border);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+class SheetWidget::TabRow : public QTabBar {
+public:
+  using QTabBar::QTabBar;
+  // While remembering, a text is measured once; afterwards the row is
+  // measured and laid out afresh, as a change of font would have it.
+  void remember(bool on) {
+    remembering_ = on;
+    sizes_.clear();
+    if (on) return;
+    QEvent measureAgain(QEvent::FontChange);
+    changeEvent(&measureAgain);
+  }
+
+protected:
+  QSize tabSizeHint(int index) const override {
+    if (!remembering_) return QTabBar::tabSizeHint(index);
+    const QString text = tabText(index); // the shortened text while the minimum is measured
+    auto size = sizes_.constFind(text);
+    if (size == sizes_.constEnd()) size = sizes_.insert(text, QTabBar::tabSizeHint(index));
+    return *size;
+  }
+
+private:
+  bool remembering_ = false;
+  mutable QHash<QString, QSize> sizes_;
+};
+
+SheetWidget::SheetWidget(QWidget *parent) : QTabWidget(parent), row_(new TabRow(this)) {
+  setTabBar(row_);
+}
+
+void SheetWidget::addMany(const std::function<void()> &add) {
+  struct Remembering {
+    TabRow *row;
+    explicit Remembering(TabRow *r) : row(r) { row->remember(true); }
+    ~Remembering() { row->remember(false); }
+  } remembering(row_);
+  add();
 }
 
 RangeSpinBox::RangeSpinBox(QWidget *parent) : QSpinBox(parent) {

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 #include <QThreadPool>
 #include <QValidator>
@@ -131,6 +132,21 @@ public:
 
 protected:
   StepEnabled stepEnabled() const override;
+};
+
+// A sheet whose tab row can take many tabs at once. QTabBar lays its whole
+// row out again at every insertion, measuring every tab, so n tabs cost
+// n²/2 measurements; while many are added each text is measured once, and
+// the row is measured afresh when they are all in.
+class SheetWidget : public QTabWidget {
+public:
+  explicit SheetWidget(QWidget *parent);
+  // Runs add, which adds tabs to the sheet.
+  void addMany(const std::function<void()> &add);
+
+private:
+  class TabRow;
+  TabRow *row_;
 };
 
 // A list box: Home and End go to its first and last row, as the arrows go

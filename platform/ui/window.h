@@ -40,6 +40,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -160,6 +161,8 @@ public:
   // --- sheets
   // Creates a tab appended after the last one (or inserted at a 1-based position).
   void createTab(int sheet, int number, const std::string &text, int position = 0);
+  // Appends tabs (control number, text) in order, their row laid out once.
+  void createTabs(int sheet, const std::vector<std::pair<int, std::string>> &tabs);
   int tabAt(int sheet, int position) const; // control number of the tab, 0 if none
   int tabCount(int sheet) const;
 
@@ -216,6 +219,7 @@ private:
   void refresh(ControlState &c);
   void writeBack(ControlState &c);
   void showTabControls(int sheet);
+  void addTab(int sheet, int number, const std::string &text, int position);
   QSize clientRoom() const; // roomOnScreen() in pixels
   void fitOnScreen();
   void applyFont(ControlState &c);

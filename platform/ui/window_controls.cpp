@@ -268,7 +268,7 @@ struct ControlBuilder {
   }
 
   void sheet() {
-    auto *tabs = new QTabWidget(parentWidget());
+    auto *tabs = new SheetWidget(parentWidget());
     if (d.spec.formKeys) {
       tabs->setFocusPolicy(Qt::ClickFocus);
       tabs->tabBar()->setFocusPolicy(Qt::ClickFocus);
@@ -614,7 +614,7 @@ void Window::refresh(ControlState &c) {
   }
 }
 
-void Window::createTab(int sheet, int number, const std::string &text, int position) {
+void Window::addTab(int sheet, int number, const std::string &text, int position) {
   ControlSpec spec;
   spec.kind = ControlKind::Tab;
   spec.number = number;
@@ -625,6 +625,18 @@ void Window::createTab(int sheet, int number, const std::string &text, int posit
   ControlState &c = d_->controls[number];
   c.spec = spec;
   ControlBuilder{*this, *d_, c}.tab(position);
+}
+
+void Window::createTab(int sheet, int number, const std::string &text, int position) {
+  addTab(sheet, number, text, position);
+  showTabControls(sheet);
+}
+
+void Window::createTabs(int sheet, const std::vector<std::pair<int, std::string>> &tabs) {
+  static_cast<SheetWidget *>(state(sheet).widget.data())->addMany([&] {
+    for (const auto &[number, text] : tabs)
+      addTab(sheet, number, text, 0);
+  });
   showTabControls(sheet);
 }
 

@@ -9,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -220,6 +225,38 @@ TEST_F(DemoWindow, TabsAreCreatedRenamedAndDestroyedAtRunTimeAndTheirControlsFol
   for (const auto &e : events)
     tabChanges += e.kind == EventKind::TabChange && e.control == SHEET;
   EXPECT_EQ(tabChanges, 2); // the player's two choices; the destroyed tab reports nothing
+}
+
+// Tabs made together (each text measured once, the row laid out when all
+// are in) stand where tabs made one by one stand, on a shown window.
+TEST_F(DemoWindow, TabsMadeTogetherStandWhereTabsMadeOneByOneStand) {
+  const std::vector<std::pair<int, std::string>> tabs{{FIRSTCOURSETAB + 1, "Augusta Pines"},
+                                                      {FIRSTCOURSETAB + 2, "Pebble Creek"},
+                                                      {FIRSTCOURSETAB + 3, "Oak Hollow"}};
+  std::vector<QRect> placed[2];
+  for (const bool together : {false, true}) {
+    Window window(demoLayout(state));
+    driver.when("Demo Window")
+        .then([&](Driven &w) {
+          if (together)
+            w.window().createTabs(SHEET, tabs);
+          else
+            for (const auto &[number, text] : tabs)
+              w.window().createTab(SHEET, number, text);
+          QCoreApplication::processEvents();
+          const QTabBar *bar = static_cast<QTabWidget *>(w.window().widget(SHEET))->tabBar();
+          EXPECT_TRUE(bar->isVisible());
+          placed[together].push_back(bar->geometry());
+          for (int i = 0; i < bar->count(); ++i)
+            placed[together].push_back(bar->tabRect(i));
+          EXPECT_EQ(w.window().tabAt(SHEET, 5), FIRSTCOURSETAB + 3);
+          EXPECT_EQ(w.text(FIRSTCOURSETAB + 2), "Pebble Creek");
+        })
+        .press(SAVE);
+    run(window);
+  }
+  ASSERT_EQ(placed[true].size(), 6u); // the bar and its five tabs
+  EXPECT_EQ(placed[false], placed[true]);
 }
 
 TEST_F(DemoWindow, MenusShortcutsRadiosCheckBoxesSpinsAndCombosWriteTheirVariables) {
