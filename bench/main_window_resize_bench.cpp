@@ -195,8 +195,9 @@ public:
 };
 
 // A plain Qt window of the same kind (a menu bar, tabs over the client area,
-// a list of as many rows) resized the same way: what Qt and the X server
-// take for a window of each size, the floor under the main window's figures.
+// a list of as many rows), opened maximized and resized the same way: what
+// Qt and the X server take for a window of each size, the floor under the
+// main window's figures.
 std::vector<Resize> measurePlainWindow() {
   QMainWindow window;
   for (const char *menu : {"&File", "&Edit", "&Reports", "&Help"})
@@ -208,7 +209,7 @@ std::vector<Resize> measurePlainWindow() {
   tabs->addTab(list, "ALL");
   tabs->addTab(new QWidget, "Pine Valley");
   window.setCentralWidget(tabs);
-  window.show();
+  window.showMaximized(); // as the main window opens
   DrawWatch watch(&window);
   watch.mark();
   while (!watch.settle()) {

@@ -5,6 +5,7 @@
 #include "platform/picturefiles/picture_file.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace rl::ui {
 namespace {
@@ -41,10 +43,13 @@ constexpr std::array kHotSpots{HotSpot{kZoomCursor, QPoint(12, 12)}};
 
 // A program image as an icon, drawn from its vectors at whatever size is
 // asked for, once per size and mode: a tool-bar button on a 4K screen gets a
-// sharp picture, and a window that never shows a size never pays for it.
+// sharp picture, and a window that never shows a size never pays for it. The
+// vectors are read once; only the last few sizes are kept, since a window
+// dragged larger passes through a new size at every step.
 class ProgramIconEngine : public QIconEngine {
 public:
-  explicit ProgramIconEngine(std::string_view name) : name_(name) {}
+  explicit ProgramIconEngine(std::shared_ptr<QSvgRenderer> renderer)
+      : renderer_(std::move(renderer)) {}
 
   void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
     painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
@@ -53,7 +58,7 @@ public:
   QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
     if (size.isEmpty()) return {};
     const QString key = QString("%1x%2:%3").arg(size.width()).arg(size.height()).arg(mode);
-    if (const auto found = made_.constFind(key); found != made_.constEnd()) return *found;
+    if (const QPixmap *found = made_.object(key)) return *found;
     QPixmap drawn;
     if (mode == QIcon::Disabled) {
       // The style's own disabled look, made from the normal picture.
@@ -62,18 +67,19 @@ public:
       option.palette = QApplication::palette();
       drawn = QApplication::style()->generatedIconPixmap(mode, normal, &option);
     } else {
-      const auto renderer = programImageRenderer(name_);
-      drawn = QPixmap::fromImage(render(*renderer, size));
+      drawn = QPixmap::fromImage(render(*renderer_, size));
     }
-    return made_[key] = drawn;
+    made_.insert(key, new QPixmap(drawn));
+    return drawn;
   }
 
   QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
-  QIconEngine *clone() const override { return new ProgramIconEngine(name_); }
+  QIconEngine *clone() const override { return new ProgramIconEngine(renderer_); }
 
 private:
-  std::string name_;
-  QHash<QString, QPixmap> made_;
+  static constexpr int kKeptPictures = 8; // sizes and modes
+  std::shared_ptr<QSvgRenderer> renderer_;
+  QCache<QString, QPixmap> made_{kKeptPictures};
 };
 
 } // namespace
@@ -85,12 +91,12 @@ QPixmap programPixmap(std::string_view name, QSize size) {
 }
 
 QIcon loadIcon(std::string_view name) {
-  const auto renderer = programImageRenderer(name);
+  std::shared_ptr<QSvgRenderer> renderer = programImageRenderer(name);
   if (!renderer->isValid()) {
     const QImage picture = loadPicture(name);
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
   }
-  return QIcon(new ProgramIconEngine(name));
+  return QIcon(new ProgramIconEngine(std::move(renderer)));
 }
 
 QImage loadPicture(std::string_view nameOrPath) {
