@@ -123,6 +123,12 @@ bool nextCount(std::string_view stream, std::size_t &pos, std::size_t limit, std
 } // namespace
 
 int RunReader::take(std::size_t n, char *dest) {
+  return dest ? takeOrSkip<true>(n, dest) : takeOrSkip<false>(n, nullptr);
+}
+
+// Copying and skipping are compiled apart: the skip of a record's rest, as
+// the check of every loaded leaf makes it, then only reads the counts.
+template <bool kCopy> int RunReader::takeOrSkip(std::size_t n, char *dest) {
   // Locals, not members: stores through dest may alias any member, which
   // would make every step reload them.
   const std::string_view stream = stream_;
@@ -145,11 +151,11 @@ int RunReader::take(std::size_t n, char *dest) {
           (runCount > 0 && !produced && literalCount == 0) || literalCount + runCount > n)
         break;
       if (literalCount > 0) {
-        if (dest) copyShort(dest, from, literalCount);
+        if constexpr (kCopy) copyShort(dest, from, literalCount);
         last = from[literalCount - 1];
         produced = true;
       }
-      if (dest) {
+      if constexpr (kCopy) {
         fillShort(dest + literalCount, last, runCount);
         dest += literalCount + runCount;
       }
@@ -181,14 +187,14 @@ int RunReader::take(std::size_t n, char *dest) {
     }
     if (literals > 0) {
       const std::size_t k = std::min(n, literals);
-      if (dest) copyShort(dest, data + pos, k), dest += k;
+      if constexpr (kCopy) copyShort(dest, data + pos, k), dest += k;
       pos += k;
       literals -= k;
       last = data[pos - 1];
       n -= k;
     } else if (copies > 0) {
       const std::size_t k = std::min(n, copies);
-      if (dest) fillShort(dest, last, k), dest += k;
+      if constexpr (kCopy) fillShort(dest, last, k), dest += k;
       copies -= k;
       n -= k;
     }

@@ -38,6 +38,8 @@ public:
   bool nextIsZeroCount() const { return pos_ < stream_.size() && stream_[pos_] == 0; }
 
 private:
+  template <bool kCopy> int takeOrSkip(std::size_t n, char *dest);
+
   std::string_view stream_;
   std::size_t left_; // still to produce beyond the current group
   std::size_t pos_ = 0;

@@ -41,6 +41,16 @@ TEST(Compression, EncodesRunsAndDecodesThemBack) {
   std::string back;
   EXPECT_EQ(expandRuns(bytes({0x02, 'x', 'A', 0x03}), 5, back), 0);
   EXPECT_EQ(back, "xAAAA");
+  // A group without literals repeats the last byte of the group before,
+  // also when a reader skipped that group.
+  const std::string noLiterals = bytes({0x02, 'x', 'A', 0x01, 0x00, 0x02});
+  EXPECT_EQ(expandRuns(noLiterals, 5, back), 0);
+  EXPECT_EQ(back, "xAAAA");
+  RunReader reader(noLiterals, 5);
+  std::string rest(2, '?');
+  EXPECT_EQ(reader.take(3, nullptr), 0);
+  EXPECT_EQ(reader.take(2, rest.data()), 0);
+  EXPECT_EQ(rest, "AA");
 }
 
 // The encoding by its definition, a byte at a time: every maximal run of at
@@ -90,6 +100,19 @@ TEST(Compression, MatchesTheDefinitionOnRunsAtEveryOffset) {
     std::string back;
     ASSERT_EQ(expandRuns(stream, input.size(), back), 0);
     ASSERT_EQ(back, input);
+    // A reader on demand gives the same bytes in pieces of any size, some of
+    // them skipped, as the rest of a record passed over is.
+    RunReader reader(stream, input.size());
+    for (std::size_t at = 0; at < input.size();) {
+      const std::size_t n = std::min<std::size_t>(input.size() - at, 1 + random() % 12);
+      const bool skip = random() % 2 == 0;
+      std::string piece(n, '?');
+      ASSERT_EQ(reader.take(n, skip ? nullptr : piece.data()), 0) << round;
+      if (!skip) {
+        ASSERT_EQ(piece, input.substr(at, n)) << round << " at " << at;
+      }
+      at += n;
+    }
   }
 }
 
