@@ -132,10 +132,17 @@ Windows1252 toWindows1252(std::u32string_view text) {
   return result;
 }
 
+namespace {
+
+// Plain ASCII, by far the most stored text, reads the same in UTF-8.
+bool plainAscii(std::string_view stored) {
+  return std::all_of(stored.begin(), stored.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+} // namespace
+
 std::string fromWindows1252(std::string_view stored) {
-  // Plain ASCII, by far the most stored text, reads the same in UTF-8.
-  if (std::all_of(stored.begin(), stored.end(), [](char c) { return (c & 0x80) == 0; }))
-    return std::string(stored);
+  if (plainAscii(stored)) return std::string(stored);
   std::string out;
   out.reserve(stored.size() + stored.size() / 4);
   for (const char c : stored)
@@ -201,6 +208,13 @@ std::optional<std::string> storeFileName(char *field, std::size_t width, std::st
 
 std::string fieldUtf8(std::string_view field) {
   return fromWindows1252(withoutTrailingBlanks(field));
+}
+
+std::string_view fieldUtf8(std::string_view field, std::string &converted) {
+  const std::string_view text = withoutTrailingBlanks(field);
+  if (plainAscii(text)) return text;
+  converted = fromWindows1252(text);
+  return converted;
 }
 
 } // namespace rl

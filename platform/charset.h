@@ -97,5 +97,9 @@ std::string fieldUtf8(std::string_view field);
 template <std::size_t N> std::string fieldUtf8(const char (&field)[N]) {
   return fieldUtf8(std::string_view(field, N));
 }
+// The same text, built in `converted` only when it needs converting: plain
+// ASCII, nearly every stored text, is the field itself (for a caller that
+// writes many fields and keeps none).
+std::string_view fieldUtf8(std::string_view field, std::string &converted);
 
 } // namespace rl

@@ -15,6 +15,10 @@ void appendCsvField(std::string &out, std::string_view text);
 // (room for 6 characters) and returns where they end; nearly every value of
 // a round (flags, strokes, putts, drives) is below 1,000.
 inline char *putCsvNumber(char *at, int number) {
+  if (static_cast<unsigned>(number) < 10) {
+    *at++ = static_cast<char>('0' + number);
+    return at;
+  }
   if (number < 0) {
     *at++ = '-';
     number = -number;

@@ -1,6 +1,8 @@
 // The columns of a round and how each maps onto the record.
 #include "tools/rlg/round_columns.h"
 
+#include <algorithm>
+
 #include "platform/charset.h"
 #include "platform/csv.h"
 #include "platform/text.h"
@@ -15,7 +17,8 @@ template <std::size_t N>
 RoundColumn textColumn(std::string name, char (RoundRecord::*field)[N], bool required) {
   return {std::move(name),
           [field](const RoundRecord &r, std::string &line) {
-            appendCsvField(line, fieldUtf8(r.*field));
+            std::string converted;
+            appendCsvField(line, fieldUtf8(std::string_view(r.*field, N), converted));
           },
           [field, required](RoundRecord &r, std::string_view text) {
             return readTextInto(r.*field, text, required);
@@ -107,6 +110,34 @@ const std::vector<RoundColumn> &roundColumns() {
 const std::vector<RoundColumn> &derivedColumns() {
   static const std::vector<RoundColumn> columns = makeDerivedColumns();
   return columns;
+}
+
+namespace {
+
+std::vector<LineStep> makeExportSteps() {
+  std::vector<const RoundColumn *> columns;
+  for (const auto *list : {&roundColumns(), &derivedColumns()})
+    for (const RoundColumn &c : *list)
+      columns.push_back(&c);
+  std::vector<LineStep> steps;
+  for (std::size_t i = 0; i < columns.size();) {
+    const RoundColumn &c = *columns[i];
+    std::size_t holes = 0;
+    if (!std::holds_alternative<std::monostate>(c.perHole))
+      while (i + holes < columns.size() && columns[i + holes]->perHole == c.perHole &&
+             columns[i + holes]->holeIndex == c.holeIndex + holes)
+        ++holes;
+    steps.push_back({&c, holes});
+    i += std::max<std::size_t>(holes, 1);
+  }
+  return steps;
+}
+
+} // namespace
+
+const std::vector<LineStep> &exportSteps() {
+  static const std::vector<LineStep> steps = makeExportSteps();
+  return steps;
 }
 
 } // namespace rl::rlg

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -38,16 +39,38 @@ struct RoundColumn {
   HoleMember perHole;
   std::size_t holeIndex = 0;
 
-  // A per-hole column's value written at `at` (room for 6 characters);
-  // returns where it ends.
-  char *putHoleValue(const RoundRecord &r, char *at) const {
-    if (const auto *counts = std::get_if<HoleCounts>(&perHole))
-      return putCsvNumber(at, (r.**counts)[holeIndex]);
-    return putCsvNumber(at, (r.**std::get_if<HoleFlags>(&perHole))[holeIndex]);
+  // The values of this per-hole column and of the next holes of its field,
+  // `holes` in all, comma-separated at `at` (room for 7 characters each);
+  // returns where they end.
+  char *putHoleValues(const RoundRecord &r, char *at, std::size_t holes) const {
+    return std::visit(
+        [&](auto member) {
+          if constexpr (std::is_same_v<decltype(member), std::monostate>) {
+            return at;
+          } else {
+            const auto &values = r.*member;
+            for (std::size_t i = holeIndex; i < holeIndex + holes; ++i) {
+              if (i != holeIndex) *at++ = ',';
+              at = putCsvNumber(at, values[i]);
+            }
+            return at;
+          }
+        },
+        perHole);
   }
 };
 
 const std::vector<RoundColumn> &roundColumns();   // typed columns
 const std::vector<RoundColumn> &derivedColumns(); // export only
+
+// The columns of an exported line in their order: a column that is not per
+// hole, or the per-hole columns of one field over its holes in order
+// (`holes` of them from `column` on), so a line takes about thirty steps
+// rather than one for each of its 180 columns.
+struct LineStep {
+  const RoundColumn *column;
+  std::size_t holes; // 0: not per hole
+};
+const std::vector<LineStep> &exportSteps();
 
 } // namespace rl::rlg

@@ -63,17 +63,16 @@ int exportRoundsCommand(const Arguments &given) {
     char values[8 * kHoles * std::size(kHoleFields)];
     char *at = values;
     bool first = true;
-    for (const auto *columns : {&roundColumns(), &derivedColumns()})
-      for (const RoundColumn &c : *columns) {
-        if (!std::exchange(first, false)) *at++ = ',';
-        if (!std::holds_alternative<std::monostate>(c.perHole)) {
-          at = c.putHoleValue(round, at);
-          continue;
-        }
-        out.append(values, at);
-        at = values;
-        c.write(round, out);
+    for (const LineStep &step : exportSteps()) {
+      if (!std::exchange(first, false)) *at++ = ',';
+      if (step.holes) {
+        at = step.column->putHoleValues(round, at, step.holes);
+        continue;
       }
+      out.append(values, at);
+      at = values;
+      step.column->write(round, out);
+    }
     *at++ = '\n';
     out.append(values, at);
   });
