@@ -16,10 +16,12 @@
 #include "recordfile/error_text.h"
 #include "recordfile/table_name.h"
 #include "records/round_rules.h"
+#include "stats/background_tally.h"
 #include "stats/file_sources.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace rl {
@@ -53,6 +55,10 @@ int loadRounds(MainWindow &m) {
   tally.restart(kAllTabText, s.CQUEUE);
   CourseFileReader courseRecords(m.files.COURSE, s.COU);
   bool asInFile = writing;
+  // The counting goes on beside the walk, on a thread of its own.
+  const std::unique_ptr<BackgroundTally> counting =
+      writing ? BackgroundTally::start(tally, courseRecords, s.CQUEUE, s.COU, m.figures.round)
+              : nullptr;
   beginTransaction(player);
   const int ended = readPastPlaceholder(player, [&] {
     if (purgedAtLoad(s.RLG)) {
@@ -65,7 +71,11 @@ int loadRounds(MainWindow &m) {
       relinkToCourse(s.RLG, s.CQUEUE, courses);
     addCourseName(s);
     s.rounds.ALLQUEUE.append(makeAllQueueEntry(s.RLG, player.pointer()));
-    if (asInFile) tally.count(s.RLG, courseRecords, s.COU, m.figures.round);
+    if (!asInFile) return;
+    if (counting)
+      counting->count(s.RLG);
+    else
+      tally.count(s.RLG, courseRecords, s.COU, m.figures.round);
   });
   // A pass that met a damaged page writes nothing: what it purged and
   // re-linked before the damage is dropped with the failure.
@@ -73,10 +83,12 @@ int loadRounds(MainWindow &m) {
     abandonTransaction(player);
   else if (endTransaction(player) != 0)
     asInFile = false;
-  if (!asInFile || ended != 0) tally.forget();
   // A stable sort of the rounds in file order puts each after the entries of
-  // equal key before it, as INSERTQUEUE adding them one by one would.
+  // equal key before it, as INSERTQUEUE adding them one by one would. The
+  // last rounds are counted meanwhile.
   s.rounds.ALLQUEUE.sort();
+  if (counting) counting->finish();
+  if (!asInFile || ended != 0) tally.forget();
   return ended;
 }
 

@@ -5,12 +5,14 @@
 
 #include "records/round_rules.h"
 #include "records/table_declarations.h"
+#include "stats/background_tally.h"
 #include "stats/overall_totals.h"
 #include "stats/round_statistics.h"
 #include "tests/stats/memory_courses.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <random>
 #include <vector>
@@ -170,6 +172,55 @@ TEST_F(Tally, CoversOnlyItsTabWithItsCourseList) {
   tally.restart("ALL", CQUEUE);
   tally.forget();
   EXPECT_FALSE(tally.covers("ALL", CQUEUE));
+}
+
+// Counted on a thread of its own, rounds give the tally, the course buffer
+// and the round figures that counting them here gives; a course record that
+// cannot be read leaves the counting here, where the pass meets the failure.
+TEST_F(Tally, CountingOnAThreadOfItsOwnEndsAsCountingHere) {
+  addCourse("Links", "White", 7);
+  addCourse("Links", "Blue", 8);
+  addCourse("Abbey", "White", 9);
+  addCourse("links", "Blue", 11);
+  addCourse("Unplayed", "Red", 12);
+  std::vector<RoundRecord> file;
+  for (int i = 0; i < 1300; ++i) // five batches and a part
+    file.push_back(randomRound());
+  const char *const tabs[] = {"ALL", "Links", "links", "Abbey", "Gone"};
+
+  for (const std::size_t rounds : {std::size_t{0}, std::size_t{3}, file.size()}) {
+    SCOPED_TRACE(testing::Message() << rounds << " rounds");
+    CourseRecord hereCourse = placeholderCourse(), awayCourse = hereCourse;
+    RoundFigures hereFigures, awayFigures;
+    hereFigures.RSTROKES = awayFigures.RSTROKES = 99; // what an earlier round left
+    OverallTally here, away;
+    here.restart("ALL", CQUEUE);
+    for (std::size_t i = 0; i < rounds; ++i)
+      here.count(file[i], courses, hereCourse, hereFigures);
+    away.restart("ALL", CQUEUE);
+    const auto counting = BackgroundTally::start(away, courses, CQUEUE, awayCourse, awayFigures);
+    ASSERT_TRUE(counting);
+    for (std::size_t i = 0; i < rounds; ++i)
+      counting->count(file[i]);
+    counting->finish();
+    for (const char *tab : tabs)
+      EXPECT_EQ(away.figures(tab), here.figures(tab)) << tab;
+    EXPECT_TRUE(away.covers("ALL", CQUEUE));
+    EXPECT_EQ(std::memcmp(&awayCourse, &hereCourse, sizeof hereCourse), 0);
+    EXPECT_EQ(awayFigures, hereFigures);
+  }
+
+  struct Failing : MemoryCourses {
+    bool read(std::int32_t recordNumber, CourseRecord &course) override {
+      MemoryCourses::read(recordNumber, course);
+      return recordNumber != 12;
+    }
+  } failing;
+  failing.byNumber = courses.byNumber;
+  CourseRecord course = placeholderCourse();
+  const CourseRecord before = course;
+  EXPECT_FALSE(BackgroundTally::start(tally, failing, CQUEUE, course, figures));
+  EXPECT_EQ(std::memcmp(&course, &before, sizeof course), 0);
 }
 
 } // namespace
