@@ -178,6 +178,7 @@ void PictureView::setPicture(const std::string &nameOrPath) {
   programImage_ = !source_ && !blank && !programImagePath(nameOrPath).isEmpty();
   file_ = blank || programImage_ || source_ ? pictures::PictureFile()
                                             : pictures::PictureFile(qs(nameOrPath));
+  drawnProgramImage_ = QPixmap();
   decoded_ = QImage();
   decodedFor_ = QSize();
   decodingFor_ = QSize();
@@ -246,7 +247,8 @@ void PictureView::paintEvent(QPaintEvent *) {
     return;
   }
   if (programImage_) {
-    painter.drawPixmap(area, programPixmap(name_, target));
+    if (drawnProgramImage_.size() != target) drawnProgramImage_ = programPixmap(name_, target);
+    painter.drawPixmap(area, drawnProgramImage_);
     return;
   }
   const QSize pixels = (QSizeF(target) * devicePixelRatioF()).toSize();

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -49,8 +50,9 @@ private:
 };
 
 // A picture drawn centred: at the size asked for, else at its natural size,
-// shrunk to fit when the control is smaller. A picture file is decoded at the
-// size it is drawn, again only when that size changes. A large one is
+// shrunk to fit when the control is smaller. A picture file is decoded, and a
+// program image drawn from its vectors, at the size it is drawn, again only
+// when that size changes. A large one is
 // decoded by a worker thread so that the window answers meanwhile: the view
 // stays empty (or shows the picture at its former size) until it is there.
 class PictureView : public QWidget {
@@ -87,8 +89,9 @@ private:
   const PictureSource *source_ = nullptr;
   bool programImage_ = false;
   pictures::PictureFile file_;
-  QImage decoded_;   // file_ as decoded for the size last drawn
-  QSize decodedFor_; // that size, in device pixels
+  QPixmap drawnProgramImage_; // the program image as drawn at the size last drawn
+  QImage decoded_;            // file_ as decoded for the size last drawn
+  QSize decodedFor_;          // that size, in device pixels
   QSize drawSize_;
   // The worker's decode: for which size, and of which picture set (a result
   // for a picture since replaced is dropped).

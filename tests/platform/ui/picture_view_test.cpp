@@ -1,5 +1,6 @@
 // Large pictures in an image control: decoded by a worker thread while the
-// window goes on, shown when they are there, and never shown once replaced.
+// window goes on, shown when they are there, and never shown once replaced;
+// program images drawn once per size, and again for a new picture.
 #include "platform/ui/widgets.h"
 #include "tests/support/gui_app.h"
 
@@ -83,6 +84,27 @@ TEST_F(LargePictures, AReplacedPictureIsNotShownWhenItsDecodeEnds) {
   middle(*leaving);
   leaving.reset();
   settle([] { return false; }, 100);
+}
+
+// A program image is drawn from its vectors once for the size it is shown
+// at; a new picture or a new size is drawn anew, as a fresh view draws it.
+TEST(ProgramPictures, AreDrawnAgainForANewPictureOrSize) {
+  rl::test::ensureGuiApp();
+  const auto drawn = [](const std::string &name, double zoom, PictureView *into = nullptr) {
+    PictureView fresh(nullptr);
+    PictureView &view = into ? *into : fresh;
+    view.resize(200, 150);
+    view.setZoom(zoom);
+    view.setPicture(name);
+    return view.grab().toImage();
+  };
+  PictureView view(nullptr);
+  const QImage course = drawn("course.ICO", 1, &view);
+  EXPECT_EQ(view.grab().toImage(), course); // drawn again from what it kept
+  // The same size as the picture before.
+  EXPECT_EQ(drawn("total.ICO", 1, &view), drawn("total.ICO", 1));
+  EXPECT_NE(view.grab().toImage(), course);
+  EXPECT_EQ(drawn("total.ICO", 2, &view), drawn("total.ICO", 2));
 }
 
 } // namespace
