@@ -22,7 +22,7 @@
 // order it joined, within a part of the budget, and go to the recency list
 // when they are touched: leaves a walk has moved past (passed, a sixteenth
 // of the budget) and pages read ahead for a walk and not used yet (waiting,
-// a quarter). A walk over the whole file thus keeps a few megabytes of what
+// an eighth). A walk over the whole file thus keeps a few megabytes of what
 // it read, not the file: it reads the leaves in their order, which is not
 // their order in the file, so much of what it reads ahead waits long.
 // Reading a leaf again from disk costs little next to expanding it, which a
@@ -45,7 +45,7 @@ inline constexpr std::size_t kCleanPageBudget = 64u << 20;
 class PageCache {
 public:
   explicit PageCache(std::size_t budget = kCleanPageBudget)
-      : budget_(budget), passedBudget_(budget / 16), waitingBudget_(budget / 4) {}
+      : budget_(budget), passedBudget_(budget / 16), waitingBudget_(budget / 8) {}
 
   // Starts a public operation: pages touched from now on are held until the
   // next one starts.

@@ -99,7 +99,7 @@ TEST(PageCache, ChangedPagesAreNeverEvicted) {
   EXPECT_EQ(cache.cleanCount(), 19u);
 }
 
-// Passed pages: a sixteenth of the budget; waiting ones: a quarter. Each
+// Passed pages: a sixteenth of the budget; waiting ones: an eighth. Each
 // kind goes in the order it joined, a page touched since rejoins the
 // recency list, and the rest of the clean pages are not touched while the
 // whole stays within the budget.
@@ -107,7 +107,7 @@ TEST(PageCache, PassedAndWaitingPagesKeepWithinTheirShares) {
   for (const CleanOrder order : {CleanOrder::passed, CleanOrder::waiting}) {
     const bool passed = order == CleanOrder::passed;
     SCOPED_TRACE(passed ? "passed" : "waiting");
-    PageCache cache(passed ? 16000 : 4000); // a share of 1,000 bytes either way
+    PageCache cache(passed ? 16000 : 8000); // a share of 1,000 bytes either way
     addPages(cache, 0, 20);
     for (std::int64_t n = 20; n < 50; ++n) {
       auto page = std::make_unique<Page>();
