@@ -67,7 +67,7 @@ public:
   void mark() {
     mark_ = Clock::now();
     painted_ = shown_ = mark_;
-    paints_ = damages_ = 0;
+    paints_ = 0;
   }
   bool onX() const { return display_ != nullptr; }
   int paints() const { return paints_; }
@@ -149,9 +149,13 @@ private:
       XEvent event;
       XNextEvent(display_, &event);
       if (event.type != damageBase_ + XDamageNotify) continue;
-      shown_ = Clock::now();
-      ++damages_;
-      trace("on the screen", shown_);
+      // What reaches the screen soon after a whole paint is that paint;
+      // the server's own clearing before it, or a small drawing long after
+      // (a blinking cursor), is not.
+      const auto now = Clock::now();
+      trace("on the screen", now);
+      if (paints_ == 0 || now - painted_ > 100ms) continue;
+      shown_ = now;
     }
   }
 
@@ -162,7 +166,7 @@ private:
   int damageBase_ = 0;
   std::unique_ptr<QSocketNotifier> notifier_;
   Clock::time_point mark_ = Clock::now(), painted_ = mark_, shown_ = mark_;
-  int paints_ = 0, damages_ = 0;
+  int paints_ = 0;
 };
 
 // Window sizes the desktop gives, in pixels, one after the other.
