@@ -20,7 +20,6 @@
 #include "stats/file_sources.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -31,9 +30,9 @@ namespace {
 // False when the re-linked round had to be written back and could not be.
 bool relink(MainWindow &m, const CourseIndex &courses) {
   RoundRecord &round = m.state.RLG;
-  const RoundRecord before = round;
-  return !relinkToCourse(round, m.state.CQUEUE, courses) ||
-         std::memcmp(&before, &round, sizeof round) == 0 || m.files.ROUNDLEDGER.put() == 0;
+  const CourseLink before = CourseLink::of(round); // all that re-linking changes
+  return !relinkToCourse(round, courses) || CourseLink::of(round) == before ||
+         m.files.ROUNDLEDGER.put() == 0;
 }
 
 // The full pass; the error that ended it (0 at the end of the file). The
@@ -68,7 +67,7 @@ int loadRounds(MainWindow &m) {
     if (writing)
       asInFile = relink(m, courses) && asInFile;
     else
-      relinkToCourse(s.RLG, s.CQUEUE, courses);
+      relinkToCourse(s.RLG, courses);
     addCourseName(s);
     s.rounds.ALLQUEUE.append(makeAllQueueEntry(s.RLG, player.pointer()));
     if (!asInFile) return;

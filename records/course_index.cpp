@@ -4,6 +4,7 @@
 #include "records/round_rules.h"
 
 #include <array>
+#include <cstring>
 
 namespace rl {
 
@@ -25,10 +26,26 @@ std::string_view keyOf(std::string_view name, std::string_view tee, KeyRoom &roo
 
 } // namespace
 
+CourseLink CourseLink::of(const RoundRecord &round) {
+  CourseLink link;
+  std::memcpy(link.COURSE, round.COURSE, sizeof link.COURSE);
+  std::memcpy(link.TEES, round.TEES, sizeof link.TEES);
+  link.COURSERATING = round.COURSERATING;
+  return link;
+}
+
+void CourseLink::writeInto(RoundRecord &round) const {
+  std::memcpy(round.COURSE, COURSE, sizeof COURSE);
+  std::memcpy(round.TEES, TEES, sizeof TEES);
+  round.COURSERATING = COURSERATING;
+}
+
 CourseIndex::CourseIndex(const CourseQueue &courses) {
   KeyRoom room;
+  links_.reserve(courses.count());
   for (std::size_t i = 1; i <= courses.count(); ++i) {
     const CourseQueueEntry &course = courses.at(i);
+    links_.push_back(linkTo(course));
     byNumber_.emplace(course.NUMBER, i);
     const std::string_view key =
         keyOf(linkedText(fieldText(course.COURSENAME)), linkedText(fieldText(course.TEES)), room);

@@ -10,12 +10,28 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace rl {
+
+// What re-linking a round to a course writes into it: the course name, the
+// tee and the par value, as the round holds them.
+struct CourseLink {
+  char COURSE[sizeof RoundRecord::COURSE];
+  char TEES[sizeof RoundRecord::TEES];
+  PackedDecimal<3, 1> COURSERATING;
+
+  static CourseLink of(const RoundRecord &round);
+  void writeInto(RoundRecord &round) const;
+  friend bool operator==(const CourseLink &a, const CourseLink &b) {
+    return std::memcmp(&a, &b, sizeof a) == 0; // every byte, as a write-back would see them
+  }
+};
 
 class CourseIndex {
 public:
@@ -28,6 +44,8 @@ public:
   // the round's course name and tee compare as linkedText too (cut to the
   // width a load links), whether or not a load has cut them yet.
   std::size_t lastCourseOf(const RoundRecord &round) const;
+  // What re-linking to the entry at position (1-based) writes, made once.
+  const CourseLink &link(std::size_t position) const { return links_[position - 1]; }
 
 private:
   struct TextHash {
@@ -36,6 +54,7 @@ private:
       return std::hash<std::string_view>{}(text);
     }
   };
+  std::vector<CourseLink> links_;
   std::unordered_map<std::int32_t, std::size_t> byNumber_;
   std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> byNameAndTee_;
 };

@@ -41,28 +41,35 @@ std::string_view linkedText(std::string_view text) {
   return text.substr(first, kLinkedWidth);
 }
 
+CourseLink linkTo(const CourseQueueEntry &course) {
+  CourseLink link;
+  setText(link.COURSE, linkedText(fieldText(course.COURSENAME)));
+  setText(link.TEES, linkedText(fieldText(course.TEES)));
+  link.COURSERATING = Decimal(course.RATING);
+  return link;
+}
+
 namespace {
-bool linkToEntry(RoundRecord &round, const CourseQueue &courses, std::size_t position) {
-  if (position == 0) {
-    setText(round.COURSE, kDeletedCourse);
-    return false;
-  }
-  const CourseQueueEntry &course = courses.at(position);
-  setText(round.COURSE, linkedText(fieldText(course.COURSENAME)));
-  round.COURSERATING = Decimal(course.RATING);
-  setText(round.TEES, linkedText(fieldText(course.TEES)));
-  return true;
+// A round whose course is gone is named for it, and keeps the rest.
+bool linkToNothing(RoundRecord &round) {
+  setText(round.COURSE, kDeletedCourse);
+  return false;
 }
 } // namespace
 
 bool relinkToCourse(RoundRecord &round, const CourseQueue &courses) {
-  return linkToEntry(round, courses, courses.find([&](const CourseQueueEntry &c) {
-    return c.NUMBER == round.NUMBER;
-  }));
+  const std::size_t position =
+      courses.find([&](const CourseQueueEntry &c) { return c.NUMBER == round.NUMBER; });
+  if (position == 0) return linkToNothing(round);
+  linkTo(courses.at(position)).writeInto(round);
+  return true;
 }
 
-bool relinkToCourse(RoundRecord &round, const CourseQueue &courses, const CourseIndex &index) {
-  return linkToEntry(round, courses, index.firstWithNumber(round.NUMBER));
+bool relinkToCourse(RoundRecord &round, const CourseIndex &index) {
+  const std::size_t position = index.firstWithNumber(round.NUMBER);
+  if (position == 0) return linkToNothing(round);
+  index.link(position).writeInto(round);
+  return true;
 }
 
 bool sameCourseAndTee(std::string_view name, std::string_view tee, std::string_view otherName,

@@ -29,13 +29,16 @@ std::string_view linkedText(std::string_view text);
 // The name a round is listed under when its course no longer exists.
 inline constexpr std::string_view kDeletedCourse = "Deleted";
 
+// What re-linking to this course-list entry writes into a round.
+CourseLink linkTo(const CourseQueueEntry &course);
+
 // Re-links a round to the first course-list entry with its course number:
 // course name, tee and par value are copied from the entry, and the result
 // is true (the record is to be written back). Without one the round is named
 // "Deleted" in memory only and the result is false.
 bool relinkToCourse(RoundRecord &round, const CourseQueue &courses);
-// The same, finding the entry through an index of that list (a full load).
-bool relinkToCourse(RoundRecord &round, const CourseQueue &courses, const CourseIndex &index);
+// The same, finding the entry through an index of the list (a full load).
+bool relinkToCourse(RoundRecord &round, const CourseIndex &index);
 
 // Whether two courses are one to the rounds: their names and tees, each as
 // linkedText and without trailing blanks, are equal (as a round finds its

@@ -8,6 +8,7 @@
 #include "rounds/round_card.h"
 
 #include <cstring>
+#include <utility>
 
 #include <QTest>
 
@@ -187,6 +188,18 @@ TEST_F(RoundList, LoadPurgesAndReLinksToTheCourseFile) {
   EXPECT_EQ(trimmedText(records[1].COURSE), "Pine Valley Championship Cours");
   EXPECT_EQ(records[1].COURSERATING.value(), Decimal(70));
   EXPECT_EQ(trimmedText(records[2].COURSE), "Gone Course"); // left as it was on file
+
+  // A par value or a tee changed alone is written back by the next load too.
+  for (const auto &[par, tees] : {std::pair{68, "White"}, std::pair{68, "Blue"}}) {
+    renamed.par = par;
+    renamed.tees = tees;
+    writeCourseFile({renamed});
+    ui::TestDriver next;
+    start(next, [](Script &) {});
+    const RoundRecord reloaded = readPlayerFile("Rounds.RLG")[1];
+    EXPECT_EQ(reloaded.COURSERATING.value(), Decimal(par));
+    EXPECT_EQ(trimmedText(reloaded.TEES), tees);
+  }
 }
 
 // A round whose course is gone from the course file, edited and saved from

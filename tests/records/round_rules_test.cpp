@@ -89,7 +89,7 @@ TEST(Relink, FirstCourseWithTheNumberSuppliesNameTeeAndPar) {
 
   RoundRecord round = roundOn("Old name", 90);
   round.NUMBER = 7;
-  EXPECT_TRUE(relinkToCourse(round, courses, CourseIndex(courses)));
+  EXPECT_TRUE(relinkToCourse(round, CourseIndex(courses)));
   // "   Augusta..." sorts first; its name loses its leading blanks and is cut
   // to 30 characters.
   EXPECT_EQ(trimmedText(round.COURSE), "Augusta National Golf Club Ext");
@@ -104,7 +104,7 @@ TEST(Relink, MissingCourseNamesTheRoundDeletedAndKeepsTheRest) {
   round.NUMBER = 9;
   setText(round.TEES, "Blue");
   round.COURSERATING = Decimal(71);
-  EXPECT_FALSE(relinkToCourse(round, courses, CourseIndex(courses)));
+  EXPECT_FALSE(relinkToCourse(round, CourseIndex(courses)));
   EXPECT_EQ(trimmedText(round.COURSE), "Deleted");
   EXPECT_EQ(trimmedText(round.TEES), "Blue");
   EXPECT_EQ(round.COURSERATING.value(), Decimal(71));
