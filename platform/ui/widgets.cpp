@@ -318,6 +318,10 @@ private:
 };
 
 SheetWidget::SheetWidget(QWidget *parent) : QTabWidget(parent), row_(new TabRow(this)) {
+  // As QTabWidget's own row: the pane's frame is the line under the tabs, and
+  // style sheets find the row by its name.
+  row_->setDrawBase(false);
+  row_->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
   setTabBar(row_);
 }
 

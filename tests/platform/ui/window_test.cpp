@@ -5,6 +5,7 @@
 #include "demo_window.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/test_driver.h"
+#include "platform/ui/widgets.h"
 #include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
+#include <QImage>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -257,6 +259,23 @@ TEST_F(DemoWindow, TabsMadeTogetherStandWhereTabsMadeOneByOneStand) {
   }
   ASSERT_EQ(placed[true].size(), 6u); // the bar and its five tabs
   EXPECT_EQ(placed[false], placed[true]);
+}
+
+// A sheet's own tab row draws as the tab row of Qt's tab widget does: no
+// base line of its own under the tabs.
+TEST(Sheet, DrawsAsATabWidgetDoes) {
+  ensureGuiApp();
+  QTabWidget plain;
+  SheetWidget sheet(nullptr);
+  QImage drawn[2];
+  QTabWidget *const widgets[2] = {&plain, &sheet};
+  for (int i = 0; i < 2; ++i) {
+    for (const char *text : {"ALL", "Augusta Pines", "Pebble Creek"})
+      widgets[i]->addTab(new QWidget, text);
+    widgets[i]->resize(420, 160);
+    drawn[i] = widgets[i]->grab().toImage();
+  }
+  EXPECT_EQ(drawn[0], drawn[1]);
 }
 
 TEST_F(DemoWindow, MenusShortcutsRadiosCheckBoxesSpinsAndCombosWriteTheirVariables) {
