@@ -1,11 +1,14 @@
 // Fuzz target: the input is the contents of a record file. It is opened for
 // reading (through the log map when its log is armed) and for writing (which
 // replays or drops the log), walked in both directions, searched, changed,
-// committed, closed and reopened, and checked structurally. Any result code
-// is fine; a crash, a sanitizer report or a hang is a finding.
+// committed, closed and reopened, and checked structurally; a pass over all
+// its records through an open of its own must give what the file's own pass
+// gives. Any result code is fine; a crash, a sanitizer report, a hang or
+// such a difference is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "recordfile/file_check.h"
 #include "recordfile/record_file.h"
@@ -25,6 +28,25 @@ void walk(rl::RecordFile &file) {
   for (int steps = 0; steps < kMaxSteps && file.findPredecessor(key, record) == 0 && record;
        ++steps)
     key = std::string(record->header());
+}
+
+// The pass through an open of its own (as the key check reads on a thread)
+// gives the records the file's own pass gives, when both read without error.
+void passes(rl::RecordFile &file, rl::FileSystem &fs) {
+  const std::string all(8, '\xFF');
+  std::string own, committed;
+  const auto into = [](std::string &out) {
+    return [&out](std::string_view bytes) {
+      out.append(bytes);
+      out += '|';
+    };
+  };
+  std::uint32_t counter = 0;
+  if (file.forEachRecordBetween({}, all, into(own)) == 0 &&
+      rl::RecordFile::forEachCommittedRecordBetween(fs, kPath, {}, all, into(committed), counter) ==
+          0 &&
+      own != committed)
+    __builtin_trap();
 }
 
 void change(rl::RecordFile &file) {
@@ -59,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (rl::RecordFile::open(fs, kPath, rl::FileAccess::Read, rl::FileShare::DenyNone, false, file) ==
       0) {
     walk(*file);
+    passes(*file, fs);
     static_cast<void>(file.close());
   }
   for (int round = 0; round < 2; ++round) {
