@@ -106,8 +106,10 @@ void removeCourseTab(MainWindow &m, std::size_t position) {
 }
 
 void REMOVECOURSETABS(MainWindow &m) {
+  std::vector<int> tabs; // the course tabs, the last first
   for (int position = m.window.tabCount(SHEET); position > 1; --position)
-    m.window.destroy(m.window.tabAt(SHEET, position));
+    tabs.push_back(m.window.tabAt(SHEET, position));
+  m.window.destroyTabs(SHEET, tabs);
   m.state.COURSEQUEUE.free();
   selectAllTab(m);
 }

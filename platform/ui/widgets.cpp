@@ -325,13 +325,13 @@ SheetWidget::SheetWidget(QWidget *parent) : QTabWidget(parent), row_(new TabRow(
   setTabBar(row_);
 }
 
-void SheetWidget::addMany(const std::function<void()> &add) {
+void SheetWidget::changeMany(const std::function<void()> &change) {
   struct Remembering {
     TabRow *row;
     explicit Remembering(TabRow *r) : row(r) { row->remember(true); }
     ~Remembering() { row->remember(false); }
   } remembering(row_);
-  add();
+  change();
 }
 
 RangeSpinBox::RangeSpinBox(QWidget *parent) : QSpinBox(parent) {

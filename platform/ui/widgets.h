@@ -137,15 +137,15 @@ protected:
   StepEnabled stepEnabled() const override;
 };
 
-// A sheet whose tab row can take many tabs at once. QTabBar lays its whole
-// row out again at every insertion, measuring every tab, so n tabs cost
-// n²/2 measurements; while many are added each text is measured once, and
-// the row is measured afresh when they are all in.
+// A sheet whose tab row can take or lose many tabs at once. QTabBar lays
+// its whole row out again at every insertion and removal, measuring every
+// tab, so n tabs cost n²/2 measurements; while many change each text is
+// measured once, and the row is measured afresh when they are done.
 class SheetWidget : public QTabWidget {
 public:
   explicit SheetWidget(QWidget *parent);
-  // Runs add, which adds tabs to the sheet.
-  void addMany(const std::function<void()> &add);
+  // Runs change, which adds or removes tabs of the sheet.
+  void changeMany(const std::function<void()> &change);
 
 private:
   class TabRow;

@@ -163,6 +163,8 @@ public:
   void createTab(int sheet, int number, const std::string &text, int position = 0);
   // Appends tabs (control number, text) in order, their row laid out once.
   void createTabs(int sheet, const std::vector<std::pair<int, std::string>> &tabs);
+  // Destroys tabs (control numbers) in order, their row laid out once.
+  void destroyTabs(int sheet, const std::vector<int> &tabs);
   int tabAt(int sheet, int position) const; // control number of the tab, 0 if none
   int tabCount(int sheet) const;
 

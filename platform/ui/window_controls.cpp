@@ -633,7 +633,7 @@ void Window::createTab(int sheet, int number, const std::string &text, int posit
 }
 
 void Window::createTabs(int sheet, const std::vector<std::pair<int, std::string>> &tabs) {
-  static_cast<SheetWidget *>(state(sheet).widget.data())->addMany([&] {
+  static_cast<SheetWidget *>(state(sheet).widget.data())->changeMany([&] {
     for (const auto &[number, text] : tabs)
       addTab(sheet, number, text, 0);
   });

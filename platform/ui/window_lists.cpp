@@ -218,6 +218,14 @@ void Window::create(const ControlSpec &spec) {
   refresh(c);
 }
 
+void Window::destroyTabs(int sheet, const std::vector<int> &tabs) {
+  if (tabs.empty()) return;
+  static_cast<SheetWidget *>(state(sheet).widget.data())->changeMany([&] {
+    for (const int tab : tabs)
+      destroy(tab);
+  });
+}
+
 void Window::destroy(int control) {
   const Impl::Quiet quiet(*d_);
   std::vector<int> held;

@@ -229,8 +229,9 @@ TEST_F(DemoWindow, TabsAreCreatedRenamedAndDestroyedAtRunTimeAndTheirControlsFol
   EXPECT_EQ(tabChanges, 2); // the player's two choices; the destroyed tab reports nothing
 }
 
-// Tabs made together (each text measured once, the row laid out when all
-// are in) stand where tabs made one by one stand, on a shown window.
+// Tabs made or destroyed together (each text measured once, the row laid
+// out when all are done) stand where tabs made or destroyed one by one
+// stand, on a shown window.
 TEST_F(DemoWindow, TabsMadeTogetherStandWhereTabsMadeOneByOneStand) {
   const std::vector<std::pair<int, std::string>> tabs{{FIRSTCOURSETAB + 1, "Augusta Pines"},
                                                       {FIRSTCOURSETAB + 2, "Pebble Creek"},
@@ -247,17 +248,30 @@ TEST_F(DemoWindow, TabsMadeTogetherStandWhereTabsMadeOneByOneStand) {
               w.window().createTab(SHEET, number, text);
           QCoreApplication::processEvents();
           const QTabBar *bar = static_cast<QTabWidget *>(w.window().widget(SHEET))->tabBar();
-          EXPECT_TRUE(bar->isVisible());
-          placed[together].push_back(bar->geometry());
-          for (int i = 0; i < bar->count(); ++i)
-            placed[together].push_back(bar->tabRect(i));
+          const auto note = [&] {
+            EXPECT_TRUE(bar->isVisible());
+            placed[together].push_back(bar->geometry());
+            for (int i = 0; i < bar->count(); ++i)
+              placed[together].push_back(bar->tabRect(i));
+          };
+          note();
           EXPECT_EQ(w.window().tabAt(SHEET, 5), FIRSTCOURSETAB + 3);
           EXPECT_EQ(w.text(FIRSTCOURSETAB + 2), "Pebble Creek");
+          const std::vector<int> gone{FIRSTCOURSETAB + 3, FIRSTCOURSETAB + 1};
+          if (together)
+            w.window().destroyTabs(SHEET, gone);
+          else
+            for (const int tab : gone)
+              w.window().destroy(tab);
+          QCoreApplication::processEvents();
+          EXPECT_EQ(w.window().tabCount(SHEET), 3);
+          EXPECT_EQ(w.window().tabAt(SHEET, 3), FIRSTCOURSETAB + 2);
+          note();
         })
         .press(SAVE);
     run(window);
   }
-  ASSERT_EQ(placed[true].size(), 6u); // the bar and its five tabs
+  ASSERT_EQ(placed[true].size(), 10u); // the bar and its five tabs, then its three
   EXPECT_EQ(placed[false], placed[true]);
 }
 
