@@ -354,10 +354,13 @@ std::string Decimal::toString() const {
 }
 
 Decimal decodePacked(const std::uint8_t *bytes, std::size_t size, int places) {
+  // A field of more than 38 digits (only a damaged definition declares one)
+  // saturates instead of overflowing.
   Wide c = 0;
   for (std::size_t nibble = 1; nibble < 2 * size; ++nibble) {
     const std::uint8_t byte = bytes[nibble / 2];
-    c = c * 10 + ((nibble % 2 == 0) ? byte >> 4 : byte & 0x0F);
+    const int digit = (nibble % 2 == 0) ? byte >> 4 : byte & 0x0F;
+    c = c > (kLargest - digit) / 10 ? kLargest : c * 10 + digit;
   }
   return Decimal::normalized((bytes[0] >> 4) != 0 ? -c : c, places);
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace rl {
@@ -173,6 +174,28 @@ TEST(PackedDecimal, ReadsAnyNonZeroSignNibbleAsNegative) {
   EXPECT_EQ(decodePacked(stored, 2, 1), d("-7.5"));
   const std::uint8_t positive[] = {0x09, 0x99};
   EXPECT_EQ(decodePacked(positive, 2, 0), Decimal(999));
+}
+
+// A field wider than 38 digits (a damaged table definition may declare one)
+// reads as the largest value of its sign, not as a number that overflowed.
+TEST(PackedDecimal, MoreDigitsThanADecimalHoldsSaturate) {
+  const std::string nines(38, '9');
+  const struct {
+    std::uint8_t first, rest;
+    int places;
+    std::string expected;
+  } cases[] = {
+      {0x09, 0x99, 0, nines},
+      {0xF9, 0x99, 0, "-" + nines},
+      {0x09, 0x99, 2, nines.substr(2) + ".99"},
+      {0x0F, 0xFF, 0, nines}, // nibbles above 9, as a flipped byte leaves them
+  };
+  for (const auto &c : cases) {
+    std::vector<std::uint8_t> field(40, c.rest);
+    field[0] = c.first;
+    EXPECT_EQ(decodePacked(field.data(), field.size(), c.places), d(c.expected.c_str()))
+        << c.expected;
+  }
 }
 
 TEST(PackedDecimal, TooWideValueKeepsItsLowOrderDigits) {
