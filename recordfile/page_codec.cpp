@@ -108,7 +108,9 @@ int readRecordHead(AreaSource &in, std::size_t previousLength, std::size_t &leng
   shared = flags & kPrefixMask;
   const std::size_t fields = ((flags & kHasLength) ? 2 : 0) + ((flags & kHasHeaderLength) ? 2 : 0);
   if (in.left() < fields) return check::RecordsOverrunPage;
-  if (int failed = in.take(fields, head + 1)) return failed;
+  // Records of one length (data records) mostly carry no length fields.
+  if (fields > 0)
+    if (int failed = in.take(fields, head + 1)) return failed;
   const std::string_view lengths(head + 1, fields);
   std::size_t at = 0;
   if (flags & kHasLength) length = readLittle16(lengths, at), at += 2;
@@ -209,6 +211,7 @@ std::size_t recordCount(std::string_view image) {
 int StoredRecords::next() {
   if (int failed = skipRest()) return failed;
   std::swap(previous_, current_);
+  previousHeaderLength_ = headerLength_;
   const std::size_t previousLength = index_ == 0 ? 0 : length_;
   if (int failed = readRecordHead(in_, previousLength, length_, headerLength_, shared_))
     return failed;
@@ -275,13 +278,12 @@ namespace {
 // Walks every record; 0 when they fill the area exactly.
 int walkAll(StoredRecords &records, StoredIndex *index, bool &disordered,
             const RecordVisit *visit = nullptr) {
-  std::string previous;
   while (records.more()) {
     if (int failed = records.next()) return failed;
     if (index) index->add(records);
     if (visit) (*visit)(records);
-    if (records.index() > 1 && compareHeaders(previous, records.header()) >= 0) disordered = true;
-    previous.assign(records.header());
+    if (records.index() > 1 && compareHeaders(records.previousHeader(), records.header()) >= 0)
+      disordered = true;
   }
   if (int failed = records.skipRest()) return failed;
   return records.left() == 0 ? 0 : check::RecordsOverrunPage;

@@ -67,6 +67,10 @@ public:
   int next();
   // The current record's header, and the whole record.
   std::string_view header() const { return std::string_view(current_).substr(0, headerLength_); }
+  // The header of the record before the current one (from the second on).
+  std::string_view previousHeader() const {
+    return std::string_view(previous_).substr(0, previousHeaderLength_);
+  }
   int take(Record &record);
   // The current record's bytes (header, then data), the rest read in after
   // the kept bytes; they last until next().
@@ -81,7 +85,7 @@ private:
   AreaSource in_;
   std::size_t count_ = 0, index_ = 0;
   std::size_t length_ = 0, shared_ = 0, kept_ = 0, rest_ = 0;
-  std::uint16_t headerLength_ = 0;
+  std::uint16_t headerLength_ = 0, previousHeaderLength_ = 0;
   std::string current_, previous_;
 };
 
