@@ -1,7 +1,7 @@
 #pragma once
 // Copies and fills of a few bytes, as the groups of a compressed records area
 // and the lengths of a record are: two overlapping word stores instead of a
-// library call or a byte loop; longer ones go to the library.
+// library call or a byte loop; longer ones (above 32 bytes) go to the library.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,11 +21,18 @@ template <typename Word> Word loadWord(const char *from) {
   return word;
 }
 
+struct Sixteen {
+  std::uint64_t low, high;
+};
+
 } // namespace detail
 
 inline void copyShort(char *dest, const char *from, std::size_t n) {
-  if (n > 16) {
+  if (n > 32) {
     std::memcpy(dest, from, n);
+  } else if (n > 16) {
+    detail::storeEnds(dest, n, detail::loadWord<detail::Sixteen>(from),
+                      detail::loadWord<detail::Sixteen>(from + n - 16));
   } else if (n >= 8) {
     detail::storeEnds(dest, n, detail::loadWord<std::uint64_t>(from),
                       detail::loadWord<std::uint64_t>(from + n - 8));
@@ -41,8 +48,10 @@ inline void copyShort(char *dest, const char *from, std::size_t n) {
 
 inline void fillShort(char *dest, char byte, std::size_t n) {
   const std::uint64_t word = 0x0101010101010101ull * static_cast<unsigned char>(byte);
-  if (n > 16) {
+  if (n > 32) {
     std::memset(dest, byte, n);
+  } else if (n > 16) {
+    detail::storeEnds(dest, n, detail::Sixteen{word, word}, detail::Sixteen{word, word});
   } else if (n >= 8) {
     detail::storeEnds(dest, n, word, word);
   } else if (n >= 4) {
