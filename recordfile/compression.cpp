@@ -141,28 +141,31 @@ template <bool kCopy> int RunReader::takeOrSkip(std::size_t n, char *dest) {
   while (n > 0) {
     // Whole groups (literals, then their run) that fit go in one step; a
     // group that does not fit, or does not read, goes the long way below,
-    // which tells the damage.
-    while (n > 0 && literals == 0 && copies == 0 && literalsNext) {
-      std::size_t at = pos, literalCount = 0, runCount = 0;
-      if (!nextCount(stream, at, left, literalCount) || literalCount > size - at) break;
-      const char *const from = data + at;
-      at += literalCount;
-      if (!nextCount(stream, at, left - literalCount, runCount) ||
-          (runCount > 0 && !produced && literalCount == 0) || literalCount + runCount > n)
-        break;
-      if (literalCount > 0) {
-        if constexpr (kCopy) copyShort(dest, from, literalCount);
-        last = from[literalCount - 1];
-        produced = true;
+    // which tells the damage. When n is at most what is left to produce (n
+    // and left go down together), a group that fits in n needs no check of
+    // its counts against what is left.
+    if (n <= left)
+      while (n > 0 && literals == 0 && copies == 0 && literalsNext) {
+        std::size_t at = pos, literalCount = 0, runCount = 0;
+        if (!nextCount(stream, at, n, literalCount) || literalCount > size - at) break;
+        const char *const from = data + at;
+        at += literalCount;
+        if (!nextCount(stream, at, n - literalCount, runCount) ||
+            (runCount > 0 && !produced && literalCount == 0))
+          break;
+        if (literalCount > 0) {
+          if constexpr (kCopy) copyShort(dest, from, literalCount);
+          last = from[literalCount - 1];
+          produced = true;
+        }
+        if constexpr (kCopy) {
+          fillShort(dest + literalCount, last, runCount);
+          dest += literalCount + runCount;
+        }
+        pos = at;
+        n -= literalCount + runCount;
+        left -= literalCount + runCount;
       }
-      if constexpr (kCopy) {
-        fillShort(dest + literalCount, last, runCount);
-        dest += literalCount + runCount;
-      }
-      pos = at;
-      n -= literalCount + runCount;
-      left -= literalCount + runCount;
-    }
     if (n == 0) break;
     if (literals == 0 && copies == 0) {
       // The next group's count; what it produces is taken from left at

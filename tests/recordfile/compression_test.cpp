@@ -150,6 +150,12 @@ TEST(Compression, DamagedStreamsAreConsistencyFailures) {
       failed = bytewise.take(1, room.data() + i);
     EXPECT_EQ(failed, c.check) << testing::PrintToString(c.stream);
   }
+  // A reader gives no more than it was told to produce, even where the
+  // stream holds more (a page whose size field is too small).
+  const std::string longer = bytes({0x02, 'a', 'b', 0x03}); // "abbbb"
+  std::string room(5, '\0');
+  EXPECT_EQ(RunReader(longer, 3).take(5, room.data()), check::CompressedRunTooLong);
+  EXPECT_EQ(RunReader(longer, 3).take(5, nullptr), check::CompressedRunTooLong);
 }
 
 Page leafWith(const std::vector<Record> &records) {
