@@ -532,6 +532,14 @@ void Window::place(ControlState &c) {
   if (!c.widget || c.spec.kind == ControlKind::Tab || c.spec.kind == ControlKind::ToolBar) return;
   QRect px = d_->units.toPixels(c.spec.at);
   if (c.widget->parentWidget() == d_->client) px.translate(d_->origin);
+  // Measuring is dear (a label lays its text out for it), and a control of
+  // fixed size needs no measure; a button is measured still, as its size at
+  // zoom 1 bounds it at smaller zooms.
+  if (!c.naturalWidth() && !c.naturalHeight() &&
+      !qobject_cast<QAbstractButton *>(c.widget.data())) {
+    c.widget->setGeometry(px);
+    return;
+  }
   QSize natural = c.widget->sizeHint();
   if (c.spec.kind == ControlKind::Text && c.picture) {
     // A value keeps the width of its picture so its justification holds.
