@@ -9,6 +9,9 @@ set -uo pipefail
 build=${1:?usage: fuzz/run-all.sh BUILD_DIR SECONDS [WORKERS]}
 seconds=${2:?usage: fuzz/run-all.sh BUILD_DIR SECONDS [WORKERS]}
 workers=${3:-2}
+# Each target runs from its own work folder, so a relative build folder is
+# made absolute here.
+build=$(cd "$build" && pwd) || exit 1
 here=$(cd "$(dirname "$0")" && pwd)
 targets=(recordfile_fuzz csv_import_fuzz rlg_commands_fuzz picture_fuzz)
 for target in "${targets[@]}"; do
