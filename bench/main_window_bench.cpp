@@ -12,13 +12,11 @@
 // 20 ms; every action with up to 10,000 under 100 ms. Exits non-zero when a
 // target is missed.
 #include "bench/main_window_run.h"
+#include "bench/measuring_main.h"
 #include "bench/round_samples.h"
-#include "bench/x_server.h"
 #include "mainwindow/main_controls.h"
 #include "platform/profile.h"
 #include "recordfile/table.h"
-
-#include <QApplication>
 
 #include <cstdio>
 #include <filesystem>
@@ -107,15 +105,8 @@ bool measureAll(const char *platform) {
 
 } // namespace
 
-// Offscreen, then on a private Xvfb without a window manager, then with
-// openbox managing it (the X runs are left out, with a note, when Xvfb is
-// not installed). Arguments offscreen, x, x-wm choose some of the three.
+// The X runs are left out, with a note, when Xvfb is not installed.
 int main(int argc, char **argv) {
-  if (argc == 3 && std::string(argv[1]) == "--measure") {
-    QApplication app(argc, argv);
-    return measureAll(argv[2]) ? 0 : 1;
-  }
-  const bool ok = bench::runOffscreenAndOnX(argv[0], {argv + 1, argv + argc});
-  std::puts(ok ? "all targets met" : "a target was missed");
-  return ok ? 0 : 1;
+  return bench::measuringMain(argc, argv, measureAll, "1366x768x24", "all targets met",
+                              "a target was missed");
 }

@@ -9,6 +9,7 @@
 // is missed. Arguments offscreen, x, x-wm choose some of the three runs;
 // RESIZE_TRACE=1 prints each drawing.
 #include "bench/main_window_run.h"
+#include "bench/measuring_main.h"
 #include "bench/round_samples.h"
 #include "bench/x_server.h"
 #include "mainwindow/main_controls.h"
@@ -292,14 +293,7 @@ bool measureAll(const char *run) {
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc == 3 && std::string(argv[1]) == "--measure") {
-    QApplication app(argc, argv);
-    return measureAll(argv[2]) ? 0 : 1;
-  }
   // Room for the largest window with a frame round it.
-  const bool ok =
-      bench::runOffscreenAndOnX(std::filesystem::read_symlink("/proc/self/exe").string(),
-                                {argv + 1, argv + argc}, "3840x2400x24");
-  std::puts(ok ? "target met" : "a resize took 50 ms or more");
-  return ok ? 0 : 1;
+  return bench::measuringMain(argc, argv, measureAll, "3840x2400x24", "target met",
+                              "a resize took 50 ms or more");
 }
