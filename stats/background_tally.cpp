@@ -2,6 +2,7 @@
 #include "stats/background_tally.h"
 
 #include <exception>
+#include <system_error>
 #include <utility>
 
 namespace rl {
@@ -11,6 +12,9 @@ namespace {
 // Rounds handed over together: few enough to stay in the processor's cache,
 // enough that handing them over costs nothing beside counting them.
 constexpr std::size_t kBatch = 256;
+// Batches waiting at most: beyond that the load waits for the counting, so
+// copies of the rounds do not pile up on a machine busy elsewhere.
+constexpr std::size_t kWaitingBatches = 8;
 
 } // namespace
 
@@ -39,7 +43,11 @@ std::unique_ptr<BackgroundTally> BackgroundTally::start(OverallTally &tally, Cou
   course = before; // the counting leaves in it what its own reads would
   counting->workFigures_ = figures;
   counting->filling_.reserve(kBatch);
-  counting->counter_ = std::thread([c = counting.get()] { c->run(); });
+  try {
+    counting->counter_ = std::thread([c = counting.get()] { c->run(); });
+  } catch (const std::system_error &) {
+    return nullptr; // no thread to be had: the caller counts
+  }
   return counting;
 }
 
@@ -58,7 +66,8 @@ void BackgroundTally::count(const RoundRecord &round) {
 void BackgroundTally::hand() {
   std::vector<RoundRecord> next;
   {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [this] { return waiting_.size() < kWaitingBatches; });
     waiting_.push_back(std::move(filling_));
     if (!spare_.empty()) {
       next = std::move(spare_.back());
@@ -78,6 +87,7 @@ void BackgroundTally::run() {
     if (waiting_.empty()) return; // ended, and all counted
     std::vector<RoundRecord> batch = std::move(waiting_.front());
     waiting_.pop_front();
+    room_.notify_one();
     lock.unlock();
     try {
       for (const RoundRecord &round : batch)

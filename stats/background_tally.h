@@ -31,7 +31,8 @@ public:
   // Reads the course records listed in CQUEUE through courses into course
   // and starts counting into tally, restarted for that list; nothing when a
   // listed record cannot be read, so that the caller counts on its own
-  // thread, where a failed read is met as the pass meets it.
+  // thread, where a failed read is met as the pass meets it (and likewise
+  // when no thread can be had).
   static std::unique_ptr<BackgroundTally> start(OverallTally &tally, CourseReader &courses,
                                                 const CourseQueue &CQUEUE, CourseRecord &course,
                                                 RoundFigures &figures);
@@ -71,6 +72,7 @@ private:
 
   std::mutex mutex_; // guards what follows
   std::condition_variable handed_;
+  std::condition_variable room_; // a waiting batch was taken
   std::deque<std::vector<RoundRecord>> waiting_;
   std::vector<std::vector<RoundRecord>> spare_; // counted batches, to be filled again
   bool ended_ = false;
